@@ -1,0 +1,88 @@
+#include "common/text_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "common/windows1252.h"
+
+namespace common {
+
+QString displayName(const QString& path) {
+    return QFileInfo(path).fileName();
+}
+
+FileLoad<QStringList> readTextLines(const QString& path) {
+    FileLoad<QStringList> result;
+    QFile file(path);
+    if (!file.exists()) {
+        result.ok = false;
+        result.message = QStringLiteral("Die Datei \"%1\" wurde nicht gefunden.").arg(displayName(path));
+        return result;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.ok = false;
+        result.message =
+            QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(displayName(path));
+        return result;
+    }
+    const QByteArray bytes = file.readAll();
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        const bool lastWithoutEnd = end < 0;
+        if (lastWithoutEnd) {
+            end = bytes.size();
+        }
+        qsizetype lineEnd = end;
+        if (lineEnd > start && bytes[lineEnd - 1] == '\r') {
+            --lineEnd;
+        }
+        result.value.append(decodeWindows1252(bytes.mid(start, lineEnd - start)));
+        start = end + 1;
+    }
+    return result;
+}
+
+FileSave writeTextLines(const QString& path, const QStringList& lines) {
+    FileSave result;
+    for (const QString& line : lines) {
+        if (!canEncodeWindows1252(line)) {
+            result.ok = false;
+            result.message = QStringLiteral("Die Datei \"%1\" wurde nicht geschrieben: das Zeichen "
+                                            "\"%2\" kann darin nicht gespeichert werden.")
+                                 .arg(displayName(path), firstUnencodable(line));
+            return result;
+        }
+    }
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        bytes += encodeWindows1252(line);
+        bytes += "\r\n";
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        result.ok = false;
+        result.message = QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden (%2). "
+                                        "Die bisherige Datei bleibt unverändert.")
+                             .arg(displayName(path), file.errorString());
+    }
+    return result;
+}
+
+QString findFileIgnoringCase(const QString& directory, const QString& name) {
+    const QDir dir(directory);
+    if (dir.exists(name)) {
+        return dir.filePath(name);
+    }
+    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden);
+    for (const QString& entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0) {
+            return dir.filePath(entry);
+        }
+    }
+    return dir.filePath(name);
+}
+
+}  // namespace common

@@ -1,0 +1,60 @@
+#include "common/windows1252.h"
+
+#include <array>
+
+namespace common {
+namespace {
+
+// 0x80-0x9F, the only range where Windows-1252 differs from Latin-1. The five
+// unassigned bytes map to the C1 control of the same value, as most decoders do.
+constexpr std::array<char16_t, 32> HIGH_CONTROLS = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+int byteFor(char16_t unit) {
+    if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) {
+        return unit;
+    }
+    for (int i = 0; i < int(HIGH_CONTROLS.size()); ++i) {
+        if (HIGH_CONTROLS[i] == unit) {
+            return 0x80 + i;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+QString decodeWindows1252(const QByteArray& bytes) {
+    QString text(bytes.size(), Qt::Uninitialized);
+    for (int i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        text[i] = QChar(byte >= 0x80 && byte < 0xA0 ? HIGH_CONTROLS[byte - 0x80] : char16_t(byte));
+    }
+    return text;
+}
+
+QByteArray encodeWindows1252(const QString& text) {
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    for (int i = 0; i < text.size(); ++i) {
+        const int byte = byteFor(text[i].unicode());
+        bytes[i] = char(byte < 0 ? '?' : byte);
+    }
+    return bytes;
+}
+
+QChar firstUnencodable(const QString& text) {
+    for (const QChar c : text) {
+        if (byteFor(c.unicode()) < 0) {
+            return c;
+        }
+    }
+    return QChar();
+}
+
+bool canEncodeWindows1252(const QString& text) {
+    return firstUnencodable(text).isNull();
+}
+
+}  // namespace common

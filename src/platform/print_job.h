@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "platform/canvas.h"
+
+namespace platform {
+
+struct PrintOutcome {
+    bool ok = true;
+    QString pdfFile;  // set when the page went to a PDF instead of a printer
+    QString message;  // German: where the page went, or why it failed
+};
+
+// One print job of pages. The first page exists when the job is made;
+// finish() ejects the last page and ends the job.
+class PrintJob {
+public:
+    virtual ~PrintJob() = default;
+    virtual Canvas& page() = 0;
+    virtual void newPage() = 0;
+    virtual PrintOutcome finish() = 0;
+};
+
+// The system's printer: its fonts, and jobs on it.
+class Printer {
+public:
+    virtual ~Printer() = default;
+    virtual QStringList fontNames() const = 0;
+    virtual std::unique_ptr<PrintJob> startJob(const QString& documentName) = 0;
+};
+
+}  // namespace platform

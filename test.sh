@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Sets everything up, builds the test build (warnings as errors, sanitizers)
+# and runs every test headless.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+"$here/setup.sh"
+cmake -S "$here" -B "$here/build-test" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZIRKAVO_TEST_BUILD=ON
+cmake --build "$here/build-test"
+clang-format --dry-run -Werror $(cd "$here" && git ls-files '*.cpp' '*.h' | sed "s|^|$here/|")
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=0
+cd "$here/build-test"
+ctest --output-on-failure -j "$(nproc)"

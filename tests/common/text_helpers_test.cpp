@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "common/number_text.h"
+#include "common/text_file.h"
+#include "common/windows1252.h"
+#include "support/temp_directory.h"
+
+namespace {
+
+TEST(NumberText, ShortestFormWithLeadingBlankOrSign) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {{0, " 0"},     {-0.0, " 0"},  {5, " 5"},       {-3, "-3"},     {11.1, " 11.1"},
+                 {0.5, " 0.5"}, {-2.25, "-2.25"}, {150, " 150"}, {123456789, " 123456789"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(common::numberText(c.value), QString::fromUtf8(c.text)) << c.value;
+    }
+    EXPECT_EQ(common::spacedNumberText(30), QStringLiteral(" 30 "));
+}
+
+TEST(NumberText, ValueOfTakesTheLeadingNumber) {
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {{"", 0},        {"abc", 0},     {"  42", 42},  {"12abc", 12}, {"-7", -7},
+                 {"3.5 l", 3.5}, {"1,5", 1},     {".5", 0.5},   {"-", 0},      {" 19.5", 19.5},
+                 {"1e2", 100},   {"2e", 2},      {"+4", 4},     {"5041", 5041}};
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(common::valueOf(QString::fromUtf8(c.text)), c.value) << c.text;
+    }
+}
+
+TEST(NumberText, RoundingIsIntOfHalfAdded) {
+    EXPECT_EQ(common::rounded(2.5), 3);
+    EXPECT_EQ(common::rounded(-2.5), -2);
+    EXPECT_EQ(common::rounded(-2.6), -3);
+    EXPECT_EQ(common::intPart(-0.1), -1);
+}
+
+TEST(Windows1252, RoundTripsEveryByteAndRefusesOtherCharacters) {
+    QByteArray all;
+    for (int byte = 0; byte < 256; ++byte) {
+        all += char(byte);
+    }
+    const QString text = common::decodeWindows1252(all);
+    EXPECT_EQ(text.size(), 256);
+    EXPECT_EQ(text[0x80], QChar(0x20AC));  // euro sign
+    EXPECT_EQ(text[0xCE], QChar(0x00CE));  // the comma substitute
+    EXPECT_EQ(common::encodeWindows1252(text), all);
+    EXPECT_FALSE(common::canEncodeWindows1252(QStringLiteral("Łódź")));
+    EXPECT_EQ(common::firstUnencodable(QStringLiteral("Lódź")), QChar(0x0179 + 1));
+}
+
+class TextFileTest : public support::TempDirectoryTest {};
+
+TEST_F(TextFileTest, ReadsCrLfAndLfLinesAndWritesCrLf) {
+    writeBytes("a.dat", QByteArray("eins\r\nzw\xe4i\nlast"));
+    const auto loaded = common::readTextLines(path("a.dat"));
+    ASSERT_TRUE(loaded.ok);
+    EXPECT_EQ(loaded.value, (QStringList{"eins", QStringLiteral("zwäi"), "last"}));
+
+    ASSERT_TRUE(common::writeTextLines(path("b.dat"), loaded.value).ok);
+    EXPECT_EQ(readBytes("b.dat"), QByteArray("eins\r\nzw\xe4i\r\nlast\r\n"));
+    EXPECT_EQ(common::readTextLines(path("b.dat")).value, loaded.value);
+}
+
+TEST_F(TextFileTest, MissingFileIsReportedByName) {
+    const auto loaded = common::readTextLines(path("fehlt.dat"));
+    EXPECT_FALSE(loaded.ok);
+    EXPECT_TRUE(loaded.message.contains("fehlt.dat"));
+}
+
+TEST_F(TextFileTest, UnencodableTextLeavesTheOldFileWhole) {
+    writeBytes("c.dat", "alt\r\n");
+    const auto saved = common::writeTextLines(path("c.dat"), {QStringLiteral("Łódź")});
+    EXPECT_FALSE(saved.ok);
+    EXPECT_TRUE(saved.message.contains("c.dat"));
+    EXPECT_EQ(readBytes("c.dat"), QByteArray("alt\r\n"));
+}
+
+TEST_F(TextFileTest, FailedWriteIntoMissingDirectoryIsReported) {
+    const auto saved = common::writeTextLines(path("nicht/da/d.dat"), {"x"});
+    EXPECT_FALSE(saved.ok);
+    EXPECT_TRUE(saved.message.contains("d.dat"));
+}
+
+TEST_F(TextFileTest, FindsFileNamesWithoutRegardToCase) {
+    writeBytes("Flugzeug.DAT", "x");
+    EXPECT_EQ(common::findFileIgnoringCase(dir(), "flugzeug.dat"), path("Flugzeug.DAT"));
+    EXPECT_EQ(common::findFileIgnoringCase(dir(), "orte.dat"), path("orte.dat"));
+}
+
+}  // namespace

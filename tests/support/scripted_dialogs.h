@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "platform/dialogs.h"
+
+namespace support {
+
+struct ShownMessage {
+    QString text;
+    QString title;
+    int style = 0;
+};
+
+struct ShownInput {
+    QString prompt;
+    QString title;
+    QString proposed;
+};
+
+// Dialogs that answer from a script and record every box shown. An input
+// box with no scripted answer left is cancelled; a Yes/No message with no
+// scripted answer left fails the test, since its answer decides the path.
+class ScriptedDialogs : public platform::Dialogs {
+public:
+    ScriptedDialogs& answerInput(const QString& text) {
+        inputAnswers_.push_back(text);
+        return *this;
+    }
+    ScriptedDialogs& cancelInput() {
+        inputAnswers_.push_back(std::nullopt);
+        return *this;
+    }
+    ScriptedDialogs& answerYes() {
+        questionAnswers_.push_back(platform::Answer::Yes);
+        return *this;
+    }
+    ScriptedDialogs& answerNo() {
+        questionAnswers_.push_back(platform::Answer::No);
+        return *this;
+    }
+
+    platform::Answer message(const QString& text, const QString& title, int style) override;
+    std::optional<QString> input(const QString& prompt, const QString& title,
+                                 const QString& proposed) override;
+
+    const std::vector<ShownMessage>& messages() const { return messages_; }
+    const std::vector<ShownInput>& inputs() const { return inputs_; }
+    bool scriptUsedUp() const { return inputAnswers_.empty() && questionAnswers_.empty(); }
+
+private:
+    std::deque<std::optional<QString>> inputAnswers_;
+    std::deque<platform::Answer> questionAnswers_;
+    std::vector<ShownMessage> messages_;
+    std::vector<ShownInput> inputs_;
+};
+
+}  // namespace support
