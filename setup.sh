@@ -2,7 +2,8 @@
 # Installs the Debian packages ZIRKAVO needs to build, run and test.
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev
-          libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation poppler-utils clang-format)
+          libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation poppler-utils clang-format
+          python3)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||

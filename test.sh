@@ -7,6 +7,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 cmake -S "$here" -B "$here/build-test" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZIRKAVO_TEST_BUILD=ON
 cmake --build "$here/build-test"
 clang-format --dry-run -Werror $(cd "$here" && git ls-files '*.cpp' '*.h' | sed "s|^|$here/|")
+(cd "$here" && python3 -m unittest discover -s tools -q)
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=0
 cd "$here/build-test"

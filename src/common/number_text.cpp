@@ -10,7 +10,8 @@ QString numberText(double value) {
         return QStringLiteral(" 0");  // also for -0.0
     }
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
     QString digits = QString::fromLatin1(buffer, int(result.ptr - buffer));
     return value < 0 ? digits : QLatin1Char(' ') + digits;
 }
@@ -22,11 +23,13 @@ QString spacedNumberText(double value) {
 double valueOf(const QString& text) {
     int position = 0;
     const int length = int(text.size());
-    while (position < length && (text[position] == QLatin1Char(' ') || text[position] == QLatin1Char('\t'))) {
+    while (position < length &&
+           (text[position] == QLatin1Char(' ') || text[position] == QLatin1Char('\t'))) {
         ++position;
     }
     QByteArray number;
-    if (position < length && (text[position] == QLatin1Char('-') || text[position] == QLatin1Char('+'))) {
+    if (position < length &&
+        (text[position] == QLatin1Char('-') || text[position] == QLatin1Char('+'))) {
         number += char(text[position].unicode());
         ++position;
     }
@@ -49,7 +52,8 @@ double valueOf(const QString& text) {
         return 0.0;
     }
     // An exponent counts only when digits follow it ("1e" is 1).
-    if (position + 1 < length && (text[position] == QLatin1Char('e') || text[position] == QLatin1Char('E'))) {
+    if (position + 1 < length &&
+        (text[position] == QLatin1Char('e') || text[position] == QLatin1Char('E'))) {
         int look = position + 1;
         QByteArray exponent = "e";
         if (text[look] == QLatin1Char('-') || text[look] == QLatin1Char('+')) {

@@ -10,14 +10,14 @@ namespace common {
 // at once on an index outside 1..N instead of reading a neighbour.
 template <typename T, int N>
 class OneBased {
-public:
+  public:
     T& operator[](int index) { return items_[checked(index)]; }
     const T& operator[](int index) const { return items_[checked(index)]; }
     static constexpr int size() { return N; }
     void fill(const T& value) { items_.fill(value); }
     bool operator==(const OneBased&) const = default;
 
-private:
+  private:
     static int checked(int index) {
         if (index < 1 || index > N) {
             std::abort();

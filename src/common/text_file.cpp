@@ -18,7 +18,8 @@ FileLoad<QStringList> readTextLines(const QString& path) {
     QFile file(path);
     if (!file.exists()) {
         result.ok = false;
-        result.message = QStringLiteral("Die Datei \"%1\" wurde nicht gefunden.").arg(displayName(path));
+        result.message =
+            QStringLiteral("Die Datei \"%1\" wurde nicht gefunden.").arg(displayName(path));
         return result;
     }
     if (!file.open(QIODevice::ReadOnly)) {
@@ -27,19 +28,18 @@ FileLoad<QStringList> readTextLines(const QString& path) {
             QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(displayName(path));
         return result;
     }
-    const QByteArray bytes = file.readAll();
+    const QString text = decodeWindows1252(file.readAll());
     qsizetype start = 0;
-    while (start < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', start);
-        const bool lastWithoutEnd = end < 0;
-        if (lastWithoutEnd) {
-            end = bytes.size();
+    while (start < text.size()) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0) {
+            end = text.size();
         }
         qsizetype lineEnd = end;
-        if (lineEnd > start && bytes[lineEnd - 1] == '\r') {
+        if (lineEnd > start && text[lineEnd - 1] == QLatin1Char('\r')) {
             --lineEnd;
         }
-        result.value.append(decodeWindows1252(bytes.mid(start, lineEnd - start)));
+        result.value.append(text.mid(start, lineEnd - start));
         start = end + 1;
     }
     return result;
@@ -47,16 +47,20 @@ FileLoad<QStringList> readTextLines(const QString& path) {
 
 FileSave writeTextLines(const QString& path, const QStringList& lines) {
     FileSave result;
+    qsizetype total = 0;
     for (const QString& line : lines) {
         if (!canEncodeWindows1252(line)) {
             result.ok = false;
-            result.message = QStringLiteral("Die Datei \"%1\" wurde nicht geschrieben: das Zeichen "
-                                            "\"%2\" kann darin nicht gespeichert werden.")
+            result.message = QStringLiteral(
+                                 "Die Datei \"%1\" wurde nicht geschrieben: das Zeichen "
+                                 "\"%2\" kann darin nicht gespeichert werden.")
                                  .arg(displayName(path), firstUnencodable(line));
             return result;
         }
+        total += line.size() + 2;
     }
     QByteArray bytes;
+    bytes.reserve(total);
     for (const QString& line : lines) {
         bytes += encodeWindows1252(line);
         bytes += "\r\n";
@@ -64,8 +68,9 @@ FileSave writeTextLines(const QString& path, const QStringList& lines) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         result.ok = false;
-        result.message = QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden (%2). "
-                                        "Die bisherige Datei bleibt unverändert.")
+        result.message = QStringLiteral(
+                             "Die Datei \"%1\" konnte nicht geschrieben werden (%2). "
+                             "Die bisherige Datei bleibt unverändert.")
                              .arg(displayName(path), file.errorString());
     }
     return result;

@@ -27,19 +27,30 @@ int byteFor(char16_t unit) {
 }  // namespace
 
 QString decodeWindows1252(const QByteArray& bytes) {
-    QString text(bytes.size(), Qt::Uninitialized);
-    for (int i = 0; i < bytes.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        text[i] = QChar(byte >= 0x80 && byte < 0xA0 ? HIGH_CONTROLS[byte - 0x80] : char16_t(byte));
+    // Latin-1 is right for every byte but 0x80-0x9F; fix those few after the
+    // fast bulk conversion.
+    QString text = QString::fromLatin1(bytes);
+    char16_t* units = reinterpret_cast<char16_t*>(text.data());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (units[i] >= 0x80 && units[i] < 0xA0) {
+            units[i] = HIGH_CONTROLS[units[i] - 0x80];
+        }
     }
     return text;
 }
 
 QByteArray encodeWindows1252(const QString& text) {
     QByteArray bytes(text.size(), Qt::Uninitialized);
-    for (int i = 0; i < text.size(); ++i) {
-        const int byte = byteFor(text[i].unicode());
-        bytes[i] = char(byte < 0 ? '?' : byte);
+    const char16_t* units = reinterpret_cast<const char16_t*>(text.constData());
+    char* out = bytes.data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = units[i];
+        if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) {
+            out[i] = char(unit);
+        } else {
+            const int byte = byteFor(unit);
+            out[i] = char(byte < 0 ? '?' : byte);
+        }
     }
     return bytes;
 }

@@ -1,0 +1,421 @@
+#include "airfields/airfield_record.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "common/number_text.h"
+
+namespace airfields {
+
+AirfieldRecord newAirfieldRecord() {
+    // Spelled out rather than built from DEFAULT_TAIL and its kin: NEW_RECORD is
+    // made during static initialisation and must not depend on their order.
+    AirfieldRecord record =
+        QStringLiteral("unbekannter Platz    ????N ????E ???\u00ce??? 0 xx   ?? ");
+    record += QString(200, QLatin1Char(' '));
+    record += QStringLiteral(" 2             1           ????");
+    return record;
+}
+
+AirfieldRecord normalizeRecord(const QString& line) {
+    if (line.size() >= RECORD_LENGTH) {
+        return line;
+    }
+    AirfieldRecord record = line.leftJustified(RECORD_LENGTH, QLatin1Char(' '));
+    record.replace(CUSTOMS_FIELD.position - 1, DEFAULT_TAIL.size(), DEFAULT_TAIL);
+    return record;
+}
+
+AirfieldRecord replaceField(const AirfieldRecord& record, int position, int width,
+                            const QString& value) {
+    AirfieldRecord result = record;
+    const int end = position - 1 + width;
+    if (result.size() < std::max(end, RECORD_LENGTH)) {
+        result = result.leftJustified(std::max(end, RECORD_LENGTH), QLatin1Char(' '));
+    }
+    result.replace(position - 1, width, value.leftJustified(width, QLatin1Char(' '), true));
+    return result;
+}
+
+namespace {
+
+int digitValue(const QString& text) {
+    return text.size() == 1 && text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('9')
+               ? text[0].digitValue()
+               : 0;
+}
+
+double degreesAndMinutes(const QString& record, int position) {
+    return common::valueOf(record.mid(position - 1, 2)) +
+           common::valueOf(record.mid(position + 1, 2)) / 60.0;
+}
+
+}  // namespace
+
+int approvalBits(const QString& record) {
+    return digitValue(approvalDigit(record));
+}
+
+int hazardBits(const QString& record) {
+    return digitValue(hazardsDigit(record));
+}
+
+double latitudeOf(const QString& record) {
+    return degreesAndMinutes(record, LATITUDE_FIELD.position);
+}
+
+double longitudeOf(const QString& record) {
+    return degreesAndMinutes(record, LONGITUDE_FIELD.position);
+}
+
+bool hasPosition(const QString& record) {
+    return coordinatesText(record) != UNKNOWN_COORDINATES;
+}
+
+QString toDisplayText(const QString& stored) {
+    QString text = stored;
+    return text.replace(COMMA_SUBSTITUTE, QLatin1Char(','));
+}
+
+QString toStoredText(const QString& display) {
+    QString text = display;
+    return text.replace(QLatin1Char(','), COMMA_SUBSTITUTE);
+}
+
+int frequencyKHzOfText(const QString& displayedFrequency) {
+    return int(common::valueOf(displayedFrequency.left(3) + displayedFrequency.right(3)));
+}
+
+int frequencyKHz(const QString& record) {
+    return frequencyKHzOfText(frequencyDisplayText(record));
+}
+
+QString runwayDirectionText(const QString& recordOrCode) {
+    const QString code = recordOrCode.size() <= RUNWAY_DIRECTION_FIELD.width
+                             ? recordOrCode
+                             : runwayDirectionCode(recordOrCode);
+    if (code == UNKNOWN_RUNWAY_DIRECTION) {
+        return QStringLiteral("unbekannt");
+    }
+    const QString text =
+        code + QStringLiteral(" /") + common::numberText(common::valueOf(code) + 18);
+    // The pair 18/36 is stored under its lower number counted from 0.
+    return text == QLatin1String("00 / 18") ? QStringLiteral("18 / 36") : text;
+}
+
+QString frequencyDisplayText(const QString& record) {
+    return toDisplayText(frequencyField(record));
+}
+
+QString remarksDisplayText(const QString& record) {
+    QString remarks = remarksField(record);
+    qsizetype end = remarks.size();
+    while (end > 0 && remarks[end - 1] == QLatin1Char(' ')) {
+        --end;
+    }
+    remarks.truncate(end);
+    return toDisplayText(remarks);
+}
+
+AirfieldRecord withRemarks(const AirfieldRecord& record, const QString& text) {
+    QString stored = toStoredText(text);
+    if (stored.isEmpty()) {
+        stored = QStringLiteral(" ");
+    }
+    return replaceField(record, REMARKS_FIELD, stored);
+}
+
+namespace {
+
+bool elevationUnknown(const QString& stored) {
+    return stored.trimmed().isEmpty() || stored == QLatin1String(" ?? ");
+}
+
+}  // namespace
+
+QString elevationText(const QString& record) {
+    const QString stored = elevationField(record);
+    return elevationUnknown(stored) ? QStringLiteral(" ?? ") : stored;
+}
+
+QString feetText(double metres) {
+    return QStringLiteral("( in ft:") +
+           common::numberText(double(common::intPart(metres * 3.28 + 0.5))) + QLatin1Char(')');
+}
+
+QString elevationFeetText(const QString& record) {
+    const QString stored = elevationField(record);
+    return elevationUnknown(stored) ? QStringLiteral(" ?? ") : feetText(common::valueOf(stored));
+}
+
+namespace {
+
+std::vector<GaforZone> makeGaforZones() {
+    struct Region {
+        int first;
+        int last;
+        const char16_t* telephone;
+    };
+    static constexpr std::array<Region, 8> REGIONS = {{{1, 10, u"04 21/1 97 04"},
+                                                       {11, 28, u"0 30/1 97 25"},
+                                                       {31, 39, u"0 22 03/1 97 02"},
+                                                       {41, 47, u"0 22 03/1 97 02"},
+                                                       {51, 56, u"07 11/22 79 64"},
+                                                       {61, 64, u"07 11/22 79 64"},
+                                                       {71, 76, u"0 89/1 97 06"},
+                                                       {81, 84, u"0 89/1 97 06"}}};
+    static const char16_t* const NAMES[] = {
+        u"Ostfriesland",
+        u"Nordfriesland-Dithmarschen",
+        u"Schleswig-Hollsteinische Geest",
+        u"Schleswig-Hollsteinisches Hügelland",
+        u"Nordwestliches Niedersachsen",
+        u"Lüneburger Heide",
+        u"Westliches Niedersachsen",
+        u"Hannover",
+        u"Teutoburger Wald",
+        u"Weser-Leine Bergland",
+        u"Mecklenburgisches Tiefland",
+        u"Vorpommern",
+        u"Westl. Mecklenburgische Seenplatte und Prignitz",
+        u"Östl. Mecklenburgische Seenplatte und Uckermark",
+        u"Altmark",
+        u"Hoher Fläming",
+        u"Rhin-Havelluch u. Ostbrandenburgisches Seengebiet",
+        u"Barnim und Oderbruch",
+        u"Spreewald und Gubener Waldland",
+        u"Magdeburger Börde und Nördliches Harzvorland",
+        u"Harz",
+        u"Leipziger Tieflandsbucht u. Elbe-Elster Niederung",
+        u"Niederlausitzer Heiden",
+        u"Thüringer Becken",
+        u"Mittelsächsisches Hügelland",
+        u"Oberlausitz und Lausitzer Gebirge",
+        u"Thüringer Wald, Frankenwald u. Fichtelgebirge",
+        u"Erzgebirge",
+        u"Niederrheinisches Tiefland",
+        u"Münsterland",
+        u"Ruhrgebiet",
+        u"Niederrheinische Bucht",
+        u"Bergisches Land",
+        u"Sauerland",
+        u"Eifel",
+        u"Neuwieder Becken",
+        u"Westerwald",
+        u"Hunsrück",
+        u"Taunus",
+        u"Nordhessisches Bergland mit Vogelsberg",
+        u"Rheinpfalz und Saarland",
+        u"Rhein-Main Gebiet und Wetterau",
+        u"Odenwald und Spessart",
+        u"Rhön",
+        u"Oberrheinische Tiefebene",
+        u"Kraichgau",
+        u"Neckar-Kocher-Jagst Gebiet",
+        u"Mainfranken und Nördliches Unterfranken",
+        u"Mittelfranken",
+        u"Oberfranken",
+        u"Schwarzwald",
+        u"Schwäbische Alb",
+        u"Fränkische Alb",
+        u"Oberpfälzer Wald",
+        u"Hochrhein- und Bodenseeraum",
+        u"Schwäbische Hochebene",
+        u"Westliche Donauniederung",
+        u"Südbayerisches Hügelland",
+        u"Östliche Donau- und Naabniederung",
+        u"Bayerischer Wald",
+        u"Westliches Alpenvorland",
+        u"Östliches Alpenvorland",
+        u"Allgäuer Alpen",
+        u"Östliche Bayerische Alpen",
+    };
+    std::vector<GaforZone> zones;
+    int nameIndex = 0;
+    for (const Region& region : REGIONS) {
+        for (int number = region.first; number <= region.last; ++number) {
+            zones.push_back({QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0')),
+                             QString::fromUtf16(NAMES[nameIndex++]),
+                             QString::fromUtf16(region.telephone)});
+        }
+    }
+    zones.push_back({QStringLiteral("EU"), QStringLiteral("Näheres EU-Ausland"),
+                     QStringLiteral("ausserhalb Deutschlands")});
+    return zones;
+}
+
+}  // namespace
+
+const std::vector<GaforZone>& gaforZones() {
+    static const std::vector<GaforZone> zones = makeGaforZones();
+    return zones;
+}
+
+const GaforZone* findGaforZone(const QString& code) {
+    for (const GaforZone& zone : gaforZones()) {
+        if (zone.code == code) {
+            return &zone;
+        }
+    }
+    return nullptr;
+}
+
+QString gaforAreaName(const QString& code) {
+    const GaforZone* zone = findGaforZone(code);
+    return zone != nullptr ? zone->areaName : UNKNOWN_GAFOR_AREA;
+}
+
+std::optional<QString> gaforTelephone(const QString& code) {
+    const GaforZone* zone = findGaforZone(code);
+    if (zone == nullptr) {
+        return std::nullopt;
+    }
+    return zone->telephone;
+}
+
+namespace {
+
+// The collation of one character: up to two code units, the second 0 when
+// there is none.
+using Folded = std::pair<char16_t, char16_t>;
+
+constexpr Folded foldLower(char16_t c) {
+    switch (c) {
+        case u'ä':
+        case u'à':
+        case u'á':
+        case u'â':
+        case u'ã':
+        case u'å':
+            return {u'a', 0};
+        case u'ö':
+        case u'ó':
+        case u'ò':
+        case u'ô':
+        case u'õ':
+        case u'ø':
+            return {u'o', 0};
+        case u'ü':
+        case u'ú':
+        case u'ù':
+        case u'û':
+            return {u'u', 0};
+        case u'é':
+        case u'è':
+        case u'ê':
+        case u'ë':
+            return {u'e', 0};
+        case u'í':
+        case u'ì':
+        case u'î':
+        case u'ï':
+            return {u'i', 0};
+        case u'ß':
+            return {u's', u's'};
+        case u'ç':
+            return {u'c', 0};
+        case u'ñ':
+            return {u'n', 0};
+        case u'ý':
+        case u'ÿ':
+            return {u'y', 0};
+        case u'æ':
+            return {u'a', u'e'};
+        case u'œ':
+            return {u'o', u'e'};
+        default:
+            return {c, 0};
+    }
+}
+
+// Sorting 100,000 records of 282 characters compares a lot; the Latin-1
+// range, where nearly all characters of the files lie, comes from a table.
+struct FoldTable {
+    std::array<Folded, 256> entries{};
+    FoldTable() {
+        for (int c = 0; c < 256; ++c) {
+            entries[c] = foldLower(QChar(char16_t(c)).toLower().unicode());
+        }
+    }
+};
+
+Folded fold(char16_t c) {
+    static const FoldTable table;
+    if (c < 256) {
+        return table.entries[c];
+    }
+    return foldLower(QChar(c).toLower().unicode());
+}
+
+class FoldedReader {
+  public:
+    explicit FoldedReader(const QString& text)
+        : next_(text.constData()), end_(next_ + text.size()) {}
+
+    bool read(char16_t& unit) {
+        if (pending_ != 0) {
+            unit = pending_;
+            pending_ = 0;
+            return true;
+        }
+        if (next_ == end_) {
+            return false;
+        }
+        const Folded folded = fold(next_->unicode());
+        ++next_;
+        unit = folded.first;
+        pending_ = folded.second;
+        return true;
+    }
+
+  private:
+    const QChar* next_;
+    const QChar* end_;
+    char16_t pending_ = 0;
+};
+
+int compareFolded(const QString& a, const QString& b) {
+    FoldedReader left(a);
+    FoldedReader right(b);
+    for (;;) {
+        char16_t l = 0;
+        char16_t r = 0;
+        const bool hasLeft = left.read(l);
+        const bool hasRight = right.read(r);
+        if (!hasLeft || !hasRight) {
+            return hasLeft ? 1 : (hasRight ? -1 : 0);
+        }
+        if (l != r) {
+            return l < r ? -1 : 1;
+        }
+    }
+}
+
+}  // namespace
+
+bool airfieldLess(const QString& a, const QString& b) {
+    const int folded = compareFolded(a, b);
+    if (folded != 0) {
+        return folded < 0;
+    }
+    return a < b;  // by UTF-16 code unit
+}
+
+int insertSorted(QStringList& list, const QString& text) {
+    const auto place = std::upper_bound(list.begin(), list.end(), text, airfieldLess);
+    const int index = int(place - list.begin());
+    list.insert(index, text);
+    return index;
+}
+
+void sortRecords(QStringList& list) {
+    // Files come sorted as a rule, so check before paying for a sort. A
+    // stable sort keeps equal entries in file order, as inserting one by one
+    // after the equal ones does.
+    if (!std::is_sorted(list.cbegin(), list.cend(), airfieldLess)) {
+        std::stable_sort(list.begin(), list.end(), airfieldLess);
+    }
+}
+
+}  // namespace airfields

@@ -1,0 +1,213 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace airfields {
+
+// One airfield as one line of "flughafn.dat": 282 Windows-1252 characters,
+// fields addressed by 1-based position. Lists, route points and the
+// information window all hold this text itself.
+using AirfieldRecord = QString;
+
+inline constexpr int RECORD_LENGTH = 282;
+inline const QString END_MARKER = QStringLiteral("listenende");
+
+// A record never holds a comma: this character (byte 0xCE) stands in for
+// each comma of a frequency or of the remarks.
+inline constexpr QChar COMMA_SUBSTITUTE{u'\u00ce'};
+
+// Positions 253-282 of a record that knows nothing beyond the older layout:
+// customs unknown, no hazards, fuel unknown, no length or elevation,
+// indicator "????".
+inline const QString DEFAULT_TAIL = QStringLiteral("2             1           ????");
+
+// A field of the record: 1-based first position and width.
+struct Field {
+    int position;
+    int width;
+};
+
+inline constexpr Field NAME_FIELD{1, 20};
+inline constexpr Field COORDINATES_FIELD{22, 11};
+inline constexpr Field LATITUDE_FIELD{22, 4};
+inline constexpr Field LONGITUDE_FIELD{28, 4};
+inline constexpr Field FREQUENCY_FIELD{34, 7};
+inline constexpr Field SURFACE_FIELD{42, 1};
+inline constexpr Field RUNWAY_DIRECTION_FIELD{44, 2};
+inline constexpr Field APPROVAL_FIELD{47, 1};
+inline constexpr Field GAFOR_ZONE_FIELD{49, 2};
+inline constexpr Field REMARKS_FIELD{52, 200};
+inline constexpr Field CUSTOMS_FIELD{253, 1};
+inline constexpr Field HAZARDS_FIELD{255, 1};
+inline constexpr Field FUEL_100LL_FIELD{257, 1};
+inline constexpr Field FUEL_8087_FIELD{259, 1};
+inline constexpr Field FUEL_JET_A1_FIELD{261, 1};
+inline constexpr Field FUEL_JP_FIELD{263, 1};
+inline constexpr Field FUEL_SUPERPLUS_FIELD{265, 1};
+inline constexpr Field FUEL_UNKNOWN_FIELD{267, 1};
+inline constexpr Field RUNWAY_LENGTH_FIELD{269, 4};
+inline constexpr Field ELEVATION_FIELD{274, 4};
+inline constexpr Field LOCATION_INDICATOR_FIELD{279, 4};
+
+inline const QString UNKNOWN_COORDINATES = QStringLiteral("????N ????E");
+inline const QString UNKNOWN_FREQUENCY = QStringLiteral("???\u00ce???");
+inline const QString UNKNOWN_RUNWAY_DIRECTION = QStringLiteral("xx");
+inline const QString UNKNOWN_GAFOR_ZONE = QStringLiteral("??");
+inline const QString NEW_RECORD_NAME = QStringLiteral("unbekannter Platz   ");
+
+// The record of an airfield about to be entered: name "unbekannter Platz",
+// everything else unknown.
+AirfieldRecord newAirfieldRecord();
+inline const AirfieldRecord NEW_RECORD = newAirfieldRecord();
+
+// A line read from the file brought to full length. Shorter lines come from
+// the older layout: padded with blanks, then given DEFAULT_TAIL. Lines of
+// RECORD_LENGTH or more are taken as they are.
+AirfieldRecord normalizeRecord(const QString& line);
+
+// The record with `width` characters from 1-based `position` replaced by
+// `value` (cut or blank-padded to `width`). A short record is padded with
+// blanks first, so the result always holds every field; a record's length
+// never changes by an edit otherwise.
+AirfieldRecord replaceField(const AirfieldRecord& record, int position, int width,
+                            const QString& value);
+inline AirfieldRecord replaceField(const AirfieldRecord& record, Field field,
+                                   const QString& value) {
+    return replaceField(record, field.position, field.width, value);
+}
+
+// The text of a field; shorter where the record ends early (empty when it
+// ends before the field).
+inline QString fieldText(const QString& record, Field field) {
+    return record.mid(field.position - 1, field.width);
+}
+
+// Field accessors for both kinds of record (positions 1-32 are the same in
+// airfield and place records) and for the airfield-only fields.
+inline QString name(const QString& record) {
+    return fieldText(record, NAME_FIELD);
+}
+inline QString coordinatesText(const QString& record) {
+    return fieldText(record, COORDINATES_FIELD);
+}
+inline QString frequencyField(const QString& record) {
+    return fieldText(record, FREQUENCY_FIELD);
+}
+inline QString surfaceCode(const QString& record) {
+    return fieldText(record, SURFACE_FIELD);
+}
+inline QString runwayDirectionCode(const QString& record) {
+    return fieldText(record, RUNWAY_DIRECTION_FIELD);
+}
+inline QString approvalDigit(const QString& record) {
+    return fieldText(record, APPROVAL_FIELD);
+}
+inline QString gaforZoneCode(const QString& record) {
+    return fieldText(record, GAFOR_ZONE_FIELD);
+}
+inline QString remarksField(const QString& record) {
+    return fieldText(record, REMARKS_FIELD);
+}
+inline QString customsCode(const QString& record) {
+    return fieldText(record, CUSTOMS_FIELD);
+}
+inline QString hazardsDigit(const QString& record) {
+    return fieldText(record, HAZARDS_FIELD);
+}
+inline QString runwayLengthField(const QString& record) {
+    return fieldText(record, RUNWAY_LENGTH_FIELD);
+}
+inline QString elevationField(const QString& record) {
+    return fieldText(record, ELEVATION_FIELD);
+}
+inline QString locationIndicator(const QString& record) {
+    return fieldText(record, LOCATION_INDICATOR_FIELD);
+}
+
+// The approval and hazard digits as bit sums (blank and non-digits: 0).
+int approvalBits(const QString& record);
+int hazardBits(const QString& record);
+inline constexpr int APPROVAL_ULTRALIGHT = 1;
+inline constexpr int APPROVAL_GLIDER = 2;
+inline constexpr int APPROVAL_POWERED = 4;
+
+// The first 32 characters of either kind of record: name and coordinates.
+inline QString placeText(const QString& record) {
+    return record.left(32);
+}
+
+// Decimal degrees north and east from positions 22-25 and 28-31 (degrees
+// and minutes); unknown digits count as 0.
+double latitudeOf(const QString& record);
+double longitudeOf(const QString& record);
+
+// False for the "????N ????E" of an airfield whose position is not known.
+bool hasPosition(const QString& record);
+
+// Stored text to what the user sees and back: the comma substitute and ",".
+QString toDisplayText(const QString& stored);
+QString toStoredText(const QString& display);
+
+// The frequency in kHz formed by the displayed frequency's first three and
+// last three characters ("123,500" gives 123500); 0 when it is unknown.
+int frequencyKHz(const QString& record);
+int frequencyKHzOfText(const QString& displayedFrequency);
+
+// "09 / 27", "18 / 36" for code "00", "unbekannt" for "xx". Takes the
+// two-character code or a whole record.
+QString runwayDirectionText(const QString& recordOrCode);
+
+// Positions 34-40 with the comma shown ("123,500", "???,???").
+QString frequencyDisplayText(const QString& record);
+
+// Positions 52-251 with trailing blanks cut and commas shown; empty for an
+// all-blank field.
+QString remarksDisplayText(const QString& record);
+
+// The record with `text` stored as its remarks: commas substituted, an
+// empty text as one blank, padded (or cut) to 200 characters.
+AirfieldRecord withRemarks(const AirfieldRecord& record, const QString& text);
+
+// The metre label: the stored elevation, or " ?? " when it is blank,
+// " ?? " or missing.
+QString elevationText(const QString& record);
+// "( in ft: 1476)" for 450 m.
+QString feetText(double metres);
+// The feet label of a record: feetText of its elevation, " ?? " when unknown.
+QString elevationFeetText(const QString& record);
+
+// The GAFOR areas of the weather report, in code order ("01" .. "84", "EU").
+struct GaforZone {
+    QString code;
+    QString areaName;
+    QString telephone;
+};
+const std::vector<GaforZone>& gaforZones();
+const GaforZone* findGaforZone(const QString& code);
+
+// The area name the information window shows for a code;
+// "(noch) unbekannte GAFOR-Zone" for "??" and for codes not in the table.
+QString gaforAreaName(const QString& code);
+inline const QString UNKNOWN_GAFOR_AREA = QStringLiteral("(noch) unbekannte GAFOR-Zone");
+
+// The telephone text for a code; nothing for "??" (and codes not in the
+// table), where the window leaves the text it shows as it was.
+std::optional<QString> gaforTelephone(const QString& code);
+
+// The order of both lists: letters without regard to case, umlauts and the
+// common accented letters as their base letters ("ß" as "ss", "æ" as "ae",
+// "œ" as "oe"), compared by UTF-16 code unit; where those agree, the plain
+// texts decide.
+bool airfieldLess(const QString& a, const QString& b);
+
+// Puts `text` at its alphabetical place, after any equal entries, and
+// returns its index.
+int insertSorted(QStringList& list, const QString& text);
+
+// The order insertSorted would give when inserting the entries one by one.
+void sortRecords(QStringList& list);
+
+}  // namespace airfields

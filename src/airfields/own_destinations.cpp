@@ -1,0 +1,159 @@
+#include "airfields/own_destinations.h"
+
+#include "airfields/airfield_record.h"
+#include "airfields/place_file.h"
+#include "common/number_text.h"
+#include "common/text_file.h"
+#include "common/windows1252.h"
+
+namespace airfields {
+
+namespace {
+
+const QString NAME_TITLE = QStringLiteral("Zieleingabe");
+const QString LATITUDE_TITLE = QStringLiteral("Nördliche Breite");
+const QString LONGITUDE_TITLE = QStringLiteral("Östliche Länge");
+const QString SAVE_TITLE = QStringLiteral("Speichern");
+const QString OUTSIDE_MESSAGE = QStringLiteral(
+    "Die Eingabe ist nicht richtig. Der Platz wäre zu weit ausserhalb von Deutschland");
+
+bool allDigits(const QString& text) {
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+            return false;
+        }
+    }
+    return true;
+}
+
+struct CoordinateBox {
+    QString prompt;
+    QString title;
+    QString proposed;
+    QString wrongLengthMessage;
+    double minimum;
+    double maximum;
+};
+
+std::optional<QString> askCoordinate(platform::Dialogs& dialogs, const CoordinateBox& box) {
+    for (;;) {
+        const std::optional<QString> answer = dialogs.input(box.prompt, box.title, box.proposed);
+        if (!answer || answer->isEmpty()) {
+            return std::nullopt;
+        }
+        const double value = common::valueOf(*answer);
+        QString refusal;
+        if (answer->size() != 4) {
+            refusal = box.wrongLengthMessage;
+        } else if (value < box.minimum || value > box.maximum) {
+            refusal = OUTSIDE_MESSAGE;
+        } else if (!allDigits(*answer)) {
+            refusal = QStringLiteral("Bitte nur Zahlen eingeben");
+        } else {
+            return answer;
+        }
+        dialogs.message(refusal, box.title, platform::MB_STOP);
+    }
+}
+
+// The character as the user typed it, also when it lies outside the 16-bit
+// range and takes two code units.
+QString firstUnencodableCharacter(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!common::canEncodeWindows1252(text.mid(i, 1))) {
+            return text.mid(i, text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1);
+        }
+    }
+    return QString();
+}
+
+std::optional<QString> askName(platform::Dialogs& dialogs) {
+    for (;;) {
+        const std::optional<QString> answer = dialogs.input(
+            QStringLiteral(
+                "Geben Sie den Namen Ihres neuen Ziels an. Maximale Länge ist 20 Buchstaben."),
+            NAME_TITLE, QStringLiteral("Heimatort"));
+        if (!answer || answer->isEmpty()) {
+            return std::nullopt;
+        }
+        if (answer->size() > NAME_FIELD.width) {
+            continue;
+        }
+        if (!common::canEncodeWindows1252(*answer)) {
+            dialogs.message(
+                QStringLiteral(
+                    "Das Zeichen \"%1\" kann in der Datei \"%2\" nicht gespeichert werden. "
+                    "Bitte geben Sie den Namen ohne dieses Zeichen ein.")
+                    .arg(firstUnencodableCharacter(*answer), PLACE_FILE),
+                NAME_TITLE, platform::MB_STOP);
+            continue;
+        }
+        return answer;
+    }
+}
+
+void savePlaces(platform::Dialogs& dialogs, const app::SharedState& state) {
+    const common::FileSave saved = savePlaceFile(
+        common::findFileIgnoringCase(state.dataDirectory, PLACE_FILE), state.placeList);
+    if (!saved.ok) {
+        dialogs.message(saved.message, SAVE_TITLE, platform::MB_STOP);
+    }
+}
+
+}  // namespace
+
+std::optional<QString> askLatitude(platform::Dialogs& dialogs, const QString& prompt) {
+    const CoordinateBox box{prompt,
+                            LATITUDE_TITLE,
+                            QStringLiteral("5041"),
+                            QStringLiteral("Die Eingabe ist nicht richtig. Bitte korrigieren"),
+                            4500,
+                            5600};
+    return askCoordinate(dialogs, box);
+}
+
+std::optional<QString> askLongitude(platform::Dialogs& dialogs, const QString& prompt) {
+    const CoordinateBox box{
+        prompt,
+        LONGITUDE_TITLE,
+        QStringLiteral("0812"),
+        QStringLiteral("Die Eingabe ist zu lang oder zu kurz. Bitte korrigieren"),
+        200,
+        1750};
+    return askCoordinate(dialogs, box);
+}
+
+bool addOwnDestination(platform::Dialogs& dialogs, app::SharedState& state) {
+    const std::optional<QString> name = askName(dialogs);
+    if (!name) {
+        return false;
+    }
+    const std::optional<QString> latitude = askLatitude(dialogs);
+    if (!latitude) {
+        return false;
+    }
+    const std::optional<QString> longitude = askLongitude(dialogs);
+    if (!longitude) {
+        return false;
+    }
+    insertSorted(state.placeList, makePlaceRecord(*name, *latitude, *longitude));
+    savePlaces(dialogs, state);
+    return true;
+}
+
+bool deleteOwnDestination(platform::Dialogs& dialogs, app::SharedState& state, int index) {
+    if (index < 0 || index >= state.placeList.size()) {
+        return false;
+    }
+    const platform::Answer answer =
+        dialogs.message(QStringLiteral("Soll der Eintrag wirklich entfernt werden?"),
+                        QStringLiteral("Ort löschen"), platform::MB_YES_NO_STOP);
+    if (answer != platform::Answer::Yes) {
+        return false;
+    }
+    state.placeList.removeAt(index);
+    savePlaces(dialogs, state);
+    return true;
+}
+
+}  // namespace airfields

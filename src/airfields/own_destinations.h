@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "app/shared_state.h"
+#include "platform/dialogs.h"
+
+namespace airfields {
+
+// The coordinate boxes shared by the own destinations and the airfield
+// window: four digits, latitude 4500-5600, longitude 0200-1750. A refused
+// answer is explained (stop icon, the box's title) and the box comes back;
+// an empty answer or cancel gives nothing. The prompts differ slightly
+// between the two callers; the defaults are the own destinations' ones.
+inline const QString LATITUDE_PROMPT = QStringLiteral(
+    "Geben Sie nun die Nördliche Breite mit 4 Ziffern an, z.B. 5041 = 50 Grad 41 Minuten");
+inline const QString LONGITUDE_PROMPT = QStringLiteral(
+    "Geben Sie nun die Östliche Länge mit 4 Ziffern an, z.B. 0812 = 08 Grad 12 Minuten");
+std::optional<QString> askLatitude(platform::Dialogs& dialogs,
+                                   const QString& prompt = LATITUDE_PROMPT);
+std::optional<QString> askLongitude(platform::Dialogs& dialogs,
+                                    const QString& prompt = LONGITUDE_PROMPT);
+
+// Asks name, latitude and longitude, puts the new place at its alphabetical
+// place in state.placeList and saves "orte.dat". Returns whether the list
+// changed; an empty answer or cancel in any box changes nothing. A failed
+// save is reported, and the place stays in the list for this run.
+bool addOwnDestination(platform::Dialogs& dialogs, app::SharedState& state);
+
+// Asks whether to remove state.placeList[index] (index -1: nothing selected,
+// nothing happens) and on Yes removes it and saves "orte.dat". Returns
+// whether the list changed.
+bool deleteOwnDestination(platform::Dialogs& dialogs, app::SharedState& state, int index);
+
+}  // namespace airfields

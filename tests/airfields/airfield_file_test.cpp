@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QStringList>
+
+#include "airfields/airfield_file.h"
+#include "airfields/airfield_record.h"
+#include "common/windows1252.h"
+#include "support/temp_directory.h"
+
+namespace {
+
+using namespace airfields;
+
+QByteArray crLfLines(const QStringList& lines) {
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        bytes += common::encodeWindows1252(line) + "\r\n";
+    }
+    return bytes;
+}
+
+QString airfield(const QString& name, const QString& coordinates) {
+    return replaceField(replaceField(NEW_RECORD, NAME_FIELD, name), COORDINATES_FIELD, coordinates);
+}
+
+class AirfieldFileTest : public support::TempDirectoryTest {};
+
+TEST_F(AirfieldFileTest, TrailerIsTheFixedExplanationWithItsPositionColumn) {
+    const QStringList& trailer = airfieldFileTrailer();
+    ASSERT_EQ(trailer.size(), 53);
+    EXPECT_EQ(trailer.first(),
+              QStringLiteral("Hinweis: Die Daten setzen sich wie folgt zusammen:"));
+    EXPECT_EQ(trailer[1], QStringLiteral("Feld Bedeutung"));
+    EXPECT_EQ(trailer.count(QString()), 2);
+    EXPECT_EQ(trailer[38], QStringLiteral("279-282     Ortskennung"));
+    EXPECT_EQ(trailer[39], QString());
+    EXPECT_EQ(trailer.last(), QStringLiteral("Dort können Kommas verwendet werden."));
+    EXPECT_TRUE(trailer.contains(QStringLiteral("dafür das Sonderzeichen \u00ce (ALT 0206)")));
+    for (int i = 2; i <= 38; ++i) {
+        EXPECT_NE(trailer[i][12], QLatin1Char(' ')) << trailer[i].toStdString();
+        EXPECT_EQ(trailer[i][11], QLatin1Char(' ')) << trailer[i].toStdString();
+    }
+}
+
+TEST_F(AirfieldFileTest, FileWithoutRecordsLoadsEmptyAndSavesEndLineAndTrailer) {
+    const QByteArray empty = crLfLines(QStringList{END_MARKER, QString()} + airfieldFileTrailer());
+    writeBytes("flughafn.dat", empty);
+    const auto loaded = loadAirfieldFile(path("flughafn.dat"));
+    ASSERT_TRUE(loaded.ok);
+    EXPECT_TRUE(loaded.value.isEmpty());
+
+    ASSERT_TRUE(saveAirfieldFile(path("neu.dat"), {}).ok);
+    EXPECT_EQ(readBytes("neu.dat"), empty);
+    EXPECT_TRUE(readBytes("neu.dat").startsWith("listenende\r\n\r\nHinweis: Die Daten"));
+}
+
+TEST_F(AirfieldFileTest, LoadNormalisesSortsStopsAtTheEndLineAndSavesByteForByte) {
+    const QString zell = airfield(QStringLiteral("Zell"), QStringLiteral("4759N 1130E"));
+    const QString old252 =
+        airfield(QStringLiteral("Öhringen"), QStringLiteral("4911N 0931E")).left(252);
+    const QString short200 =
+        withRemarks(airfield(QStringLiteral("Aalen"), QStringLiteral("4847N 1016E")),
+                    QStringLiteral("PPR, Tel."))
+            .left(200);
+    const QString blankTail =
+        airfield(QStringLiteral("Mühldorf"), QStringLiteral("4816N 1230E")).left(252) +
+        QString(30, QLatin1Char(' '));
+    const QString afterEnd =
+        airfield(QStringLiteral("Geisterplatz"), QStringLiteral("5000N 1000E"));
+    writeBytes("flughafn.dat",
+               crLfLines({zell, old252, short200, blankTail, END_MARKER, afterEnd, QString()}));
+
+    const auto loaded = loadAirfieldFile(path("flughafn.dat"));
+    ASSERT_TRUE(loaded.ok);
+    ASSERT_EQ(loaded.value.size(), 4);
+    EXPECT_EQ(loaded.value[0], normalizeRecord(short200));
+    EXPECT_EQ(loaded.value[1], blankTail);
+    EXPECT_EQ(loaded.value[2], old252 + DEFAULT_TAIL);
+    EXPECT_EQ(loaded.value[3], zell);
+    for (const QString& record : loaded.value) {
+        EXPECT_EQ(record.size(), RECORD_LENGTH);
+    }
+    // The umlauts and the comma substitute survive the Windows-1252 round trip.
+    EXPECT_EQ(name(loaded.value[2]), QStringLiteral("Öhringen            "));
+    EXPECT_EQ(remarksDisplayText(loaded.value[0]), QStringLiteral("PPR, Tel."));
+
+    ASSERT_TRUE(saveAirfieldFile(path("gespeichert.dat"), loaded.value).ok);
+    const QByteArray saved = readBytes("gespeichert.dat");
+    EXPECT_EQ(saved,
+              crLfLines(loaded.value + QStringList{END_MARKER, QString()} + airfieldFileTrailer()));
+    EXPECT_TRUE(saved.contains("\xd6hringen"));
+    EXPECT_TRUE(saved.contains("PPR\xce Tel."));
+
+    const auto reloaded = loadAirfieldFile(path("gespeichert.dat"));
+    ASSERT_TRUE(reloaded.ok);
+    EXPECT_EQ(reloaded.value, loaded.value);
+    ASSERT_TRUE(saveAirfieldFile(path("zweimal.dat"), reloaded.value).ok);
+    EXPECT_EQ(readBytes("zweimal.dat"), saved);
+}
+
+TEST_F(AirfieldFileTest, FileWithoutEndLineLoadsEveryLineAndEmptyLinesAreSkipped) {
+    const QString hof = airfield(QStringLiteral("Hof"), QStringLiteral("5017N 1155E"));
+    const QString aalen = airfield(QStringLiteral("Aalen"), QStringLiteral("4847N 1016E"));
+    writeBytes("flughafn.dat", crLfLines({hof, QString(), aalen}) + "\r\n");
+
+    const auto loaded = loadAirfieldFile(path("flughafn.dat"));
+    ASSERT_TRUE(loaded.ok);
+    EXPECT_EQ(loaded.value, (QStringList{aalen, hof}));
+}
+
+TEST_F(AirfieldFileTest, MissingFileIsReportedByName) {
+    const auto loaded = loadAirfieldFile(path("flughafn.dat"));
+    EXPECT_FALSE(loaded.ok);
+    EXPECT_TRUE(loaded.message.contains(QStringLiteral("\"flughafn.dat\"")));
+    EXPECT_TRUE(loaded.value.isEmpty());
+}
+
+}  // namespace

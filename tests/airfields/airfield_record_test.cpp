@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <algorithm>
+#include <random>
+
+#include "airfields/airfield_record.h"
+
+namespace {
+
+using namespace airfields;
+
+// A complete record with the given fields, everything else as in a new one.
+QString recordWith(std::initializer_list<std::pair<Field, QString>> fields) {
+    QString record = NEW_RECORD;
+    for (const auto& [field, value] : fields) {
+        record = replaceField(record, field, value);
+    }
+    return record;
+}
+
+TEST(AirfieldRecord, NewRecordHasTheUnknownValuesAtTheirPositions) {
+    ASSERT_EQ(NEW_RECORD.size(), RECORD_LENGTH);
+    EXPECT_EQ(newAirfieldRecord(), NEW_RECORD);
+    EXPECT_EQ(name(NEW_RECORD), QStringLiteral("unbekannter Platz   "));
+    EXPECT_EQ(coordinatesText(NEW_RECORD), QStringLiteral("????N ????E"));
+    EXPECT_EQ(frequencyField(NEW_RECORD), QStringLiteral("???\u00ce???"));
+    EXPECT_EQ(surfaceCode(NEW_RECORD), QStringLiteral("0"));
+    EXPECT_EQ(runwayDirectionCode(NEW_RECORD), QStringLiteral("xx"));
+    EXPECT_EQ(approvalDigit(NEW_RECORD), QStringLiteral(" "));
+    EXPECT_EQ(gaforZoneCode(NEW_RECORD), QStringLiteral("??"));
+    EXPECT_EQ(remarksField(NEW_RECORD), QString(200, QLatin1Char(' ')));
+    EXPECT_EQ(NEW_RECORD.mid(252), DEFAULT_TAIL);
+    EXPECT_EQ(customsCode(NEW_RECORD), QStringLiteral("2"));
+    EXPECT_EQ(fieldText(NEW_RECORD, FUEL_UNKNOWN_FIELD), QStringLiteral("1"));
+    EXPECT_EQ(locationIndicator(NEW_RECORD), QStringLiteral("????"));
+    for (int separator :
+         {21, 33, 41, 43, 46, 48, 51, 252, 254, 256, 258, 260, 262, 264, 266, 268, 273, 278}) {
+        EXPECT_EQ(NEW_RECORD[separator - 1], QLatin1Char(' ')) << separator;
+    }
+    EXPECT_FALSE(hasPosition(NEW_RECORD));
+}
+
+TEST(AirfieldRecord, NormalizeGivesShortLinesTheDefaultTailAndKeepsLongOnes) {
+    const QString old252 =
+        QString(QStringLiteral("Aalen")).leftJustified(251, QLatin1Char('x')) + QLatin1Char(' ');
+    const QString fromOld = normalizeRecord(old252);
+    EXPECT_EQ(fromOld.size(), RECORD_LENGTH);
+    EXPECT_EQ(fromOld.left(252), old252);
+    EXPECT_EQ(fromOld.mid(252), DEFAULT_TAIL);
+
+    const QString short200(200, QLatin1Char('y'));
+    const QString fromShort = normalizeRecord(short200);
+    EXPECT_EQ(fromShort, short200 + QString(52, QLatin1Char(' ')) + DEFAULT_TAIL);
+
+    const QString exact = QString(252, QLatin1Char('z')) + QString(30, QLatin1Char(' '));
+    EXPECT_EQ(normalizeRecord(exact), exact);
+    const QString longer(300, QLatin1Char('l'));
+    EXPECT_EQ(normalizeRecord(longer), longer);
+}
+
+TEST(AirfieldRecord, ReplaceFieldFitsTheValueToItsWidthAndKeepsTheLength) {
+    const QString named = replaceField(NEW_RECORD, 1, 20, QStringLiteral("Aalen"));
+    EXPECT_EQ(named.size(), RECORD_LENGTH);
+    EXPECT_EQ(name(named), QStringLiteral("Aalen               "));
+    EXPECT_EQ(named.mid(20), NEW_RECORD.mid(20));
+
+    const QString cut = replaceField(NEW_RECORD, LOCATION_INDICATOR_FIELD, QStringLiteral("EDPAX"));
+    EXPECT_EQ(cut.size(), RECORD_LENGTH);
+    EXPECT_EQ(locationIndicator(cut), QStringLiteral("EDPA"));
+
+    // A short record (information only) still gets the field at its place.
+    const QString fromShort =
+        replaceField(QStringLiteral("Kurz"), ELEVATION_FIELD, QStringLiteral(" 450"));
+    EXPECT_EQ(fromShort.size(), RECORD_LENGTH);
+    EXPECT_EQ(elevationField(fromShort), QStringLiteral(" 450"));
+}
+
+TEST(AirfieldRecord, CoordinatesOfAirfieldAndPlaceRecords) {
+    const QString airfield = recordWith({{COORDINATES_FIELD, QStringLiteral("5041N 0812E")}});
+    EXPECT_DOUBLE_EQ(latitudeOf(airfield), 50 + 41 / 60.0);
+    EXPECT_DOUBLE_EQ(longitudeOf(airfield), 8.2);
+    EXPECT_TRUE(hasPosition(airfield));
+
+    const QString place = QStringLiteral("Heimatort            4759N 1130E");
+    EXPECT_EQ(placeText(airfield), airfield.left(32));
+    EXPECT_DOUBLE_EQ(latitudeOf(place), 47 + 59 / 60.0);
+    EXPECT_DOUBLE_EQ(longitudeOf(place), 11.5);
+
+    EXPECT_DOUBLE_EQ(latitudeOf(NEW_RECORD), 0);
+    EXPECT_DOUBLE_EQ(longitudeOf(QStringLiteral("zu kurz")), 0);
+}
+
+TEST(AirfieldRecord, FrequencyShownWithCommaAndInKiloHertz) {
+    const QString known = recordWith({{FREQUENCY_FIELD, QStringLiteral("123\u00ce500")}});
+    EXPECT_EQ(frequencyDisplayText(known), QStringLiteral("123,500"));
+    EXPECT_EQ(frequencyKHz(known), 123500);
+    EXPECT_EQ(frequencyDisplayText(NEW_RECORD), QStringLiteral("???,???"));
+    EXPECT_EQ(frequencyKHz(NEW_RECORD), 0);
+    EXPECT_EQ(frequencyKHzOfText(QStringLiteral("108,025")), 108025);
+
+    EXPECT_EQ(toStoredText(QStringLiteral("a, b,c")), QStringLiteral("a\u00ce b\u00cec"));
+    EXPECT_EQ(toDisplayText(QStringLiteral("a\u00ce b\u00cec")), QStringLiteral("a, b,c"));
+}
+
+TEST(AirfieldRecord, RunwayDirectionTexts) {
+    const struct {
+        const char* code;
+        const char* text;
+    } cases[] = {{"00", "18 / 36"},
+                 {"01", "01 / 19"},
+                 {"09", "09 / 27"},
+                 {"17", "17 / 35"},
+                 {"xx", "unbekannt"}};
+    for (const auto& c : cases) {
+        const QString code = QString::fromLatin1(c.code);
+        EXPECT_EQ(runwayDirectionText(code), QString::fromLatin1(c.text)) << c.code;
+        EXPECT_EQ(runwayDirectionText(recordWith({{RUNWAY_DIRECTION_FIELD, code}})),
+                  QString::fromLatin1(c.text))
+            << c.code;
+    }
+}
+
+TEST(AirfieldRecord, RemarksAreStoredWithoutCommasInAFullFieldAndShownAgain) {
+    const QString stored = withRemarks(NEW_RECORD, QStringLiteral("Anmeldung, PPR"));
+    ASSERT_EQ(stored.size(), RECORD_LENGTH);
+    EXPECT_EQ(remarksField(stored),
+              QStringLiteral("Anmeldung\u00ce PPR").leftJustified(200, QLatin1Char(' ')));
+    EXPECT_EQ(remarksDisplayText(stored), QStringLiteral("Anmeldung, PPR"));
+    EXPECT_EQ(stored.mid(251), NEW_RECORD.mid(251));
+
+    const QString full(200, QLatin1Char('r'));
+    EXPECT_EQ(remarksField(withRemarks(NEW_RECORD, full)), full);
+    EXPECT_EQ(withRemarks(NEW_RECORD, full + QStringLiteral("zu viel")).size(), RECORD_LENGTH);
+
+    const QString empty =
+        withRemarks(recordWith({{REMARKS_FIELD, QStringLiteral("alt")}}), QString());
+    EXPECT_EQ(remarksField(empty), QString(200, QLatin1Char(' ')));
+    EXPECT_EQ(remarksDisplayText(empty), QString());
+}
+
+TEST(AirfieldRecord, ElevationInMetresAndFeet) {
+    const QString high = recordWith({{ELEVATION_FIELD, QStringLiteral(" 450")}});
+    EXPECT_EQ(elevationText(high), QStringLiteral(" 450"));
+    EXPECT_EQ(elevationFeetText(high), QStringLiteral("( in ft: 1476)"));
+    EXPECT_EQ(feetText(-20), QStringLiteral("( in ft:-66)"));
+    EXPECT_EQ(feetText(0), QStringLiteral("( in ft: 0)"));
+
+    for (const QString& unknown : {QStringLiteral("    "), QStringLiteral(" ?? ")}) {
+        const QString record = recordWith({{ELEVATION_FIELD, unknown}});
+        EXPECT_EQ(elevationText(record), QStringLiteral(" ?? "));
+        EXPECT_EQ(elevationFeetText(record), QStringLiteral(" ?? "));
+    }
+    EXPECT_EQ(elevationText(QStringLiteral("kurzer Datensatz")), QStringLiteral(" ?? "));
+}
+
+TEST(AirfieldRecord, GaforZoneTableInCodeOrder) {
+    const auto& zones = gaforZones();
+    ASSERT_EQ(zones.size(), 65u);
+    EXPECT_TRUE(
+        std::is_sorted(zones.begin(), zones.end() - 1,
+                       [](const GaforZone& a, const GaforZone& b) { return a.code < b.code; }));
+    EXPECT_EQ(zones.front().code, QStringLiteral("01"));
+    EXPECT_EQ(zones.back().code, QStringLiteral("EU"));
+
+    const struct {
+        const char* code;
+        const char* name;
+        const char* telephone;
+    } cases[] = {
+        {"01", "Ostfriesland", "04 21/1 97 04"},
+        {"07", "Westliches Niedersachsen", "04 21/1 97 04"},
+        {"11", "Mecklenburgisches Tiefland", "0 30/1 97 25"},
+        {"28", "Erzgebirge", "0 30/1 97 25"},
+        {"31", "Niederrheinisches Tiefland", "0 22 03/1 97 02"},
+        {"47", "Rhön", "0 22 03/1 97 02"},
+        {"51", "Oberrheinische Tiefebene", "07 11/22 79 64"},
+        {"64", "Oberpfälzer Wald", "07 11/22 79 64"},
+        {"71", "Hochrhein- und Bodenseeraum", "0 89/1 97 06"},
+        {"84", "Östliche Bayerische Alpen", "0 89/1 97 06"},
+        {"EU", "Näheres EU-Ausland", "ausserhalb Deutschlands"},
+    };
+    for (const auto& c : cases) {
+        const QString code = QString::fromUtf8(c.code);
+        EXPECT_EQ(gaforAreaName(code), QString::fromUtf8(c.name)) << c.code;
+        EXPECT_EQ(gaforTelephone(code), QString::fromUtf8(c.telephone)) << c.code;
+    }
+    for (const char* unused : {"??", "29", "30", "40", "48", "57", "70", "80", "85"}) {
+        EXPECT_EQ(gaforAreaName(QString::fromLatin1(unused)),
+                  QStringLiteral("(noch) unbekannte GAFOR-Zone"))
+            << unused;
+        EXPECT_FALSE(gaforTelephone(QString::fromLatin1(unused)).has_value()) << unused;
+    }
+}
+
+TEST(Collation, FoldsCaseUmlautsAndAccentsThenTheTextDecides) {
+    // Each entry sorts before the next one.
+    const QStringList ordered = {
+        QStringLiteral("Aachen"),   QStringLiteral("aalen"),    QStringLiteral("Æro"),
+        QStringLiteral("Aex"),      QStringLiteral("Ägidi"),    QStringLiteral("Bad"),
+        QStringLiteral("Bad Tölz"), QStringLiteral("Mueller"),  QStringLiteral("Müller"),
+        QStringLiteral("Muster"),   QStringLiteral("Ober"),     QStringLiteral("ober"),
+        QStringLiteral("Œben"),     QStringLiteral("Öhringen"), QStringLiteral("Straßa"),
+        QStringLiteral("Strasse"),  QStringLiteral("Straße"),   QStringLiteral("Strast"),
+        QStringLiteral("Zürich"),   QStringLiteral("Zwickau"),  QStringLiteral("Šumperk"),
+    };
+    for (int i = 0; i + 1 < ordered.size(); ++i) {
+        EXPECT_TRUE(airfieldLess(ordered[i], ordered[i + 1])) << ordered[i].toStdString();
+        EXPECT_FALSE(airfieldLess(ordered[i + 1], ordered[i])) << ordered[i].toStdString();
+    }
+    EXPECT_FALSE(airfieldLess(QStringLiteral("Hof"), QStringLiteral("Hof")));
+    // Accented capitals fold like their small letters.
+    EXPECT_TRUE(airfieldLess(QStringLiteral("Écouen"), QStringLiteral("Ezy")));
+    EXPECT_TRUE(airfieldLess(QStringLiteral("Ÿport"), QStringLiteral("Zell")));
+}
+
+TEST(Collation, SortingOnceGivesTheOrderOfInsertingOneByOne) {
+    QStringList names = {
+        QStringLiteral("Hof"),   QStringLiteral("hof"),    QStringLiteral("Höf"),
+        QStringLiteral("Aalen"), QStringLiteral("Äalen"),  QStringLiteral("Hof"),
+        QStringLiteral("Zell"),  QStringLiteral("Straße"), QStringLiteral("Strasse"),
+        QStringLiteral("Berg"),  QStringLiteral("Bergen"), QStringLiteral(" Leer")};
+    std::mt19937 random(7);
+    for (int round = 0; round < 20; ++round) {
+        std::shuffle(names.begin(), names.end(), random);
+        QStringList inserted;
+        for (const QString& entry : names) {
+            const int index = insertSorted(inserted, entry);
+            EXPECT_EQ(inserted[index], entry);
+            EXPECT_TRUE(index + 1 == inserted.size() || airfieldLess(entry, inserted[index + 1]));
+        }
+        QStringList sorted = names;
+        sortRecords(sorted);
+        EXPECT_EQ(sorted, inserted);
+        EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end(), airfieldLess));
+    }
+}
+
+}  // namespace

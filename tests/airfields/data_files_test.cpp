@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "airfields/airfield_file.h"
+#include "airfields/airfield_record.h"
+#include "airfields/data_files.h"
+#include "app/shared_state.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_directory.h"
+
+namespace {
+
+using namespace airfields;
+
+const QString HOME = QStringLiteral("Heimatort            5041N 0812E");
+
+class DataFilesTest : public support::TempDirectoryTest {
+  protected:
+    void SetUp() override { state.dataDirectory = dir(); }
+
+    QString airfield(const QString& name) const {
+        return replaceField(NEW_RECORD, NAME_FIELD, name);
+    }
+
+    void writeAllFiles() {
+        writeBytes("variat.dat", "2.5\r\n");
+        writeBytes(
+            "Flugzeug.dat",
+            "90\r\n12\r\nkts\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n");
+        ASSERT_TRUE(
+            saveAirfieldFile(path("flughafn.dat"), {airfield("Aalen"), airfield("Zell")}).ok);
+        writeBytes("orte.dat", (" 1\r\n" + HOME + "\r\n").toLatin1());
+    }
+
+    app::SharedState state;
+    support::ScriptedDialogs dialogs;
+};
+
+TEST_F(DataFilesTest, ReadsAllFourFilesIntoTheState) {
+    writeAllFiles();
+    EXPECT_EQ(loadStartupData(state, dialogs), StartupOutcome::Ready);
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(state.flight.variationText, QStringLiteral("2.5"));
+    EXPECT_EQ(state.flight.aircraft.airspeedText, QStringLiteral(" 90"));
+    EXPECT_EQ(state.flight.aircraft.deviationTable[12], 12);
+    EXPECT_EQ(state.speedUnit, 1);
+    EXPECT_EQ(state.airfieldList, (QStringList{airfield("Aalen"), airfield("Zell")}));
+    EXPECT_EQ(state.placeList, QStringList{HOME});
+}
+
+TEST_F(DataFilesTest, MissingFilesAreNamedInOrderAndDefaultsUsedWithoutCreatingFiles) {
+    dialogs.answerYes();
+    EXPECT_EQ(loadStartupData(state, dialogs), StartupOutcome::Ready);
+
+    const auto& shown = dialogs.messages();
+    ASSERT_EQ(shown.size(), 4u);
+    const char* files[] = {"variat.dat", "flugzeug.dat", "flughafn.dat", "orte.dat"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(shown[i].text.contains(QStringLiteral("\"%1\"").arg(QLatin1String(files[i]))))
+            << i;
+        EXPECT_EQ(shown[i].title, QStringLiteral("Datei fehlt")) << i;
+        EXPECT_EQ(shown[i].style, i == 2 ? 20 : 48) << i;
+    }
+    EXPECT_EQ(state.flight.variationText, QStringLiteral("0"));
+    EXPECT_EQ(state.flight.aircraft.airspeedText, QStringLiteral(" 100"));
+    EXPECT_EQ(state.speedUnit, 0);
+    EXPECT_TRUE(state.airfieldList.isEmpty());
+    EXPECT_TRUE(state.placeList.isEmpty());
+    EXPECT_TRUE(QDir(dir()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(DataFilesTest, NoToTheEmptyAirfieldListEndsBeforeThePlacesAreRead) {
+    writeAllFiles();
+    QFile::remove(path("flughafn.dat"));
+    dialogs.answerNo();
+    EXPECT_EQ(loadStartupData(state, dialogs), StartupOutcome::EndProgram);
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_TRUE(dialogs.messages()[0].text.contains(QStringLiteral("\"flughafn.dat\"")));
+    EXPECT_TRUE(state.placeList.isEmpty());
+}
+
+TEST_F(DataFilesTest, FaultyFilesAreNamedAsFaultyNotMissing) {
+    writeAllFiles();
+    writeBytes("Flugzeug.dat", "90\r\n");
+    writeBytes("orte.dat", "keine Zahl\r\n");
+    EXPECT_EQ(loadStartupData(state, dialogs), StartupOutcome::Ready);
+    ASSERT_EQ(dialogs.messages().size(), 2u);
+    EXPECT_TRUE(dialogs.messages()[0].text.contains(QStringLiteral("\"Flugzeug.dat\"")));
+    EXPECT_TRUE(dialogs.messages()[1].text.contains(QStringLiteral("\"orte.dat\"")));
+    for (const auto& message : dialogs.messages()) {
+        EXPECT_EQ(message.title, QStringLiteral("Datei fehlerhaft"));
+        EXPECT_EQ(message.style, 48);
+    }
+    EXPECT_EQ(state.airfieldList.size(), 2);
+}
+
+TEST_F(DataFilesTest, EndWritesTheDatabaseAndReportsAFailedWrite) {
+    state.airfieldList = {airfield("Hof")};
+    ASSERT_TRUE(saveAirfieldDatabase(state, dialogs).ok);
+    EXPECT_TRUE(dialogs.messages().empty());
+    const auto reloaded = loadAirfieldFile(path("flughafn.dat"));
+    EXPECT_EQ(reloaded.value, state.airfieldList);
+
+    state.dataDirectory = path("gibt-es-nicht");
+    const common::FileSave failed = saveAirfieldDatabase(state, dialogs);
+    EXPECT_FALSE(failed.ok);
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text, failed.message);
+    EXPECT_TRUE(failed.message.contains(QStringLiteral("\"flughafn.dat\"")));
+    EXPECT_EQ(dialogs.messages()[0].style, 16);
+}
+
+TEST_F(DataFilesTest, AnUnreadableDatabaseIsNeverReplaced) {
+    writeBytes("flughafn.dat", "Aalen\r\nlistenende\r\n");
+    QFile::setPermissions(path("flughafn.dat"), QFileDevice::WriteOwner);
+    if (QFileInfo(path("flughafn.dat")).isReadable()) {
+        GTEST_SKIP() << "the test runs with rights that read every file";
+    }
+    dialogs.answerYes();
+    ASSERT_EQ(loadStartupData(state, dialogs), StartupOutcome::Ready);
+    EXPECT_EQ(dialogs.messages()[2].title, QStringLiteral("Datei fehlerhaft"));
+    EXPECT_FALSE(saveAirfieldDatabase(state, dialogs).ok);
+    QFile::setPermissions(path("flughafn.dat"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(readBytes("flughafn.dat"), QByteArray("Aalen\r\nlistenende\r\n"));
+}
+
+}  // namespace

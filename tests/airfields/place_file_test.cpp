@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "airfields/place_file.h"
+#include "support/temp_directory.h"
+
+namespace {
+
+using namespace airfields;
+
+const QString HOME = QStringLiteral("Heimatort            5041N 0812E");
+const QString BERG = QStringLiteral("Berg                 4900N 1100E");
+const QString ZELL = QStringLiteral("Zell                 4759N 1130E");
+
+class PlaceFileTest : public support::TempDirectoryTest {};
+
+TEST_F(PlaceFileTest, PlaceRecordIsNameCoordinatesAndThirtyTwoCharacters) {
+    EXPECT_EQ(makePlaceRecord(QStringLiteral("Heimatort"), QStringLiteral("5041"),
+                              QStringLiteral("0812")),
+              HOME);
+    const QString twenty = QStringLiteral("Zwanzig Buchstaben!!");
+    const QString full = makePlaceRecord(twenty, QStringLiteral("4500"), QStringLiteral("1750"));
+    EXPECT_EQ(full, twenty + QStringLiteral(" 4500N 1750E"));
+    EXPECT_EQ(full.size(), PLACE_RECORD_LENGTH);
+}
+
+TEST_F(PlaceFileTest, CountZeroLoadsEmptyAndOnePlaceSavesTwoLines) {
+    writeBytes("orte.dat", " 0\r\n");
+    const auto loaded = loadPlaceFile(path("orte.dat"));
+    ASSERT_TRUE(loaded.ok);
+    EXPECT_TRUE(loaded.value.isEmpty());
+    EXPECT_TRUE(loaded.message.isEmpty());
+
+    ASSERT_TRUE(savePlaceFile(path("orte.dat"), {HOME}).ok);
+    EXPECT_EQ(readBytes("orte.dat"), " 1\r\n" + HOME.toLatin1() + "\r\n");
+    ASSERT_TRUE(savePlaceFile(path("orte.dat"), {}).ok);
+    EXPECT_EQ(readBytes("orte.dat"), QByteArray(" 0\r\n"));
+}
+
+TEST_F(PlaceFileTest, ReadsExactlyTheCountedLinesInAlphabeticalOrder) {
+    writeBytes("orte.dat", ("  2 \r\n" + ZELL + "\r\n" + BERG + "\r\n" + HOME + "\r\n").toLatin1());
+    const auto loaded = loadPlaceFile(path("orte.dat"));
+    ASSERT_TRUE(loaded.ok);
+    EXPECT_TRUE(loaded.message.isEmpty());
+    EXPECT_EQ(loaded.value, (QStringList{BERG, ZELL}));
+}
+
+TEST_F(PlaceFileTest, FewerLinesThanCountedLoadsWhatIsThereAndSaysSo) {
+    writeBytes("orte.dat", (" 5\r\n" + ZELL + "\r\n" + HOME + "\r\n").toLatin1());
+    const auto loaded = loadPlaceFile(path("orte.dat"));
+    EXPECT_TRUE(loaded.ok);
+    EXPECT_EQ(loaded.value, (QStringList{HOME, ZELL}));
+    EXPECT_TRUE(loaded.message.contains(QStringLiteral("\"orte.dat\"")));
+}
+
+TEST_F(PlaceFileTest, LineOneWithoutCountKeepsTheLinesShapedLikePlaces) {
+    for (const QByteArray& first : {QByteArray("zwei\r\n"), QByteArray("-1\r\n"), QByteArray()}) {
+        writeBytes("orte.dat", first + (ZELL + "\r\nkaputte Zeile\r\n" + HOME + "\r\n").toLatin1());
+        const auto loaded = loadPlaceFile(path("orte.dat"));
+        EXPECT_FALSE(loaded.ok) << first.constData();
+        EXPECT_TRUE(loaded.message.contains(QStringLiteral("\"orte.dat\""))) << first.constData();
+        EXPECT_EQ(loaded.value, (QStringList{HOME, ZELL})) << first.constData();
+    }
+    writeBytes("orte.dat", "");
+    EXPECT_FALSE(loadPlaceFile(path("orte.dat")).ok);
+}
+
+TEST_F(PlaceFileTest, MissingFileIsReportedByName) {
+    const auto loaded = loadPlaceFile(path("orte.dat"));
+    EXPECT_FALSE(loaded.ok);
+    EXPECT_TRUE(loaded.message.contains(QStringLiteral("\"orte.dat\"")));
+    EXPECT_TRUE(loaded.value.isEmpty());
+}
+
+}  // namespace
