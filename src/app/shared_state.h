@@ -49,7 +49,7 @@ struct SunTimes {
 
 // The wind and flight values of the main window, as its labels show them.
 struct FlightParameters {
-    airfields::AircraftData aircraft;       // airspeed, consumption, unit, deviations
+    airfields::AircraftData aircraft;  // airspeed, consumption, unit, deviations
     QString variationText = QStringLiteral("0");
     QString windDirectionText = QStringLiteral("0");  // degrees the wind comes from
     QString windSpeedText = QStringLiteral("0");      // knots
@@ -65,11 +65,11 @@ struct SharedState {
     QString dataDirectory = QStringLiteral(".");
 
     // Settings of the run.
-    QString timeMode;               // "UTC" or "lokal"
-    double runwayHeading = 0;       // -1 = unknown
+    QString timeMode;          // "UTC" or "lokal"
+    double runwayHeading = 0;  // -1 = unknown
     int returnFromWindTriangle = 0;
-    QString printLanguage;          // "englisch" or "deutsch"
-    QString printSize;              // "Klein", "Gross" or "Zusatz"
+    QString printLanguage;  // "englisch" or "deutsch"
+    QString printSize;      // "Klein", "Gross" or "Zusatz"
 
     RouteResults results;
     SunTimes sun;
@@ -108,7 +108,9 @@ struct SharedState {
     int gaforZoneNumber = 0;
     int prankCountdown = 0;
 
-    QString filePath(const QString& bareName) const { return dataDirectory + QLatin1Char('/') + bareName; }
+    QString filePath(const QString& bareName) const {
+        return dataDirectory + QLatin1Char('/') + bareName;
+    }
 };
 
 }  // namespace app

@@ -13,7 +13,7 @@ enum class LineStyle { Solid, Dash, Dot, DashDot };
 // window's persistent surface or a printed page. Text is written at the
 // current position, which every text and single point moves.
 class Canvas {
-public:
+  public:
     virtual ~Canvas() = default;
 
     // Paints the whole surface in its background colour; the current

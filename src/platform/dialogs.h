@@ -9,9 +9,9 @@ namespace platform {
 enum MessageStyle : int {
     MB_OK = 0,
     MB_YES_NO = 4,
-    MB_STOP = 16,           // OK with the stop icon
-    MB_YES_NO_STOP = 20,    // Yes/No with the stop icon
-    MB_EXCLAMATION = 48,    // OK with the exclamation icon
+    MB_STOP = 16,         // OK with the stop icon
+    MB_YES_NO_STOP = 20,  // Yes/No with the stop icon
+    MB_EXCLAMATION = 48,  // OK with the exclamation icon
 };
 
 enum class Answer { Ok, Yes, No };
@@ -21,7 +21,7 @@ inline const QString APPLICATION_TITLE = QStringLiteral("ZIRKAVO");
 // Modal message and input boxes. A message box without a title shows the
 // application's title.
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
 
     virtual Answer message(const QString& text, const QString& title, int style) = 0;

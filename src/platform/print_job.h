@@ -17,7 +17,7 @@ struct PrintOutcome {
 // One print job of pages. The first page exists when the job is made;
 // finish() ejects the last page and ends the job.
 class PrintJob {
-public:
+  public:
     virtual ~PrintJob() = default;
     virtual Canvas& page() = 0;
     virtual void newPage() = 0;
@@ -26,7 +26,7 @@ public:
 
 // The system's printer: its fonts, and jobs on it.
 class Printer {
-public:
+  public:
     virtual ~Printer() = default;
     virtual QStringList fontNames() const = 0;
     virtual std::unique_ptr<PrintJob> startJob(const QString& documentName) = 0;

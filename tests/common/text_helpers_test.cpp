@@ -11,8 +11,9 @@ TEST(NumberText, ShortestFormWithLeadingBlankOrSign) {
     const struct {
         double value;
         const char* text;
-    } cases[] = {{0, " 0"},     {-0.0, " 0"},  {5, " 5"},       {-3, "-3"},     {11.1, " 11.1"},
-                 {0.5, " 0.5"}, {-2.25, "-2.25"}, {150, " 150"}, {123456789, " 123456789"}};
+    } cases[] = {{0, " 0"},        {-0.0, " 0"},    {5, " 5"},
+                 {-3, "-3"},       {11.1, " 11.1"}, {0.5, " 0.5"},
+                 {-2.25, "-2.25"}, {150, " 150"},   {123456789, " 123456789"}};
     for (const auto& c : cases) {
         EXPECT_EQ(common::numberText(c.value), QString::fromUtf8(c.text)) << c.value;
     }
@@ -23,9 +24,9 @@ TEST(NumberText, ValueOfTakesTheLeadingNumber) {
     const struct {
         const char* text;
         double value;
-    } cases[] = {{"", 0},        {"abc", 0},     {"  42", 42},  {"12abc", 12}, {"-7", -7},
-                 {"3.5 l", 3.5}, {"1,5", 1},     {".5", 0.5},   {"-", 0},      {" 19.5", 19.5},
-                 {"1e2", 100},   {"2e", 2},      {"+4", 4},     {"5041", 5041}};
+    } cases[] = {{"", 0},        {"abc", 0}, {"  42", 42}, {"12abc", 12}, {"-7", -7},
+                 {"3.5 l", 3.5}, {"1,5", 1}, {".5", 0.5},  {"-", 0},      {" 19.5", 19.5},
+                 {"1e2", 100},   {"2e", 2},  {"+4", 4},    {"5041", 5041}};
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(common::valueOf(QString::fromUtf8(c.text)), c.value) << c.text;
     }

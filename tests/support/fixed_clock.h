@@ -9,7 +9,7 @@ namespace support {
 // A clock standing still on one date, with random numbers from a list
 // (0 once the list is used up).
 class FixedClock : public platform::Clock {
-public:
+  public:
     explicit FixedClock(QDate date = QDate(2025, 7, 15)) : date_(date) {}
     QDate today() const override { return date_; }
     double random() override {
@@ -23,7 +23,7 @@ public:
     void setToday(QDate date) { date_ = date; }
     void addRandom(double value) { randoms_.push_back(value); }
 
-private:
+  private:
     QDate date_;
     std::deque<double> randoms_;
 };

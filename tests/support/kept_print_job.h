@@ -11,7 +11,7 @@ namespace support {
 
 // A print job that keeps its pages as recording canvases.
 class KeptPrintJob : public platform::PrintJob {
-public:
+  public:
     KeptPrintJob() { pages_.push_back(std::make_unique<RecordingCanvas>()); }
     platform::Canvas& page() override { return *pages_.back(); }
     void newPage() override { pages_.push_back(std::make_unique<RecordingCanvas>()); }
@@ -23,14 +23,14 @@ public:
     const RecordingCanvas& pageAt(int index) const { return *pages_.at(index); }
     bool finished() const { return finished_; }
 
-private:
+  private:
     std::vector<std::unique_ptr<RecordingCanvas>> pages_;
     bool finished_ = false;
 };
 
 // A printer whose jobs are kept; it offers a fixed list of fonts.
 class KeptPrinter : public platform::Printer {
-public:
+  public:
     QStringList fonts = {QStringLiteral("Arial"), QStringLiteral("Courier New"),
                          QStringLiteral("Times New Roman")};
     std::vector<KeptPrintJob*> jobs;  // owned by whoever started them

@@ -26,7 +26,7 @@ struct CanvasOperation {
 // 100 twips a character and a line is 240 twips high, so positions stay
 // predictable in tests.
 class RecordingCanvas : public platform::Canvas {
-public:
+  public:
     static constexpr double CHARACTER_WIDTH = 100;
     static constexpr double LINE_HEIGHT = 240;
 
@@ -61,7 +61,7 @@ public:
     bool hasText(const QString& text) const { return findText(text) != nullptr; }
     void forget() { operations_.clear(); }
 
-private:
+  private:
     std::vector<CanvasOperation> operations_;
     double x_ = 0;
     double y_ = 0;

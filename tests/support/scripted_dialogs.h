@@ -26,7 +26,7 @@ struct ShownInput {
 // box with no scripted answer left is cancelled; a Yes/No message with no
 // scripted answer left fails the test, since its answer decides the path.
 class ScriptedDialogs : public platform::Dialogs {
-public:
+  public:
     ScriptedDialogs& answerInput(const QString& text) {
         inputAnswers_.push_back(text);
         return *this;
@@ -52,7 +52,7 @@ public:
     const std::vector<ShownInput>& inputs() const { return inputs_; }
     bool scriptUsedUp() const { return inputAnswers_.empty() && questionAnswers_.empty(); }
 
-private:
+  private:
     std::deque<std::optional<QString>> inputAnswers_;
     std::deque<platform::Answer> questionAnswers_;
     std::vector<ShownMessage> messages_;

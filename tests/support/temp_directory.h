@@ -12,7 +12,7 @@ namespace support {
 // A test fixture with an empty working directory of its own and helpers
 // to put files there and read them back byte for byte.
 class TempDirectoryTest : public ::testing::Test {
-protected:
+  protected:
     QString dir() const { return directory_.path(); }
     QString path(const QString& name) const { return directory_.filePath(name); }
 
@@ -27,7 +27,7 @@ protected:
     }
     bool exists(const QString& name) const { return QFile::exists(path(name)); }
 
-private:
+  private:
     QTemporaryDir directory_;
 };
 
