@@ -1,6 +1,36 @@
 #include <QApplication>
+#include <QDir>
+
+#include "app/gui_catalogue.h"
+#include "app/shared_state.h"
+#include "app/window_registry.h"
+#include "output/start_window.h"
+#include "platform/qt/control_style.h"
+#include "platform/qt/qt_dialogs.h"
+#include "platform/qt/qt_printer.h"
+#include "platform/qt/system_clock.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("ZIRKAVO"));
+    platform::installFontSubstitutes();
+    QApplication::setFont(platform::programFont(QStringLiteral("MS Sans Serif"), 8.25));
+    QApplication::setWindowIcon(output::StartWindow::programIcon());
+
+    // The program is started from its data directory and addresses its
+    // files there by bare name.
+    app::SharedState state;
+    state.dataDirectory = QDir::currentPath();
+
+    platform::QtDialogs dialogs;
+    platform::QtPrinter printer(state.dataDirectory);
+    platform::SystemClock clock;
+    app::WindowRegistry registry(state, dialogs, printer, clock);
+    app::registerWindows(registry);
+
+    registry.showModeless(QStringLiteral("Startform"));
+    if (registry.ending()) {
+        return 0;
+    }
+    return QApplication::exec();
 }

@@ -1,6 +1,50 @@
 #include "planning/route.h"
 
+#include <array>
+
+#include "app/shared_state.h"
+#include "platform/dialogs.h"
+
 namespace planning {
+
+namespace {
+
+const QString ZIEL = QStringLiteral("Ziel");
+
+QString withoutTrailingBlanks(QString text) {
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == QLatin1Char(' ')) {
+        --end;
+    }
+    text.truncate(end);
+    return text;
+}
+
+// The name part of a point text as the description uses it.
+QString shortName(const QString& text) {
+    return withoutTrailingBlanks(text.left(20));
+}
+
+void refuse(platform::Dialogs& dialogs, const QString& text, const QString& title) {
+    dialogs.message(text, title, platform::MB_STOP);
+}
+
+void untickAllLandingBoxes(app::SharedState& state) {
+    for (int box = 1; box <= DESTINATION_COUNT; ++box) {
+        setLandingBox(state, box, false);
+    }
+}
+
+bool allDestinationsEmpty(const Route& route) {
+    for (int point = 2; point <= POINT_COUNT; ++point) {
+        if (!isPlaceholder(route, point)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
 
 QString placeholderText(int point) {
     return point == 1 ? QStringLiteral("START") : QStringLiteral("Ziel%1").arg(point - 1);
@@ -13,6 +57,209 @@ Route::Route() {
     // A fresh window shows the last landing box ticked (though hidden), so
     // the end of the route counts as a landing until the pilot says otherwise.
     landingBoxTicked[6] = true;
+}
+
+bool isPlaceholder(const Route& route, int point) {
+    return route.pointText[point] == placeholderText(point);
+}
+
+bool startsWithZiel(const Route& route, int point) {
+    return route.pointText[point].startsWith(ZIEL);
+}
+
+void selectPoint(app::SharedState& state, int point) {
+    if (point >= 1 && point <= POINT_COUNT) {
+        state.route.selectedPoint = point;
+    }
+}
+
+void fillSelectedPoint(app::SharedState& state, const QString& labelText, const QString& saveText,
+                       const QString& record, bool tickLastLanding) {
+    Route& route = state.route;
+    const int point = route.selectedPoint;
+    route.pointText[point] = labelText;
+    route.routePointText[point] = saveText;
+    route.routePointRecord[point] = record;
+    if (point >= 2) {
+        route.landingBoxVisible[point - 1] = true;
+    }
+    if (point < POINT_COUNT) {
+        route.selectedPoint = point + 1;
+    } else if (tickLastLanding) {
+        setLandingBox(state, DESTINATION_COUNT, true);
+    }
+    // Every caller hands over the whole picked entry as saveText.
+    state.currentPlaceText = saveText.left(32);
+}
+
+void setLandingBox(app::SharedState& state, int destination, bool ticked) {
+    state.route.landingBoxTicked[destination] = ticked;
+    state.route.landingFlags[destination] = ticked ? 1 : 0;
+}
+
+bool deletePoint(app::SharedState& state, platform::Dialogs& dialogs, int point) {
+    const platform::Answer answer =
+        dialogs.message(QStringLiteral("Soll der Eintrag wirklich entfernt werden?"),
+                        QStringLiteral("Ort löschen"), platform::MB_YES_NO_STOP);
+    if (answer != platform::Answer::Yes) {
+        return false;
+    }
+    Route& route = state.route;
+    route.pointText[point] = placeholderText(point);
+    route.routePointText[point] = QString();
+    if (point >= 2) {
+        setLandingBox(state, point - 1, false);
+        route.landingBoxVisible[point - 1] = false;
+    }
+    return true;
+}
+
+void clearRoute(app::SharedState& state) {
+    Route& route = state.route;
+    for (int point = 1; point <= POINT_COUNT; ++point) {
+        route.pointText[point] = placeholderText(point);
+        route.routePointText[point] = QString();
+    }
+    route.selectedPoint = 1;
+    for (int box = 1; box <= DESTINATION_COUNT; ++box) {
+        route.landingBoxVisible[box] = false;
+    }
+    untickAllLandingBoxes(state);
+    route.frameCaption = QStringLiteral("Hinflugroute");
+    route.reverseCaption = QStringLiteral("Rückflug ");
+}
+
+bool reverseRoute(app::SharedState& state, platform::Dialogs& dialogs) {
+    Route& route = state.route;
+    const Route before = route;
+    untickAllLandingBoxes(state);
+
+    if (before.pointText[1] == placeholderText(1)) {
+        refuse(dialogs, QStringLiteral("Bitte geben sie noch einen Startpunkt ein"),
+               QStringLiteral("Startpunkt fehlt"));
+        return false;
+    }
+    if (allDestinationsEmpty(before)) {
+        refuse(dialogs, QStringLiteral("Es fehlen noch alle Zielpunkte"),
+               QStringLiteral("Ziele fehlen"));
+        return false;
+    }
+    for (int point = 1; point < POINT_COUNT; ++point) {
+        if (startsWithZiel(before, point) && !startsWithZiel(before, point + 1)) {
+            refuse(dialogs,
+                   QStringLiteral(
+                       "Im Flugplan sind Lücken vorhanden, bitte geben Sie alle Zielpunkte ein"),
+                   QStringLiteral("Lücken füllen"));
+            return false;
+        }
+    }
+
+    for (int point = 1; point <= POINT_COUNT; ++point) {
+        route.pointText[point] = placeholderText(point);
+        route.routePointText[point] = QString();
+        route.routePointRecord[point] = NO_RECORD;
+    }
+    int next = 1;
+    for (int point = POINT_COUNT; point >= 1; --point) {
+        if (!startsWithZiel(before, point)) {
+            route.pointText[next] = before.pointText[point];
+            route.routePointText[next] = before.routePointText[point];
+            route.routePointRecord[next] = before.routePointRecord[point];
+            ++next;
+        }
+    }
+
+    if (route.frameCaption == QStringLiteral("Rückflugroute")) {
+        route.frameCaption = QStringLiteral("Hinflugroute");
+        route.reverseCaption = QStringLiteral("Rückflug");
+    } else {
+        route.frameCaption = QStringLiteral("Rückflugroute");
+        route.reverseCaption = QStringLiteral("Hinflug");
+    }
+    return true;
+}
+
+std::optional<int> checkRoute(const app::SharedState& state, platform::Dialogs& dialogs) {
+    const Route& route = state.route;
+    if (allDestinationsEmpty(route)) {
+        refuse(dialogs, QStringLiteral("Es sind keine Ziele eingegeben. "),
+               QStringLiteral("fehlende Ziele"));
+        return std::nullopt;
+    }
+    if (route.pointText[1] == placeholderText(1)) {
+        refuse(dialogs, QStringLiteral("Geben Sie einen Startpunkt ein"),
+               QStringLiteral("fehlender Start"));
+        return std::nullopt;
+    }
+    if (isPlaceholder(route, 2)) {
+        refuse(dialogs,
+               QStringLiteral(
+                   "Zielpunkt 1 wurde nicht eingegeben. Bitte korrigieren Sie Ihre Eingabe"),
+               QStringLiteral("Fehlendes Ziel1"));
+        return std::nullopt;
+    }
+    // A gap: an empty destination followed by a filled one.
+    for (int destination = 2; destination <= 5; ++destination) {
+        if (isPlaceholder(route, destination + 1) && !isPlaceholder(route, destination + 2)) {
+            refuse(dialogs,
+                   QStringLiteral("Zielpunkt %1 wurde nicht eingegeben. Bitte korrigieren sie "
+                                  "ihre Eingabe")
+                       .arg(destination),
+                   QStringLiteral("Fehlendes Ziel%1").arg(destination));
+            return std::nullopt;
+        }
+    }
+    static const std::array<QString, 6> names = {QStringLiteral("Start"), QStringLiteral("Ziel1"),
+                                                 QStringLiteral("Ziel2"), QStringLiteral("Ziel3"),
+                                                 QStringLiteral("Ziel4"), QStringLiteral("Ziel5")};
+    for (int point = 1; point < POINT_COUNT; ++point) {
+        if (route.pointText[point] == route.pointText[point + 1]) {
+            refuse(dialogs,
+                   QStringLiteral("%1 und Ziel%2 sind gleich. Dafür brauchen Sie keine "
+                                  "Berechnung. Bitte korrigieren Sie die Eingabe.")
+                       .arg(names[point - 1])
+                       .arg(point),
+                   QStringLiteral("Doppeltes Ziel"));
+            return std::nullopt;
+        }
+    }
+    for (int point = POINT_COUNT; point >= 3; --point) {
+        if (!isPlaceholder(route, point)) {
+            return point - 1;
+        }
+    }
+    return 1;
+}
+
+QString describeRoute(const Route& route) {
+    static const std::array<QString, 5> connectors = {
+        QStringLiteral(", von dort nach "), QStringLiteral(", weiter nach "),
+        QStringLiteral(", sodann nach "), QStringLiteral(", und rüber nach "),
+        QStringLiteral(", bis nach ")};
+    QString description = withoutTrailingBlanks(QStringLiteral("Die Route verläuft von ") +
+                                                shortName(route.pointText[1]));
+    description = withoutTrailingBlanks(description + QStringLiteral(" hinüber nach ") +
+                                        shortName(route.pointText[2]));
+    for (int destination = 2; destination <= DESTINATION_COUNT; ++destination) {
+        const int point = destination + 1;
+        if (!isPlaceholder(route, point)) {
+            description = withoutTrailingBlanks(description + connectors[destination - 2] +
+                                                shortName(route.pointText[point]));
+        }
+    }
+    return description + QLatin1Char('.');
+}
+
+bool prepareRouteSave(app::SharedState& state, platform::Dialogs& dialogs) {
+    if (allDestinationsEmpty(state.route)) {
+        refuse(
+            dialogs,
+            QStringLiteral("Es sind keine Ziele eingegeben. Es gibt also auch nix zu speichern "),
+            QStringLiteral("fehlende Ziele"));
+        return false;
+    }
+    state.routeDescription = describeRoute(state.route);
+    return true;
 }
 
 }  // namespace planning

@@ -1,0 +1,139 @@
+#include "output/start_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "app/window_registry.h"
+#include "output/start_logo.h"
+#include "platform/qt/control_style.h"
+#include "platform/qt/drawing_surface_widget.h"
+#include "platform/qt/qt_canvas.h"
+#include "platform/qt/twips.h"
+
+namespace output {
+
+namespace {
+
+const QString SANS = QStringLiteral("MS Sans Serif");
+const QString MAIN_WINDOW = QStringLiteral("zirkavo1");
+const QString INFO_WINDOW = QStringLiteral("Hinweis");
+const QString START_WINDOW = QStringLiteral("Startform");
+
+constexpr int ICON_PIXELS = 32;
+
+QLabel* label(QWidget* window, const char* name, const QString& text, double left, double top,
+              double width, double height) {
+    auto* made = new QLabel(text, window);
+    made->setObjectName(QString::fromLatin1(name));
+    made->setWordWrap(true);
+    made->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    platform::setTwipsGeometry(made, left, top, width, height);
+    return made;
+}
+
+QPushButton* button(QWidget* window, const char* name, const QString& text, double left, double top,
+                    double width, double height) {
+    auto* made = new QPushButton(text, window);
+    made->setObjectName(QString::fromLatin1(name));
+    platform::setTwipsGeometry(made, left, top, width, height);
+    return made;
+}
+
+}  // namespace
+
+StartWindow::StartWindow(app::WindowRegistry& registry) : registry_(registry) {
+    setObjectName(START_WINDOW);
+    setWindowTitle(QStringLiteral("         ZIRKAVO 4.0"));
+    setWindowIcon(programIcon());
+    setFont(platform::programFont(SANS, 8.25));
+    platform::setSurfaceColor(this, platform::YELLOW);
+    platform::setFixedClientSizeTwips(this, 3765, 4905);
+    platform::placeAt(this, 1980, 1800);
+
+    Bezeichnung1 = label(this, "Bezeichnung1", QStringLiteral("ZIRKAVO"), 360, 0, 3135, 615);
+    Bezeichnung1->setFont(platform::programFont(SANS, 24));
+    platform::setControlColors(Bezeichnung1, platform::YELLOW);
+
+    Bezeichnung2 = label(this, "Bezeichnung2", QStringLiteral("UL-Flugplanung 1996–2026"), 240, 540,
+                         3255, 375);
+    Bezeichnung2->setFont(platform::programFont(SANS, 12));
+    platform::setControlColors(Bezeichnung2, platform::YELLOW, platform::BLACK);
+
+    Bezeichnung3 =
+        label(this, "Bezeichnung3", QStringLiteral("Version 4.0 (BRD und umliegende Länder)"), 45,
+              900, 3705, 255);
+    platform::setControlColors(Bezeichnung3, platform::YELLOW);
+
+    Bild1 = new platform::DrawingSurfaceWidget(this, platform::WHITE);
+    Bild1->setObjectName(QStringLiteral("Bild1"));
+    platform::setTwipsGeometry(Bild1, 960, 1125, 1935, 1095);
+    drawStartLogo(Bild1->canvas(), 1935, 1095);
+
+    Bezeichnung4 =
+        label(this, "Bezeichnung4",
+              QStringLiteral("DAS Flugplanberechnungs- programm für den Ultraleichtflieger"), 360,
+              2340, 3075, 465);
+    platform::setControlColors(Bezeichnung4, platform::YELLOW);
+
+    Bezeichnung5 = label(
+        this, "Bezeichnung5",
+        QStringLiteral("Erstellt mit C++ und Qt.\nDaten: OurAirports (ODbL), GeoNames (CC BY)"),
+        135, 2790, 3525, 660);
+    platform::setControlColors(Bezeichnung5, platform::YELLOW);
+
+    Bezeichnung6 =
+        label(this, "Bezeichnung6", QStringLiteral("Diskettenversion"), 120, 3480, 3495, 255);
+    Bezeichnung6->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    platform::setControlColors(Bezeichnung6, platform::YELLOW);
+
+    Befehl2 = button(this, "Befehl2", QStringLiteral("Infos zum Programm"), 120, 3780, 3495, 375);
+    Befehl1 = button(this, "Befehl1", QStringLiteral("START des Programmes"), 120, 4200, 3495, 615);
+    Befehl1->setDefault(true);
+
+    connect(Befehl1, &QPushButton::clicked, this, &StartWindow::startProgram);
+    connect(Befehl2, &QPushButton::clicked, this, &StartWindow::showProgramInfo);
+}
+
+QIcon StartWindow::programIcon() {
+    QImage image(ICON_PIXELS, ICON_PIXELS, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    platform::QtCanvas canvas(image, 1.0 / platform::TWIPS_PER_PIXEL, platform::WHITE);
+    const double side = platform::pixelsToTwips(ICON_PIXELS);
+    drawStartLogo(canvas, side, side);
+    return QIcon(QPixmap::fromImage(image));
+}
+
+void StartWindow::startProgram() {
+    app::SharedState& state = registry_.state();
+    state.runwayHeading = -1;
+    state.timeMode = QStringLiteral("UTC");
+    // Without a main window to go on to, hiding would leave the user with
+    // a program that runs and shows nothing.
+    if (!registry_.isDefined(MAIN_WINDOW)) {
+        return;
+    }
+    // Hidden, not closed: it stays loaded for the rest of the run.
+    hide();
+    registry_.showModeless(MAIN_WINDOW);
+}
+
+void StartWindow::showProgramInfo() {
+    // The information page is a window of its own; until it is entered in
+    // the catalogue the button has nothing to show.
+    if (registry_.isDefined(INFO_WINDOW)) {
+        registry_.showModeless(INFO_WINDOW);
+    }
+}
+
+void StartWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (!registry_.ending()) {
+        registry_.endProgram();
+    }
+}
+
+}  // namespace output

@@ -1,0 +1,280 @@
+#include "planning/flight_parameters.h"
+
+#include <QString>
+#include <cmath>
+#include <optional>
+
+#include "airfields/aircraft_file.h"
+#include "app/shared_state.h"
+#include "common/number_text.h"
+#include "common/windows1252.h"
+#include "planning/leg_computation.h"
+#include "platform/dialogs.h"
+
+namespace planning {
+
+namespace {
+
+const QString VALUE_TITLE = QStringLiteral("Werteeingabe");
+const QString CHECK_TITLE = QStringLiteral("Eingabekontrolle");
+const QString SAVE_TITLE = QStringLiteral("Speichern");
+const QString DIGITS_ONLY =
+    QStringLiteral("Bitte geben Sie nur Ziffern und keine Kommazahlen als Wert ein");
+
+constexpr double MAXIMUM_AIRSPEED_KMH = 350;
+constexpr double MAXIMUM_AIRSPEED_KTS = 189;
+constexpr double MAXIMUM_CONSUMPTION = 50;
+constexpr double MAXIMUM_PLAIN_DEVIATION = 10;
+constexpr double VARIATION_LIMIT = 20;
+constexpr double MAXIMUM_WIND_DIRECTION = 360;
+constexpr double MAXIMUM_WIND_SPEED = 100;
+
+// The answer of an input box; empty and cancel both mean "leave it".
+std::optional<QString> ask(platform::Dialogs& dialogs, const QString& prompt, const QString& title,
+                           const QString& proposed) {
+    std::optional<QString> answer = dialogs.input(prompt, title, proposed);
+    if (!answer || answer->isEmpty()) {
+        return std::nullopt;
+    }
+    return answer;
+}
+
+bool consistsOf(const QString& text, bool minusAllowed) {
+    for (const QChar c : text) {
+        const bool digit = c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        if (!digit && !(minusAllowed && c == QLatin1Char('-'))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool isYes(platform::Answer answer) {
+    return answer == platform::Answer::Yes;
+}
+
+bool saveAircraft(platform::Dialogs& dialogs, const app::SharedState& state) {
+    const common::FileSave saved =
+        airfields::saveAircraftFile(state.dataDirectory, state.flight.aircraft);
+    if (!saved.ok) {
+        dialogs.message(saved.message, SAVE_TITLE, platform::MB_STOP);
+    }
+    return saved.ok;
+}
+
+}  // namespace
+
+bool enterAirspeed(platform::Dialogs& dialogs, app::SharedState& state) {
+    airfields::AircraftData& aircraft = state.flight.aircraft;
+    const bool knots = aircraft.inKnots();
+    const QString unit = knots ? QStringLiteral("kts") : QStringLiteral("km/h");
+    const std::optional<QString> answer =
+        ask(dialogs,
+            knots ? QStringLiteral("Bitte geben Sie Ihre True Airspeed in KNOTEN ein")
+                  : QStringLiteral("Bitte geben Sie Ihre True Airspeed in KM/H ein"),
+            QStringLiteral("True Airspeed"), QStringLiteral("70"));
+    if (!answer) {
+        return false;
+    }
+    if (!consistsOf(*answer, false)) {
+        dialogs.message(DIGITS_ONLY, VALUE_TITLE, platform::MB_EXCLAMATION);
+        return false;
+    }
+    const double value = common::valueOf(*answer);
+    if (value > (knots ? MAXIMUM_AIRSPEED_KTS : MAXIMUM_AIRSPEED_KMH) &&
+        isYes(dialogs.message(QStringLiteral("Ist die Geschwindigkeit von ") + *answer +
+                                  QLatin1Char(' ') + unit + QStringLiteral(" nicht zu hoch?"),
+                              CHECK_TITLE, platform::MB_YES_NO))) {
+        return false;
+    }
+    if (value < (knots ? MINIMUM_AIRSPEED_KTS : MINIMUM_AIRSPEED_KMH)) {
+        dialogs.message(QStringLiteral("Bei ") + *answer + QLatin1Char(' ') + unit +
+                            QStringLiteral(" bleiben Sie doch niemals in der Luft. Bitte "
+                                           "richtigen Wert eingeben!"),
+                        CHECK_TITLE, platform::MB_OK);
+        return false;
+    }
+    aircraft.airspeedText = *answer;
+    saveAircraft(dialogs, state);
+    return true;
+}
+
+void toggleSpeedUnit(platform::Dialogs& dialogs, app::SharedState& state) {
+    airfields::AircraftData& aircraft = state.flight.aircraft;
+    const double airspeed = common::valueOf(aircraft.airspeedText);
+    if (aircraft.inKnots()) {
+        aircraft.speedUnit = QStringLiteral("km/h");
+        aircraft.airspeedText =
+            common::numberText(double(common::rounded(airspeed * KMH_PER_KNOT)));
+        state.speedUnit = 0;
+    } else {
+        aircraft.speedUnit = QStringLiteral("kts");
+        aircraft.airspeedText =
+            common::numberText(double(common::rounded(airspeed / KMH_PER_KNOT)));
+        state.speedUnit = 1;
+    }
+    saveAircraft(dialogs, state);
+}
+
+bool enterConsumption(platform::Dialogs& dialogs, app::SharedState& state) {
+    const std::optional<QString> answer =
+        ask(dialogs,
+            QStringLiteral("Wie hoch ist Ihr durchschnittlicher Spritverbrauch in der Stunde?"),
+            QStringLiteral("Spritverbrauch"), QStringLiteral("9"));
+    if (!answer) {
+        return false;
+    }
+    if (!consistsOf(*answer, false)) {
+        dialogs.message(DIGITS_ONLY, VALUE_TITLE, platform::MB_EXCLAMATION);
+        return false;
+    }
+    const double value = common::valueOf(*answer);
+    if (value > MAXIMUM_CONSUMPTION &&
+        isYes(dialogs.message(QStringLiteral("Ist der Verbrauch von ") + *answer +
+                                  QStringLiteral(" l/h nicht zu hoch?"),
+                              CHECK_TITLE, platform::MB_YES_NO))) {
+        return false;
+    }
+    if (value < MINIMUM_CONSUMPTION) {
+        dialogs.message(QStringLiteral("Der Motor mit dem Sie mit ") + *answer +
+                            QStringLiteral(" l/h fliegen können muß erst noch erfunden werden. "
+                                           "Bitte richtigen Wert eingeben!"),
+                        CHECK_TITLE, platform::MB_OK);
+        return false;
+    }
+    state.flight.aircraft.consumptionText = *answer;
+    saveAircraft(dialogs, state);
+    return true;
+}
+
+bool enterDeviationTable(platform::Dialogs& dialogs, app::SharedState& state) {
+    common::OneBased<double, 12>& table = state.flight.aircraft.deviationTable;
+    bool changed = false;
+    for (int entry = 1; entry <= 12;) {
+        const std::optional<QString> answer =
+            ask(dialogs,
+                QStringLiteral("Geben Sie die Deviation Ihres Fluggeräts bei ") +
+                    common::numberText(30.0 * entry) + QStringLiteral(" Grad ein"),
+                QStringLiteral("Deviation"), QStringLiteral("0"));
+        if (!answer) {
+            break;
+        }
+        if (!consistsOf(*answer, true)) {
+            dialogs.message(QStringLiteral("Bitte geben Sie nur Ziffern und keine Kommazahlen als "
+                                           "Wert ein. Negative Zahlen sind erlaubt."),
+                            VALUE_TITLE, platform::MB_EXCLAMATION);
+            continue;
+        }
+        const double value = common::valueOf(*answer);
+        if (std::abs(value) > MAXIMUM_PLAIN_DEVIATION &&
+            !isYes(dialogs.message(QStringLiteral("Ist diese Deviation von ") + *answer +
+                                       QStringLiteral(" Grad WIRKLICH richtig?"),
+                                   CHECK_TITLE, platform::MB_YES_NO))) {
+            continue;
+        }
+        table[entry] = value;
+        changed = true;
+        ++entry;
+    }
+    saveAircraft(dialogs, state);
+    // The picture shows the table; after a series ended early it would
+    // otherwise keep showing deviations that no longer hold.
+    return changed;
+}
+
+bool enterVariation(platform::Dialogs& dialogs, app::SharedState& state) {
+    const QString proposed = common::numberText(common::valueOf(state.flight.variationText));
+    for (;;) {
+        const std::optional<QString> answer =
+            ask(dialogs, QStringLiteral("Geben Sie die derzeitige Variation in Deutschland ein"),
+                QStringLiteral("Variation"), proposed);
+        if (!answer) {
+            return false;
+        }
+        const double value = common::valueOf(*answer);
+        if (!(value > -VARIATION_LIMIT && value < VARIATION_LIMIT)) {
+            dialogs.message(QStringLiteral("Dieser Wert ist wohl falsch. Bitte geben Sie den "
+                                           "richtigen ein"),
+                            QString(), platform::MB_OK);
+            continue;
+        }
+        // The answer is written to "variat.dat" as typed.
+        const QChar unencodable = common::firstUnencodable(*answer);
+        if (!unencodable.isNull()) {
+            dialogs.message(QStringLiteral("Das Zeichen \"%1\" kann in der Datei \"variat.dat\" "
+                                           "nicht gespeichert werden. Bitte geben Sie die "
+                                           "Variation ohne dieses Zeichen ein.")
+                                .arg(unencodable),
+                            VALUE_TITLE, platform::MB_STOP);
+            continue;
+        }
+        state.flight.variationText = *answer;
+        const common::FileSave saved = airfields::saveVariationFile(state.dataDirectory, *answer);
+        if (!saved.ok) {
+            dialogs.message(saved.message, SAVE_TITLE, platform::MB_STOP);
+        }
+        return true;
+    }
+}
+
+bool typeWindDirection(platform::Dialogs& dialogs, app::SharedState& state) {
+    const std::optional<QString> answer =
+        ask(dialogs,
+            QStringLiteral("Nun, wenns sein muss geben Sie halt ihre Windrichtung per Hand ein. "
+                           "Macht es Ihnen mit der Windrose keinen Spass ??"),
+            QStringLiteral("Windrichtung"), QString());
+    if (!answer) {
+        return false;
+    }
+    const double value = common::valueOf(*answer);
+    if (value < 0) {
+        dialogs.message(QStringLiteral("Sie Witzbold versuchen auch jeden Scherz !! Eine "
+                                       "Minus-Windrichtung gibts bei uns nicht. "),
+                        QStringLiteral("Na was solln das ?!!!"), platform::MB_STOP);
+        return false;
+    }
+    if (value > MAXIMUM_WIND_DIRECTION) {
+        dialogs.message(QStringLiteral("Na ich weiss nicht so recht. Meinen Sie wirklich daß eine "
+                                       "Gradzahl grösser als 360 einen Sinn gibt? Geben Sie einen "
+                                       "vernünftigen Wert ein, sonst wird mir schlecht!"),
+                        QStringLiteral("Drehwurm !!!"), platform::MB_STOP);
+        return false;
+    }
+    state.flight.windDirectionText = common::numberText(value);
+    return true;
+}
+
+bool typeWindSpeed(platform::Dialogs& dialogs, app::SharedState& state) {
+    const std::optional<QString> answer =
+        ask(dialogs,
+            QStringLiteral("Na dann geben Sie halt ihre Windgeschwindigkeit per Hand ein. (Wenns "
+                           "unbedingt sein muss) Ich frag mich halt, warum ich mir solche Mühe "
+                           "mit den Bildern gegeben habe ??"),
+            QStringLiteral("Wind"), QString());
+    if (!answer) {
+        return false;
+    }
+    const double value = common::valueOf(*answer);
+    if (value < 0) {
+        dialogs.message(QStringLiteral("Sie Witzbold versuchen auch jeden Scherz !! Eine "
+                                       "Minus-Windgeschwindigkeit gibts bei uns nicht. "
+                                       "(Vielleicht in Australien?)"),
+                        QStringLiteral("Na also BITTE !!!"), platform::MB_STOP);
+        return false;
+    }
+    if (value > MAXIMUM_WIND_SPEED) {
+        dialogs.message(QStringLiteral("Na also bei DEM Lüftchen würde ich lieber unten bleiben. "
+                                       "Geben Sie einen vernünftigen Wert ein, oder ist gerade "
+                                       "Sturm?"),
+                        QStringLiteral("Puuuuuuuuust !!!"), platform::MB_STOP);
+        return false;
+    }
+    state.flight.windSpeedText = common::numberText(value);
+    return true;
+}
+
+void pickWindFlag(app::SharedState& state, int knots) {
+    state.flight.windSpeedText = common::numberText(double(knots));
+}
+
+}  // namespace planning

@@ -1,0 +1,49 @@
+#pragma once
+
+namespace app {
+struct SharedState;
+}  // namespace app
+
+namespace platform {
+class Dialogs;
+}  // namespace platform
+
+namespace planning {
+
+// Below these an aircraft cannot fly: 15 km/h is the fixed limit; in knots
+// the limit is 8 kts (about 15 km/h), and no engine runs on less than
+// 1 litre per hour.
+inline constexpr double MINIMUM_AIRSPEED_KMH = 15;
+inline constexpr double MINIMUM_AIRSPEED_KTS = 8;
+inline constexpr double MINIMUM_CONSUMPTION = 1;
+
+// The input boxes of the flight parameters. Each one asks, checks, shows
+// its messages and, once a value is accepted, stores it in state.flight
+// and writes "flugzeug.dat" or "variat.dat" at once (a failed write is
+// shown). They return true when a value was stored.
+
+// "TAS": the true airspeed in the current unit.
+bool enterAirspeed(platform::Dialogs& dialogs, app::SharedState& state);
+
+// The unit button: km/h and kts, the airspeed converted along.
+void toggleSpeedUnit(platform::Dialogs& dialogs, app::SharedState& state);
+
+// "Verbrauch": litres per hour.
+bool enterConsumption(platform::Dialogs& dialogs, app::SharedState& state);
+
+// "Deviation": the twelve compass deviations one after the other; an empty
+// answer ends the series and keeps what was entered so far. True when the
+// table picture must be drawn again.
+bool enterDeviationTable(platform::Dialogs& dialogs, app::SharedState& state);
+
+// "Variation": kept as typed, its leading number must lie between -20 and 20.
+bool enterVariation(platform::Dialogs& dialogs, app::SharedState& state);
+
+// A click on the wind direction or the wind speed: typed by hand.
+bool typeWindDirection(platform::Dialogs& dialogs, app::SharedState& state);
+bool typeWindSpeed(platform::Dialogs& dialogs, app::SharedState& state);
+
+// A click on the wind flag for `knots`.
+void pickWindFlag(app::SharedState& state, int knots);
+
+}  // namespace planning

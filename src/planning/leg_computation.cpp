@@ -1,0 +1,236 @@
+#include "planning/leg_computation.h"
+
+#include <cmath>
+#include <optional>
+
+#include "common/number_text.h"
+#include "output/overview_text.h"
+#include "planning/geo.h"
+#include "planning/route.h"
+
+namespace planning {
+
+namespace {
+
+double radians(double degrees) {
+    return degrees * PI_APPROX / 180;
+}
+
+double degrees(double radians) {
+    return radians * 180 / PI_APPROX;
+}
+
+double intoCircle(double degrees) {
+    if (degrees > 360) {
+        return degrees - 360;
+    }
+    if (degrees < 0) {
+        return degrees + 360;
+    }
+    return degrees;
+}
+
+}  // namespace
+
+RouteInputs routeInputsOf(const app::SharedState& state) {
+    RouteInputs inputs;
+    inputs.pointText = state.route.pointText;
+    inputs.airspeed = common::valueOf(state.flight.aircraft.airspeedText);
+    inputs.knots = state.flight.aircraft.inKnots();
+    inputs.windFromDegrees = common::valueOf(state.flight.windDirectionText);
+    inputs.windSpeedText = state.flight.windSpeedText;
+    inputs.variationDegrees = common::valueOf(state.flight.variationText);
+    inputs.deviationTable = state.flight.aircraft.deviationTable;
+    inputs.consumptionPerHour = common::valueOf(state.flight.aircraft.consumptionText);
+    for (int box = 1; box <= DESTINATION_COUNT; ++box) {
+        if (state.route.landingBoxTicked[box]) {
+            ++inputs.landingCount;
+        }
+    }
+    return inputs;
+}
+
+double trueAirspeedKmhOf(const RouteInputs& inputs) {
+    return inputs.knots ? inputs.airspeed * KMH_PER_KNOT : inputs.airspeed;
+}
+
+bool windTooStrong(const RouteInputs& inputs) {
+    return common::valueOf(inputs.windSpeedText) * KMH_PER_KNOT >= trueAirspeedKmhOf(inputs);
+}
+
+int trueCourseOf(double northKm, double eastKm) {
+    double a = 0;
+    if (eastKm == 0) {
+        a = 90;
+    } else if (northKm == 0) {
+        a = 0;
+    } else {
+        a = degrees(std::atan(std::fabs(northKm / eastKm)));
+    }
+    double course = 0;
+    if (northKm >= 0 && eastKm >= 0) {
+        course = 90 - a;
+    } else if (northKm >= 0) {
+        course = 270 + a;
+    } else if (eastKm < 0) {
+        course = 270 - a;
+    } else {
+        course = 90 + a;
+    }
+    return int(common::rounded(course));
+}
+
+WindSolution solveWindTriangle(int trueCourse, double windToDirection, double windKmh,
+                               double airspeedKmh) {
+    const double course = trueCourse;
+    const double to = windToDirection;
+    const double back = course < 180 ? course + 180 : course - 180;
+    WindSolution solution;
+    if (to == course) {
+        solution.groundSpeedKmh = airspeedKmh + windKmh;
+        solution.trueHeading = course;
+        return solution;
+    }
+    if (to == back) {
+        solution.groundSpeedKmh = airspeedKmh - windKmh;
+        solution.trueHeading = course;
+        return solution;
+    }
+    const double alpha = std::fabs(course - to);
+    const double s = windKmh / airspeedKmh * std::sin(radians(alpha));
+    const double correction = degrees(std::atan(s / std::sqrt(1 - s * s)));
+    const double gamma = 180 - alpha - correction;
+    solution.groundSpeedKmh = std::sqrt(windKmh * windKmh + airspeedKmh * airspeedKmh -
+                                        2 * windKmh * airspeedKmh * std::cos(radians(gamma)));
+    // Whether the correction is added depends on the side the wind comes
+    // from; a wind blowing towards the other half-circle turns the nose left.
+    double heading = course;
+    if (course <= 180) {
+        heading = to < course ? course + correction : course - correction;
+    } else {
+        heading = to > course ? course - correction : course + correction;
+    }
+    solution.trueHeading = intoCircle(heading);
+    return solution;
+}
+
+int magneticHeadingOf(double trueHeading, double variationDegrees) {
+    return int(intoCircle(double(common::intPart(trueHeading - variationDegrees + 0.5))));
+}
+
+double deviationFor(int magneticHeading, const common::OneBased<double, 12>& deviationTable) {
+    double deviation = 0;
+    for (int entry = 1; entry <= 12; ++entry) {
+        if (std::abs(magneticHeading - 30 * entry) <= 15) {
+            deviation = deviationTable[entry];
+        }
+        if (magneticHeading < 15) {
+            deviation = deviationTable[12];
+        }
+    }
+    return deviation;
+}
+
+RoutePlan planRoute(const RouteInputs& inputs, int legCount) {
+    RoutePlan plan;
+    plan.legCount = legCount;
+    plan.knots = inputs.knots;
+    plan.landingCount = inputs.landingCount;
+    plan.trueAirspeedKmh = trueAirspeedKmhOf(inputs);
+    plan.windFromDegrees = inputs.windFromDegrees;
+    plan.windToDirection =
+        plan.windFromDegrees < 180 ? plan.windFromDegrees + 180 : plan.windFromDegrees - 180;
+    plan.windSpeedText = inputs.windSpeedText;
+    plan.windSpeedKts = common::valueOf(inputs.windSpeedText);
+    plan.windSpeedKmh = plan.windSpeedKts * KMH_PER_KNOT;
+
+    for (int k = 1; k <= legCount; ++k) {
+        LegPlan& leg = plan.legs[k];
+        leg.from = inputs.pointText[k];
+        leg.to = inputs.pointText[k + 1];
+        leg.fromLatitude = latitudeOfPlace(leg.from);
+        leg.fromLongitude = longitudeOfPlace(leg.from);
+        const GroundOffset offset = distanceKm(leg.fromLatitude, leg.fromLongitude,
+                                               latitudeOfPlace(leg.to), longitudeOfPlace(leg.to));
+        leg.distanceKm = offset.distanceKm;
+        plan.totalDistanceKm += offset.distanceKm;
+        leg.trueCourse = trueCourseOf(offset.northKm, offset.eastKm);
+
+        const WindSolution wind = solveWindTriangle(leg.trueCourse, plan.windToDirection,
+                                                    plan.windSpeedKmh, plan.trueAirspeedKmh);
+        leg.groundSpeedKmh = wind.groundSpeedKmh;
+        leg.trueHeading = wind.trueHeading;
+        leg.magneticHeading = magneticHeadingOf(leg.trueHeading, inputs.variationDegrees);
+        leg.deviation = deviationFor(leg.magneticHeading, inputs.deviationTable);
+        leg.compassHeading = intoCircle(leg.magneticHeading - leg.deviation);
+
+        leg.hours = leg.distanceKm / leg.groundSpeedKmh;
+        plan.totalTime += leg.hours;
+        leg.wholeHours = int(common::intPart(leg.hours));
+        leg.minutes = int(common::intPart((leg.hours - leg.wholeHours) * 60));
+        leg.fuelLitres =
+            double(common::intPart(leg.hours * inputs.consumptionPerHour * 10 + 0.5)) / 10;
+    }
+
+    const double consumption = inputs.consumptionPerHour;
+    plan.totalHours = int(common::intPart(plan.totalTime));
+    plan.totalMinutes = int(common::intPart((plan.totalTime - plan.totalHours) * 60));
+    plan.totalFuelLitres =
+        double(common::intPart(0.5 + plan.totalTime * consumption +
+                               consumption * (RESERVE_HOURS + LANDING_HOURS * plan.landingCount)));
+    plan.reserveMinutes = 30 + 15 * plan.landingCount;
+    return plan;
+}
+
+void storeResults(const RoutePlan& plan, app::RouteResults& results) {
+    results.legCount = plan.legCount;
+    for (int k = 1; k <= plan.legCount; ++k) {
+        const LegPlan& leg = plan.legs[k];
+        results.legFrom[k] = leg.from;
+        results.legTo[k] = leg.to;
+        results.legDistanceKm[k] = int(common::rounded(leg.distanceKm));
+        results.legTrueCourse[k] = leg.trueCourse;
+        results.legGroundSpeedKmh[k] = int(common::rounded(leg.groundSpeedKmh));
+        results.legTrueHeading[k] = int(common::rounded(leg.trueHeading));
+        results.legMagneticHeading[k] = leg.magneticHeading;
+        results.legDeviation[k] = int(common::rounded(leg.deviation));
+        results.legCompassHeading[k] = int(common::rounded(leg.compassHeading));
+        results.legHours[k] = leg.wholeHours;
+        results.legMinutes[k] = leg.minutes;
+        results.legFuelLitres[k] = leg.fuelLitres;
+    }
+    results.windToDirection = plan.windToDirection;
+    results.windSpeedKts = plan.windSpeedKts;
+    results.windSpeedKmh = plan.windSpeedKmh;
+    results.trueAirspeedKmh = plan.trueAirspeedKmh;
+    results.totalDistanceKm = plan.totalDistanceKm;
+    results.totalHours = plan.totalHours;
+    results.totalMinutes = plan.totalMinutes;
+    results.totalFuelLitres = plan.totalFuelLitres;
+    results.reserveMinutes = plan.reserveMinutes;
+}
+
+bool computeRoute(app::SharedState& state, platform::Dialogs& dialogs,
+                  platform::Canvas& overviewSurface) {
+    const RouteInputs inputs = routeInputsOf(state);
+    if (windTooStrong(inputs)) {
+        dialogs.message(QStringLiteral("Die Windgeschwindigkeit ist größer als Ihre True Airspeed. "
+                                       "Es ist nicht ratsam bei diesem Wind zu fliegen. Bleiben "
+                                       "Sie lieber am Boden."),
+                        QStringLiteral("Achtung !!"), platform::MB_STOP);
+        return false;
+    }
+    const std::optional<int> legCount = checkRoute(state, dialogs);
+    if (!legCount) {
+        return false;
+    }
+    const RoutePlan plan = planRoute(inputs, *legCount);
+    overviewSurface.clear();
+    output::writeRouteSummary(overviewSurface, plan);
+    storeResults(plan, state.results);
+    state.searchCentreLatitude = plan.legs[plan.legCount].fromLatitude;
+    state.searchCentreLongitude = plan.legs[plan.legCount].fromLongitude;
+    return true;
+}
+
+}  // namespace planning

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QString>
+
+#include "app/shared_state.h"
+#include "common/one_based.h"
+#include "platform/canvas.h"
+#include "platform/dialogs.h"
+
+namespace planning {
+
+inline constexpr double KMH_PER_KNOT = 1.852;
+inline constexpr double RESERVE_HOURS = 0.5;   // fixed reserve, 30 minutes
+inline constexpr double LANDING_HOURS = 0.25;  // extra per landing, 15 minutes
+
+// What the computation reads from the main window, as numbers.
+struct RouteInputs {
+    common::OneBased<QString, 7> pointText;  // the label texts
+    double airspeed = 0;                     // in the unit below
+    bool knots = false;
+    double windFromDegrees = 0;
+    QString windSpeedText;  // knots, as the label shows it
+    double variationDegrees = 0;
+    common::OneBased<double, 12> deviationTable;
+    double consumptionPerHour = 0;
+    int landingCount = 0;  // ticked boxes, also beyond the end of the route
+};
+
+RouteInputs routeInputsOf(const app::SharedState& state);
+
+double trueAirspeedKmhOf(const RouteInputs& inputs);
+// A wind as fast as the aircraft (or faster) leaves no sensible heading.
+bool windTooStrong(const RouteInputs& inputs);
+
+// True course in whole degrees, 0-360, from the north and east offsets
+// (due north 0, east 90, south 180, west 270; no offset at all gives 0).
+int trueCourseOf(double northKm, double eastKm);
+
+struct WindSolution {
+    double groundSpeedKmh = 0;
+    double trueHeading = 0;  // degrees, 0-360
+};
+// The wind triangle for a course, the direction the wind blows towards and
+// the two speeds in km/h; the wind must be slower than the aircraft.
+WindSolution solveWindTriangle(int trueCourse, double windToDirection, double windKmh,
+                               double airspeedKmh);
+
+// Int(TH - variation + 0.5), brought into 0-360.
+int magneticHeadingOf(double trueHeading, double variationDegrees);
+// The deviation entry nearest to the heading (entry i at 30 * i degrees; a
+// heading below 15 takes entry 12, the one at 360).
+double deviationFor(int magneticHeading, const common::OneBased<double, 12>& deviationTable);
+
+// One leg with the unrounded values the overview text needs besides the
+// figures kept in the route results.
+struct LegPlan {
+    QString from;
+    QString to;
+    double fromLatitude = 0;
+    double fromLongitude = 0;
+    double distanceKm = 0;
+    int trueCourse = 0;
+    double groundSpeedKmh = 0;
+    double trueHeading = 0;
+    int magneticHeading = 0;
+    double deviation = 0;
+    double compassHeading = 0;
+    double hours = 0;
+    int wholeHours = 0;
+    int minutes = 0;
+    double fuelLitres = 0;
+};
+
+struct RoutePlan {
+    int legCount = 0;
+    common::OneBased<LegPlan, 6> legs;
+    bool knots = false;
+    double windFromDegrees = 0;
+    QString windSpeedText;
+    double windSpeedKts = 0;
+    double windSpeedKmh = 0;
+    double windToDirection = 0;
+    double trueAirspeedKmh = 0;
+    int landingCount = 0;
+    double totalDistanceKm = 0;  // unrounded
+    double totalTime = 0;        // hours
+    int totalHours = 0;
+    int totalMinutes = 0;
+    int reserveMinutes = 0;
+    double totalFuelLitres = 0;
+};
+
+// The figures of legs 1..legCount (1-6) from point k to point k + 1.
+RoutePlan planRoute(const RouteInputs& inputs, int legCount);
+
+// Copies a plan into the shared results; legs beyond its legCount keep the
+// figures of an earlier computation.
+void storeResults(const RoutePlan& plan, app::RouteResults& results);
+
+// "Anzeigen / Drucken": refuses a wind as fast as the aircraft, then runs
+// the route checks; on a refusal nothing is drawn or changed. Otherwise it
+// clears the overview surface, writes the summary onto it, leaves every
+// figure in state.results and the start of the last leg in
+// searchCentreLatitude/Longitude, and returns true.
+bool computeRoute(app::SharedState& state, platform::Dialogs& dialogs,
+                  platform::Canvas& overviewSurface);
+
+}  // namespace planning

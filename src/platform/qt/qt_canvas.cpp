@@ -1,0 +1,194 @@
+#include "platform/qt/qt_canvas.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <utility>
+
+#include "platform/qt/control_style.h"
+#include "platform/qt/twips.h"
+
+namespace platform {
+
+namespace {
+
+Qt::PenStyle penStyle(LineStyle style) {
+    switch (style) {
+        case LineStyle::Dash:
+            return Qt::DashLine;
+        case LineStyle::Dot:
+            return Qt::DotLine;
+        case LineStyle::DashDot:
+            return Qt::DashDotLine;
+        case LineStyle::Solid:
+            break;
+    }
+    return Qt::SolidLine;
+}
+
+QFont defaultFont() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+}  // namespace
+
+QtCanvas::QtCanvas(QPaintDevice& device, double unitsPerTwip, Color background)
+    : device_(&device), scale_(unitsPerTwip), background_(background), font_(defaultFont()) {}
+
+QtCanvas::QtCanvas(QPainter& painter, double unitsPerTwip, Color background)
+    : painter_(&painter), scale_(unitsPerTwip), background_(background), font_(defaultFont()) {}
+
+void QtCanvas::setDrawingHooks(std::function<void()> before, std::function<void()> after) {
+    before_ = std::move(before);
+    after_ = std::move(after);
+}
+
+const QPaintDevice* QtCanvas::metricsDevice() const {
+    return painter_ ? painter_->device() : device_;
+}
+
+void QtCanvas::paintWith(const std::function<void(QPainter&)>& draw) {
+    if (before_) {
+        before_();
+    }
+    if (painter_) {
+        // A print job whose start failed has an inactive painter; its pages
+        // take the drawing and keep nothing.
+        if (painter_->isActive()) {
+            painter_->save();
+            draw(*painter_);
+            painter_->restore();
+        }
+    } else {
+        QPainter painter(device_);
+        if (painter.isActive()) {
+            draw(painter);
+        }
+    }
+    if (after_) {
+        after_();
+    }
+}
+
+void QtCanvas::clear() {
+    const Color colour = background_;
+    paintWith([colour](QPainter& painter) {
+        const QPaintDevice* target = painter.device();
+        const double ratio = target->devicePixelRatioF();
+        painter.fillRect(QRectF(0, 0, target->width() / ratio, target->height() / ratio),
+                         toQColor(colour));
+    });
+    x_ = 0;
+    y_ = 0;
+}
+
+void QtCanvas::line(double x1, double y1, double x2, double y2, Color color) {
+    const QPen pen(toQColor(color), toDevice(lineWidth_ * TWIPS_PER_PIXEL), penStyle(lineStyle_),
+                   Qt::SquareCap);
+    const QLineF segment(toDevice(x1), toDevice(y1), toDevice(x2), toDevice(y2));
+    paintWith([&](QPainter& painter) {
+        painter.setPen(pen);
+        painter.drawLine(segment);
+    });
+}
+
+void QtCanvas::box(double x1, double y1, double x2, double y2, Color outline,
+                   std::optional<Color> fill) {
+    const QPen pen(toQColor(outline), toDevice(lineWidth_ * TWIPS_PER_PIXEL), penStyle(lineStyle_),
+                   Qt::SquareCap, Qt::MiterJoin);
+    const QRectF area =
+        QRectF(QPointF(toDevice(x1), toDevice(y1)), QPointF(toDevice(x2), toDevice(y2)))
+            .normalized();
+    paintWith([&](QPainter& painter) {
+        painter.setPen(pen);
+        painter.setBrush(fill ? QBrush(toQColor(*fill)) : QBrush(Qt::NoBrush));
+        painter.drawRect(area);
+    });
+}
+
+void QtCanvas::circle(double centreX, double centreY, double radius, Color outline,
+                      std::optional<Color> fill) {
+    const QPen pen(toQColor(outline), toDevice(lineWidth_ * TWIPS_PER_PIXEL), penStyle(lineStyle_));
+    const QPointF centre(toDevice(centreX), toDevice(centreY));
+    const double r = toDevice(radius);
+    paintWith([&](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(pen);
+        painter.setBrush(fill ? QBrush(toQColor(*fill)) : QBrush(Qt::NoBrush));
+        painter.drawEllipse(centre, r, r);
+    });
+}
+
+void QtCanvas::point(double x, double y, Color color) {
+    // A point of width 1 is one dot of the device, on paper as on the screen:
+    // drawings set single points to move the text position, and those must
+    // not show as specks on a page. Wider points are squares of the line width.
+    const double size = toDevice(lineWidth_ * TWIPS_PER_PIXEL);
+    const QRectF dot(toDevice(x) - size / 2, toDevice(y) - size / 2, size, size);
+    const QPointF at(toDevice(x), toDevice(y));
+    const bool single = lineWidth_ == 1;
+    paintWith([&](QPainter& painter) {
+        if (single) {
+            // One device unit, not a cosmetic pen: PDF viewers draw cosmetic
+            // pens at least a screen pixel wide, which shows as a speck.
+            QPen pen(toQColor(color), 1.0);
+            pen.setCosmetic(false);
+            painter.setPen(pen);
+            painter.drawPoint(at);
+        } else {
+            painter.fillRect(dot, toQColor(color));
+        }
+    });
+    x_ = x;
+    y_ = y;
+}
+
+void QtCanvas::setFont(const QString& family, double points, bool bold) {
+    font_ = programFont(family, points, bold);
+}
+
+void QtCanvas::setFontSize(double points) {
+    if (points > 0) {
+        font_.setPointSizeF(points);
+    }
+}
+
+void QtCanvas::setBold(bool bold) {
+    font_.setBold(bold);
+}
+
+void QtCanvas::moveTo(double x, double y) {
+    x_ = x;
+    y_ = y;
+}
+
+void QtCanvas::print(const QString& text) {
+    const QFontMetricsF metrics(font_, metricsDevice());
+    // The position is the text's top left; Qt draws on the baseline.
+    const QPointF baseline(toDevice(x_), toDevice(y_) + metrics.ascent());
+    const QFont font = font_;
+    const QColor colour = toQColor(textColor_);
+    paintWith([&](QPainter& painter) {
+        painter.setFont(font);
+        painter.setPen(colour);
+        painter.drawText(baseline, text);
+    });
+    x_ += metrics.horizontalAdvance(text) / scale_;
+}
+
+void QtCanvas::endLine() {
+    x_ = 0;
+    y_ += textHeight();
+}
+
+double QtCanvas::textWidth(const QString& text) const {
+    return QFontMetricsF(font_, metricsDevice()).horizontalAdvance(text) / scale_;
+}
+
+double QtCanvas::textHeight() const {
+    return QFontMetricsF(font_, metricsDevice()).lineSpacing() / scale_;
+}
+
+}  // namespace platform

@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/shared_state.h"
+#include "planning/geo.h"
+#include "planning/leg_computation.h"
+#include "support/recording_canvas.h"
+#include "support/scripted_dialogs.h"
+
+// Readable QString values in failure messages.
+static void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+using planning::PI_APPROX;
+
+// A point label as the main window shows it: name, blank, coordinates.
+QString place(const QString& name, const char* coordinates) {
+    return name.leftJustified(20, QLatin1Char(' ')) + QLatin1Char(' ') +
+           QString::fromLatin1(coordinates);
+}
+
+class LegComputationTest : public ::testing::Test {
+  protected:
+    LegComputationTest() {
+        state.flight.aircraft.airspeedText = QStringLiteral(" 100");
+        state.flight.aircraft.consumptionText = QStringLiteral(" 10");
+        state.flight.aircraft.speedUnit = QStringLiteral("km/h");
+        state.flight.windDirectionText = QStringLiteral("0");
+        state.flight.windSpeedText = QStringLiteral("0");
+        state.flight.variationText = QStringLiteral("0");
+        state.route.landingBoxTicked.fill(false);
+    }
+
+    void setRoute(std::initializer_list<QString> points) {
+        int k = 1;
+        for (const QString& text : points) {
+            state.route.pointText[k++] = text;
+        }
+    }
+
+    bool compute() { return planning::computeRoute(state, dialogs, canvas); }
+
+    app::SharedState state;
+    support::ScriptedDialogs dialogs;
+    support::RecordingCanvas canvas;
+    const QString south = place(QStringLiteral("Südfeld"), "4800N 0900E");
+    const QString north = place(QStringLiteral("Nordfeld"), "4900N 0900E");
+    const QString west = place(QStringLiteral("Westfeld"), "4900N 0800E");
+};
+
+TEST_F(LegComputationTest, NorthboundLegWithoutWindGivesTheWorkedFigures) {
+    setRoute({south, north});
+    ASSERT_TRUE(compute());
+    EXPECT_TRUE(dialogs.messages().empty());
+
+    const app::RouteResults& r = state.results;
+    EXPECT_EQ(r.legCount, 1);
+    EXPECT_EQ(r.legFrom[1], south);
+    EXPECT_EQ(r.legTo[1], north);
+    EXPECT_NEAR(r.totalDistanceKm, 111.177, 0.0005);
+    EXPECT_EQ(r.legDistanceKm[1], 111);
+    EXPECT_EQ(r.legTrueCourse[1], 0);
+    EXPECT_EQ(r.legGroundSpeedKmh[1], 100);
+    EXPECT_EQ(r.legTrueHeading[1], 0);
+    EXPECT_EQ(r.legMagneticHeading[1], 0);
+    EXPECT_EQ(r.legCompassHeading[1], 0);
+    EXPECT_EQ(r.legHours[1], 1);
+    EXPECT_EQ(r.legMinutes[1], 6);
+    EXPECT_DOUBLE_EQ(r.legFuelLitres[1], 11.1);
+    EXPECT_EQ(r.totalHours, 1);
+    EXPECT_EQ(r.totalMinutes, 6);
+    EXPECT_DOUBLE_EQ(r.totalFuelLitres, 16);
+    EXPECT_EQ(r.reserveMinutes, 30);
+    EXPECT_DOUBLE_EQ(r.windToDirection, 180);
+    EXPECT_DOUBLE_EQ(r.trueAirspeedKmh, 100);
+    EXPECT_DOUBLE_EQ(state.searchCentreLatitude, 48);
+    EXPECT_DOUBLE_EQ(state.searchCentreLongitude, 9);
+}
+
+TEST_F(LegComputationTest, SummaryTextAndColours) {
+    setRoute({south, north});
+    ASSERT_TRUE(compute());
+    const QStringList expected = {
+        QStringLiteral(" 1 .  Start in : Südfeld               Ziel ist : "
+                       "Nordfeld            "),
+        QStringLiteral(" Entfernung: 111 km,  True Course: 0 Grad,  Wind aus 0 "
+                       "Grad mit 0 kts "),
+        QStringLiteral(" Groundspeed: 100  km/h,  True Heading: 0 Grad,  "
+                       "Magnetic Heading:  0 Grad"),
+        QStringLiteral(" Deviation:  0 Grad, also ist Compass Heading:  0  Grad"),
+        QStringLiteral(" Die Flugdauer beträgt ca. 1 h und 6 min, sie brauchen "
+                       "ca. 11,1 l Benzin."),
+        QStringLiteral(" GESAMTBEURTEILUNG:"),
+        QStringLiteral(" Gesamtstrecke = 111 km"),
+        QStringLiteral(" Gesamtflugdauer ist ca. 1 h und 6 min."),
+        QStringLiteral(" Gesamtverbrauch incl. 30 min Flugreserve = 16 l"),
+    };
+    EXPECT_EQ(canvas.textLines(), expected);
+
+    ASSERT_EQ(canvas.operations().front().kind, support::CanvasOperation::Kind::Clear);
+    const auto texts = canvas.texts();
+    ASSERT_EQ(texts.size(), 9u);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const bool red = i == 0 || i >= 5;
+        EXPECT_EQ(texts[i].color, red ? platform::Color::fromBgr(255) : platform::BLACK) << i;
+        EXPECT_EQ(texts[i].fontFamily, QStringLiteral("MS Sans Serif"));
+        EXPECT_DOUBLE_EQ(texts[i].fontPoints, 8);
+    }
+    EXPECT_EQ(texts[0].x1, 0);
+    EXPECT_EQ(texts[0].y1, 0);
+}
+
+TEST_F(LegComputationTest, TwoTickedLandingsAddTheirReserveAndTheTextSaysSo) {
+    setRoute({south, north});
+    state.route.landingBoxTicked[1] = true;
+    state.route.landingBoxTicked[5] = true;  // beyond the route's end, still counted
+    ASSERT_TRUE(compute());
+    EXPECT_EQ(state.results.reserveMinutes, 60);
+    // Int(0.5 + 11.118 + 10 * (0.5 + 2 * 0.25))
+    EXPECT_DOUBLE_EQ(state.results.totalFuelLitres, 21);
+    EXPECT_EQ(canvas.textLines().last(),
+              QStringLiteral(" Gesamtverbrauch incl. 30 min Flugreserve und 30 min für "
+                             "Start/Landung = 21 l"));
+}
+
+TEST_F(LegComputationTest, TotalsAddTheUnroundedLegTimes) {
+    // Two legs of 6.7 minutes each: 13 minutes in all, not 6 + 6.
+    setRoute({south, north, south});
+    ASSERT_TRUE(compute());
+    EXPECT_EQ(state.results.legCount, 2);
+    EXPECT_EQ(state.results.legMinutes[1], 6);
+    EXPECT_EQ(state.results.legMinutes[2], 6);
+    EXPECT_EQ(state.results.legTrueCourse[2], 180);
+    EXPECT_EQ(state.results.totalHours, 2);
+    EXPECT_EQ(state.results.totalMinutes, 13);
+    EXPECT_NEAR(state.results.totalDistanceKm, 222.355, 0.001);
+    EXPECT_DOUBLE_EQ(state.results.totalFuelLitres, 27);  // Int(0.5 + 22.235 + 5)
+    EXPECT_EQ(canvas.textLines().size(), 14);
+    EXPECT_DOUBLE_EQ(state.searchCentreLatitude, 49);  // start of the last leg
+}
+
+TEST_F(LegComputationTest, LegsBeyondTheNewCountKeepTheirEarlierFigures) {
+    setRoute({south, north, west});
+    ASSERT_TRUE(compute());
+    const app::RouteResults earlier = state.results;
+    EXPECT_EQ(earlier.legTrueCourse[2], 270);
+
+    state.route.pointText[3] = QStringLiteral("Ziel2");
+    state.flight.windSpeedText = QStringLiteral(" 20");
+    ASSERT_TRUE(compute());
+    EXPECT_EQ(state.results.legCount, 1);
+    EXPECT_EQ(state.results.legTo[2], west);
+    EXPECT_EQ(state.results.legTrueCourse[2], earlier.legTrueCourse[2]);
+    EXPECT_EQ(state.results.legGroundSpeedKmh[2], earlier.legGroundSpeedKmh[2]);
+    EXPECT_DOUBLE_EQ(state.results.legFuelLitres[2], earlier.legFuelLitres[2]);
+    EXPECT_NE(state.results.legGroundSpeedKmh[1], earlier.legGroundSpeedKmh[1]);
+}
+
+TEST_F(LegComputationTest, WindAsFastAsTheAircraftIsRefusedBeforeTheRouteIsChecked) {
+    // 54 kts against 54 kts: equal after conversion, and refused all the same.
+    state.flight.aircraft.airspeedText = QStringLiteral(" 54");
+    state.flight.aircraft.speedUnit = QStringLiteral("kts");
+    state.flight.windSpeedText = QStringLiteral(" 54");
+    state.results.legCount = 3;  // from an earlier run
+    EXPECT_FALSE(compute());     // the route is empty, but the wind is checked first
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text,
+              QStringLiteral("Die Windgeschwindigkeit ist größer als Ihre True Airspeed. Es ist "
+                             "nicht ratsam bei diesem Wind zu fliegen. Bleiben Sie lieber am "
+                             "Boden."));
+    EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("Achtung !!"));
+    EXPECT_EQ(dialogs.messages()[0].style, 16);
+    EXPECT_TRUE(canvas.operations().empty());
+    EXPECT_EQ(state.results.legCount, 3);
+    EXPECT_DOUBLE_EQ(state.results.trueAirspeedKmh, 0);
+
+    state.flight.windSpeedText = QStringLiteral(" 53");
+    setRoute({south, north});
+    EXPECT_TRUE(compute());
+}
+
+TEST_F(LegComputationTest, ARouteRefusalDrawsAndChangesNothing) {
+    state.results.legCount = 2;
+    EXPECT_FALSE(compute());  // no destination at all
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("fehlende Ziele"));
+    EXPECT_TRUE(canvas.operations().empty());
+    EXPECT_EQ(state.results.legCount, 2);
+}
+
+TEST_F(LegComputationTest, GroundSpeedIsPrintedInTheChosenUnit) {
+    setRoute({south, north});
+    state.flight.aircraft.airspeedText = QStringLiteral(" 54");
+    state.flight.aircraft.speedUnit = QStringLiteral("kts");
+    ASSERT_TRUE(compute());
+    EXPECT_DOUBLE_EQ(state.results.trueAirspeedKmh, 54 * 1.852);
+    EXPECT_EQ(state.results.legGroundSpeedKmh[1], 100);  // 100.008 km/h
+    EXPECT_TRUE(canvas.textLines()[2].startsWith(QStringLiteral(" Groundspeed: 54  kts, ")));
+}
+
+TEST(TrueCourse, CompassPointsAndQuadrants) {
+    const struct {
+        double north, east;
+        int course;
+    } cases[] = {
+        {10, 0, 0},   {0, 10, 90},    {-10, 0, 180},   {0, -10, 270},  {0, 0, 0},
+        {10, 10, 45}, {-10, 10, 135}, {-10, -10, 225}, {10, -10, 315}, {100, -0.1, 360},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(planning::trueCourseOf(c.north, c.east), c.course) << c.north << " " << c.east;
+    }
+    const auto westward = planning::distanceKm(48, 9, 48, 8);
+    EXPECT_LT(westward.eastKm, 0);
+    EXPECT_EQ(planning::trueCourseOf(westward.northKm, westward.eastKm), 270);
+}
+
+TEST(WindTriangle, CrossWindWorkedExample) {
+    // TC 90, wind from 0 at 20 kts, TAS 100 km/h.
+    const auto solution = planning::solveWindTriangle(90, 180, 20 * 1.852, 100);
+    EXPECT_NEAR(solution.groundSpeedKmh, 92.89, 0.005);
+    EXPECT_NEAR(solution.trueHeading, 68.26, 0.005);
+}
+
+TEST(WindTriangle, HeadingAndGroundSpeedMakeGoodTheCourseFromEverySide) {
+    auto radians = [](double degrees) { return degrees * PI_APPROX / 180; };
+    for (int course = 0; course <= 360; course += 15) {
+        for (double to = 0; to < 360; to += 10) {
+            for (double wind : {5.0, 37.04, 90.0}) {
+                const auto s = planning::solveWindTriangle(course, to, wind, 100);
+                ASSERT_GE(s.trueHeading, 0);
+                ASSERT_LE(s.trueHeading, 360);
+                const double east =
+                    100 * std::sin(radians(s.trueHeading)) + wind * std::sin(radians(to));
+                const double north =
+                    100 * std::cos(radians(s.trueHeading)) + wind * std::cos(radians(to));
+                const double track =
+                    std::fmod(std::atan2(east, north) * 180 / PI_APPROX + 720, 360);
+                const double miss = std::fabs(std::remainder(track - course, 360));
+                ASSERT_LT(miss, 0.01) << course << " " << to << " " << wind;
+                ASSERT_NEAR(std::hypot(east, north), s.groundSpeedKmh, 0.01)
+                    << course << " " << to << " " << wind;
+            }
+        }
+    }
+}
+
+TEST(Headings, MagneticHeadingWrapsIntoTheCircle) {
+    EXPECT_EQ(planning::magneticHeadingOf(0.3, 2), 358);
+    EXPECT_EQ(planning::magneticHeadingOf(359.7, -2), 2);
+    EXPECT_EQ(planning::magneticHeadingOf(68.26, 2.5), 66);
+}
+
+TEST(Headings, DeviationTakesTheNearestEntryAndTheLaterOneOnATie) {
+    common::OneBased<double, 12> table;
+    for (int i = 1; i <= 12; ++i) {
+        table[i] = i;  // entry number as value
+    }
+    const struct {
+        int heading;
+        double entry;
+    } cases[] = {{45, 2},   {15, 1},   {14, 12}, {0, 12},  {360, 12},
+                 {345, 12}, {344, 11}, {180, 6}, {195, 7}, {75, 3}};
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(planning::deviationFor(c.heading, table), c.entry) << c.heading;
+    }
+}
+
+TEST_F(LegComputationTest, VariationAndDeviationGiveTheCompassHeading) {
+    setRoute({south, north});
+    state.flight.variationText = QStringLiteral("2");
+    state.flight.aircraft.deviationTable[12] = 3;
+    state.flight.aircraft.deviationTable[11] = -4;
+    ASSERT_TRUE(compute());
+    // TH 0 - variation 2 = MH 358, nearest entry 12 (360 degrees): CH 355.
+    EXPECT_EQ(state.results.legMagneticHeading[1], 358);
+    EXPECT_EQ(state.results.legDeviation[1], 3);
+    EXPECT_EQ(state.results.legCompassHeading[1], 355);
+    EXPECT_EQ(canvas.textLines()[3],
+              QStringLiteral(" Deviation:  3 Grad, also ist Compass Heading:  355  Grad"));
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+#include "planning/repaint.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "app/shared_state.h"
+#include "planning/route.h"
+
+namespace {
+
+// Records the window's part of the repaint, with a look at the state at
+// the moment each step runs.
+class RecordingActions : public planning::RepaintActions {
+  public:
+    explicit RecordingActions(const app::SharedState& state) : state_(state) {}
+
+    void setCaption(const QString& text) override {
+        steps << QStringLiteral("caption");
+        caption = text;
+    }
+    void performShowAndPrint() override {
+        steps << QStringLiteral("show");
+        flagAtShow = state_.returnFromWindTriangle;
+        listAtShow = state_.airfieldList;
+    }
+    void drawWindRose() override {
+        steps << QStringLiteral("rose");
+        startAtRose = state_.route.pointText[1];
+    }
+    void drawWindMark() override {
+        steps << QStringLiteral("mark");
+        startAtMark = state_.route.pointText[1];
+        markYAtMark = state_.flight.windMarkY;
+    }
+
+    QStringList steps;
+    QString caption;
+    int flagAtShow = -1;
+    QStringList listAtShow;
+    QString startAtRose;
+    QString startAtMark;
+    double markYAtMark = 0;
+
+  private:
+    const app::SharedState& state_;
+};
+
+const QDate TODAY(2025, 7, 5);
+
+TEST(RepaintTest, WithNothingPendingOnlyCaptionRoseAndMarkAreDone) {
+    app::SharedState state;
+    const app::SharedState before = state;
+    RecordingActions actions(state);
+    planning::applyOnRepaint(state, TODAY, actions);
+    EXPECT_EQ(actions.steps, QStringList({"caption", "rose", "mark"}));
+    EXPECT_EQ(actions.caption, QStringLiteral("Eingabe der Flugdaten      05.07.2025"));
+    EXPECT_EQ(state.route.pointText, before.route.pointText);
+    EXPECT_EQ(state.route.selectedPoint, 1);
+    // Direction 0 at start: the first mark stands north of the centre.
+    EXPECT_NEAR(actions.markYAtMark, 1200, 0.01);
+}
+
+TEST(RepaintTest, TakesOverEveryHandOverInItsOrder) {
+    app::SharedState state;
+    state.handoverPending = 1;
+    state.handoverPlaceRecord = QStringLiteral("Kartenort            4900N 0800E");
+    state.keepRecord = 1;
+    state.currentAirfieldRecord = QStringLiteral("Zurück");
+    state.airfieldList = {QStringLiteral("Anfang"), QStringLiteral("Zwickau")};
+    state.returnFromWindTriangle = 1;
+    state.routeLoaded = 1;
+    const QStringList loaded = {"Geladen", "L1", "Ziel2", "Ziel3", "Ziel4", "Ziel5", "Ziel6"};
+    for (int point = 1; point <= 7; ++point) {
+        state.loadedRoutePoints[point] = loaded[point - 1];
+    }
+
+    RecordingActions actions(state);
+    planning::applyOnRepaint(state, TODAY, actions);
+
+    EXPECT_EQ(actions.steps, QStringList({"caption", "show", "rose", "mark"}));
+    EXPECT_EQ(state.handoverPending, 0);
+    EXPECT_EQ(state.keepRecord, 0);
+    EXPECT_EQ(state.returnFromWindTriangle, 0);
+    EXPECT_EQ(state.routeLoaded, 0);
+    // The computation already sees the record back in the list and the flag reset.
+    EXPECT_EQ(actions.flagAtShow, 0);
+    EXPECT_EQ(actions.listAtShow, QStringList({QStringLiteral("Anfang"), QStringLiteral("Zwickau"),
+                                               QStringLiteral("Zurück")}));
+    // The map's place went into the start first; the loaded route replaced
+    // it between the rose and the mark.
+    EXPECT_EQ(actions.startAtRose, QStringLiteral("Kartenort            4900N 0800E"));
+    EXPECT_EQ(actions.startAtMark, QStringLiteral("Geladen"));
+    EXPECT_EQ(state.route.routePointRecord[1], QStringLiteral("nix"));
+    EXPECT_EQ(state.route.selectedPoint, 2);
+}
+
+TEST(RepaintTest, ALoadedRouteSetsLabelsAndBoxesButNotSelectionOrDirection) {
+    app::SharedState state;
+    state.route.selectedPoint = 5;
+    state.route.frameCaption = QStringLiteral("Rückflugroute");
+    state.route.landingBoxVisible[5] = true;  // from an earlier route
+    const QStringList loaded = {"A", "Ziel1", "B", "Ziel3", "Zielingen", "Ziel5", "Ziel6"};
+    for (int point = 1; point <= 7; ++point) {
+        state.loadedRoutePoints[point] = loaded[point - 1];
+    }
+    state.route.landingFlags[2] = 1;
+    state.route.landingFlags[5] = 1;
+    state.route.landingBoxTicked[6] = true;  // the flag says otherwise
+    state.routeLoaded = 1;
+
+    planning::takeOverLoadedRoute(state);
+    for (int point = 1; point <= 7; ++point) {
+        EXPECT_EQ(state.route.pointText[point], loaded[point - 1]);
+    }
+    const bool visible[6] = {true, true, false, false, true, false};
+    const bool ticked[6] = {false, true, false, false, true, false};
+    for (int box = 1; box <= 6; ++box) {
+        EXPECT_EQ(state.route.landingBoxVisible[box], visible[box - 1]) << box;
+        EXPECT_EQ(state.route.landingBoxTicked[box], ticked[box - 1]) << box;
+        EXPECT_EQ(state.route.landingFlags[box], ticked[box - 1] ? 1 : 0) << box;
+    }
+    EXPECT_EQ(state.route.selectedPoint, 5);
+    EXPECT_EQ(state.route.frameCaption, QStringLiteral("Rückflugroute"));
+    EXPECT_EQ(state.routeLoaded, 0);
+}
+
+}  // namespace
