@@ -1,6 +1,7 @@
 #include "platform/qt/qt_canvas.h"
 
 #include <QFontMetricsF>
+#include <QPagedPaintDevice>
 #include <QPaintDevice>
 #include <QPainter>
 #include <utility>
@@ -129,6 +130,15 @@ void QtCanvas::point(double x, double y, Color color) {
     const QRectF dot(toDevice(x) - size / 2, toDevice(y) - size / 2, size, size);
     const QPointF at(toDevice(x), toDevice(y));
     const bool single = lineWidth_ == 1;
+    // On paper a single point only moves the text position: a dot of one
+    // device unit is invisible on a printed page, but PDF viewers widen it
+    // to a whole screen pixel and sprinkle specks over the page.
+    const QPaintDevice* target = metricsDevice();
+    if (single && dynamic_cast<const QPagedPaintDevice*>(target) != nullptr) {
+        x_ = x;
+        y_ = y;
+        return;
+    }
     paintWith([&](QPainter& painter) {
         if (single) {
             // One device unit, not a cosmetic pen: PDF viewers draw cosmetic
