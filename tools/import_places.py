@@ -149,7 +149,7 @@ def main(argv):
     names = {r[:20] for r in records}
     if len(names) != len(records):
         raise SystemExit("place names are not distinct")
-    datalib.write_lines(argv[2], [" %d" % len(records)] + records)
+    datalib.write_lines(argv[2], [" %d " % len(records)] + records)
     print("%d Orte" % len(records))
 
 

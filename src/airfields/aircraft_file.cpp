@@ -51,7 +51,7 @@ common::FileLoad<AircraftData> loadAircraftFile(const QString& directory) {
 common::FileSave saveAircraftFile(const QString& directory, const AircraftData& aircraft) {
     QStringList lines{aircraft.airspeedText, aircraft.consumptionText, aircraft.speedUnit};
     for (int i = 1; i <= 12; ++i) {
-        lines.append(common::numberText(aircraft.deviationTable[i]));
+        lines.append(common::spacedNumberText(aircraft.deviationTable[i]));
     }
     return common::writeTextLines(common::findFileIgnoringCase(directory, AIRCRAFT_FILE), lines);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "common/number_text.h"
@@ -84,7 +85,10 @@ QString toStoredText(const QString& display) {
 }
 
 int frequencyKHzOfText(const QString& displayedFrequency) {
-    return int(common::valueOf(displayedFrequency.left(3) + displayedFrequency.right(3)));
+    const double value = common::valueOf(displayedFrequency.left(3) + displayedFrequency.right(3));
+    // A hand-edited field such as "9e9Î9xx" reads as 9e99; such a
+    // frequency is as unknown as "???,???".
+    return std::abs(value) < 1e9 ? int(value) : 0;
 }
 
 int frequencyKHz(const QString& record) {
@@ -140,7 +144,8 @@ QString elevationText(const QString& record) {
 }
 
 QString feetText(double metres) {
-    return QStringLiteral("( in ft:") +
+    // The label text is followed by the number's own leading blank (or sign).
+    return QStringLiteral("( in ft: ") +
            common::numberText(double(common::intPart(metres * 3.28 + 0.5))) + QLatin1Char(')');
 }
 

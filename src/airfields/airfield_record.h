@@ -174,7 +174,8 @@ AirfieldRecord withRemarks(const AirfieldRecord& record, const QString& text);
 // The metre label: the stored elevation, or " ?? " when it is blank,
 // " ?? " or missing.
 QString elevationText(const QString& record);
-// "( in ft: 1476)" for 450 m.
+// "( in ft:  1476)" for 450 m: the label text, then the number text with
+// its leading blank.
 QString feetText(double metres);
 // The feet label of a record: feetText of its elevation, " ?? " when unknown.
 QString elevationFeetText(const QString& record);

@@ -82,7 +82,7 @@ common::FileLoad<PlaceList> loadPlaceFile(const QString& path) {
 common::FileSave savePlaceFile(const QString& path, const PlaceList& list) {
     QStringList lines;
     lines.reserve(list.size() + 1);
-    lines.append(common::numberText(double(list.size())));
+    lines.append(common::spacedNumberText(double(list.size())));
     lines.append(list);
     return common::writeTextLines(path, lines);
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace common {
 
@@ -9,7 +10,9 @@ QString numberText(double value) {
     if (value == 0.0) {
         return QStringLiteral(" 0");  // also for -0.0
     }
-    char buffer[64];
+    // The fixed form of a double runs to 310 characters for the largest and
+    // 327 for the smallest values; a file may hold either ("1e300").
+    char buffer[400];
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
     QString digits = QString::fromLatin1(buffer, int(result.ptr - buffer));
@@ -76,7 +79,21 @@ double valueOf(const QString& text) {
 }
 
 long long intPart(double value) {
-    return static_cast<long long>(std::floor(value));
+    // A whole part beyond the range of long long (a number read from a
+    // hand-edited file, a time over a ground speed of 0) is held at the
+    // nearest end instead of being converted into undefined behaviour.
+    constexpr double LIMIT = 9223372036854775808.0;  // 2^63
+    const double whole = std::floor(value);
+    if (std::isnan(whole)) {
+        return 0;
+    }
+    if (whole >= LIMIT) {
+        return std::numeric_limits<long long>::max();
+    }
+    if (whole < -LIMIT) {
+        return std::numeric_limits<long long>::min();
+    }
+    return static_cast<long long>(whole);
 }
 
 long long rounded(double value) {

@@ -17,7 +17,8 @@ QString spacedNumberText(double value);
 // exponent. A text without such a part is 0 ("12abc" is 12, "abc" is 0).
 double valueOf(const QString& text);
 
-// Int(x): the largest whole number not above x.
+// Int(x): the largest whole number not above x; held at the limits of long
+// long beyond them, 0 for NaN.
 long long intPart(double value);
 
 // Int(x + 0.5), the program's rounding.

@@ -13,6 +13,24 @@ QString displayName(const QString& path) {
     return QFileInfo(path).fileName();
 }
 
+namespace {
+
+// Why QSaveFile could not start; its own error texts are English and name
+// the whole path, so the user gets these instead.
+QString openFailure(const QString& path) {
+    const QFileInfo target(path);
+    if (target.isDir()) {
+        return QStringLiteral("unter diesem Namen besteht ein Ordner");
+    }
+    if (target.exists() && !target.isWritable()) {
+        return QStringLiteral("sie ist schreibgeschützt");
+    }
+    return QStringLiteral("im Ordner \"%1\" kann keine Datei angelegt werden")
+        .arg(QDir::toNativeSeparators(target.absolutePath()));
+}
+
+}  // namespace
+
 FileLoad<QStringList> readTextLines(const QString& path) {
     FileLoad<QStringList> result;
     QFile file(path);
@@ -66,12 +84,20 @@ FileSave writeTextLines(const QString& path, const QStringList& lines) {
         bytes += "\r\n";
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    QString reason;
+    if (!file.open(QIODevice::WriteOnly)) {
+        reason = openFailure(path);
+    } else if (file.write(bytes) != bytes.size() || !file.commit()) {
+        reason = QStringLiteral(
+            "beim Schreiben trat ein Fehler auf, vielleicht ist der "
+            "Datenträger voll");
+    }
+    if (!reason.isEmpty()) {
         result.ok = false;
         result.message = QStringLiteral(
-                             "Die Datei \"%1\" konnte nicht geschrieben werden (%2). "
+                             "Die Datei \"%1\" konnte nicht geschrieben werden: %2. "
                              "Die bisherige Datei bleibt unverändert.")
-                             .arg(displayName(path), file.errorString());
+                             .arg(displayName(path), reason);
     }
     return result;
 }

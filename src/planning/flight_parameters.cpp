@@ -102,15 +102,15 @@ bool enterAirspeed(platform::Dialogs& dialogs, app::SharedState& state) {
 void toggleSpeedUnit(platform::Dialogs& dialogs, app::SharedState& state) {
     airfields::AircraftData& aircraft = state.flight.aircraft;
     const double airspeed = common::valueOf(aircraft.airspeedText);
+    // Rounded in floating point: an airspeed the pilot confirmed as high may
+    // lie beyond every whole-number type and must still convert to its size.
     if (aircraft.inKnots()) {
         aircraft.speedUnit = QStringLiteral("km/h");
-        aircraft.airspeedText =
-            common::numberText(double(common::rounded(airspeed * KMH_PER_KNOT)));
+        aircraft.airspeedText = common::numberText(std::floor(airspeed * KMH_PER_KNOT + 0.5));
         state.speedUnit = 0;
     } else {
         aircraft.speedUnit = QStringLiteral("kts");
-        aircraft.airspeedText =
-            common::numberText(double(common::rounded(airspeed / KMH_PER_KNOT)));
+        aircraft.airspeedText = common::numberText(std::floor(airspeed / KMH_PER_KNOT + 0.5));
         state.speedUnit = 1;
     }
     saveAircraft(dialogs, state);

@@ -31,8 +31,8 @@ TEST_F(AircraftFileTest, LoadsNumbersAsNumberTextAndSavesTheLabelTexts) {
     changed.airspeedText = QStringLiteral("80");  // as typed into the label
     ASSERT_TRUE(saveAircraftFile(dir(), changed).ok);
     EXPECT_EQ(readBytes("flugzeug.dat"),
-              QByteArray("80\r\n 9.5\r\nkts\r\n 1\r\n-3\r\n 0\r\n 0\r\n 2\r\n 0\r\n 0\r\n"
-                         " 0\r\n 0\r\n 0\r\n 0\r\n-10\r\n"));
+              QByteArray("80\r\n 9.5\r\nkts\r\n 1 \r\n-3 \r\n 0 \r\n 0 \r\n 2 \r\n 0 \r\n 0 \r\n"
+                         " 0 \r\n 0 \r\n 0 \r\n 0 \r\n-10 \r\n"));
     const auto reloaded = loadAircraftFile(dir());
     EXPECT_EQ(reloaded.value.airspeedText, QStringLiteral(" 80"));
     EXPECT_EQ(reloaded.value.deviationTable, aircraft.deviationTable);

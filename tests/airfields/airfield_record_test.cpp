@@ -98,6 +98,7 @@ TEST(AirfieldRecord, FrequencyShownWithCommaAndInKiloHertz) {
     EXPECT_EQ(frequencyDisplayText(NEW_RECORD), QStringLiteral("???,???"));
     EXPECT_EQ(frequencyKHz(NEW_RECORD), 0);
     EXPECT_EQ(frequencyKHzOfText(QStringLiteral("108,025")), 108025);
+    EXPECT_EQ(frequencyKHzOfText(QStringLiteral("9e9,9xx")), 0);  // reads as 9e99
 
     EXPECT_EQ(toStoredText(QStringLiteral("a, b,c")), QStringLiteral("a\u00ce b\u00cec"));
     EXPECT_EQ(toDisplayText(QStringLiteral("a\u00ce b\u00cec")), QStringLiteral("a, b,c"));
@@ -142,9 +143,12 @@ TEST(AirfieldRecord, RemarksAreStoredWithoutCommasInAFullFieldAndShownAgain) {
 TEST(AirfieldRecord, ElevationInMetresAndFeet) {
     const QString high = recordWith({{ELEVATION_FIELD, QStringLiteral(" 450")}});
     EXPECT_EQ(elevationText(high), QStringLiteral(" 450"));
-    EXPECT_EQ(elevationFeetText(high), QStringLiteral("( in ft: 1476)"));
-    EXPECT_EQ(feetText(-20), QStringLiteral("( in ft:-66)"));
-    EXPECT_EQ(feetText(0), QStringLiteral("( in ft: 0)"));
+    // "( in ft: " and then the number text with its own leading blank or sign.
+    EXPECT_EQ(elevationFeetText(high), QStringLiteral("( in ft:  1476)"));
+    EXPECT_EQ(feetText(-20), QStringLiteral("( in ft: -66)"));
+    EXPECT_EQ(feetText(0), QStringLiteral("( in ft:  0)"));
+    EXPECT_EQ(elevationFeetText(recordWith({{ELEVATION_FIELD, QStringLiteral("1234")}})),
+              QStringLiteral("( in ft:  4048)"));
 
     for (const QString& unknown : {QStringLiteral("    "), QStringLiteral(" ?? ")}) {
         const QString record = recordWith({{ELEVATION_FIELD, unknown}});

@@ -47,7 +47,7 @@ TEST_F(OwnDestinationsTest, ProposedAnswersGiveTheHomePlaceAndSaveTheFile) {
 
     EXPECT_EQ(state.placeList, QStringList{HOME});
     EXPECT_EQ(HOME.size(), 32);
-    EXPECT_EQ(readBytes("orte.dat"), " 1\r\n" + HOME.toLatin1() + "\r\n");
+    EXPECT_EQ(readBytes("orte.dat"), " 1 \r\n" + HOME.toLatin1() + "\r\n");
 }
 
 TEST_F(OwnDestinationsTest, NewPlaceGoesToItsAlphabeticalPlace) {
@@ -57,7 +57,7 @@ TEST_F(OwnDestinationsTest, NewPlaceGoesToItsAlphabeticalPlace) {
     ASSERT_TRUE(addOwnDestination(dialogs, state));
     ASSERT_EQ(state.placeList.size(), 3);
     EXPECT_EQ(state.placeList[1], QStringLiteral("Öhringen             4911N 0931E"));
-    EXPECT_EQ(readBytes("orte.dat"), QByteArray(" 3\r\nAalen                4847N 1016E\r\n"
+    EXPECT_EQ(readBytes("orte.dat"), QByteArray(" 3 \r\nAalen                4847N 1016E\r\n"
                                                 "\xd6hringen             4911N 0931E\r\n"
                                                 "Zell                 4759N 1130E\r\n"));
 }
@@ -184,12 +184,12 @@ TEST_F(OwnDestinationsTest, DeleteAsksAndYesRemovesAndSaves) {
     dialogs.answerYes();
     EXPECT_TRUE(deleteOwnDestination(dialogs, state, 0));
     EXPECT_EQ(state.placeList, QStringList{zell});
-    EXPECT_EQ(readBytes("orte.dat"), " 1\r\n" + zell.toLatin1() + "\r\n");
+    EXPECT_EQ(readBytes("orte.dat"), " 1 \r\n" + zell.toLatin1() + "\r\n");
 
     dialogs.answerYes();
     EXPECT_TRUE(deleteOwnDestination(dialogs, state, 0));
     EXPECT_TRUE(state.placeList.isEmpty());
-    EXPECT_EQ(readBytes("orte.dat"), QByteArray(" 0\r\n"));
+    EXPECT_EQ(readBytes("orte.dat"), QByteArray(" 0 \r\n"));
     EXPECT_TRUE(dialogs.scriptUsedUp());
 }
 

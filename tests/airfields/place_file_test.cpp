@@ -31,9 +31,9 @@ TEST_F(PlaceFileTest, CountZeroLoadsEmptyAndOnePlaceSavesTwoLines) {
     EXPECT_TRUE(loaded.message.isEmpty());
 
     ASSERT_TRUE(savePlaceFile(path("orte.dat"), {HOME}).ok);
-    EXPECT_EQ(readBytes("orte.dat"), " 1\r\n" + HOME.toLatin1() + "\r\n");
+    EXPECT_EQ(readBytes("orte.dat"), " 1 \r\n" + HOME.toLatin1() + "\r\n");
     ASSERT_TRUE(savePlaceFile(path("orte.dat"), {}).ok);
-    EXPECT_EQ(readBytes("orte.dat"), QByteArray(" 0\r\n"));
+    EXPECT_EQ(readBytes("orte.dat"), QByteArray(" 0 \r\n"));
 }
 
 TEST_F(PlaceFileTest, ReadsExactlyTheCountedLinesInAlphabeticalOrder) {

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <limits>
+
 #include "common/number_text.h"
 #include "common/text_file.h"
 #include "common/windows1252.h"
@@ -18,6 +24,15 @@ TEST(NumberText, ShortestFormWithLeadingBlankOrSign) {
         EXPECT_EQ(common::numberText(c.value), QString::fromUtf8(c.text)) << c.value;
     }
     EXPECT_EQ(common::spacedNumberText(30), QStringLiteral(" 30 "));
+
+    // Numbers from hand-edited files can be far beyond anything sensible;
+    // they are still written whole.
+    const QString huge = common::numberText(1e100);
+    EXPECT_EQ(huge.size(), 102);
+    EXPECT_TRUE(huge.startsWith(QStringLiteral(" 1000000000000000")));
+    EXPECT_TRUE(std::all_of(huge.begin() + 1, huge.end(), [](QChar c) { return c.isDigit(); }));
+    EXPECT_EQ(common::numberText(-1e300).size(), 302);
+    EXPECT_EQ(common::numberText(1e-5), QStringLiteral(" 0.00001"));
 }
 
 TEST(NumberText, ValueOfTakesTheLeadingNumber) {
@@ -37,6 +52,12 @@ TEST(NumberText, RoundingIsIntOfHalfAdded) {
     EXPECT_EQ(common::rounded(-2.5), -2);
     EXPECT_EQ(common::rounded(-2.6), -3);
     EXPECT_EQ(common::intPart(-0.1), -1);
+    EXPECT_EQ(common::intPart(1e300), std::numeric_limits<long long>::max());
+    EXPECT_EQ(common::intPart(-std::numeric_limits<double>::infinity()),
+              std::numeric_limits<long long>::min());
+    EXPECT_EQ(common::intPart(std::numeric_limits<double>::quiet_NaN()), 0);
+    EXPECT_EQ(common::rounded(std::numeric_limits<double>::infinity()),
+              std::numeric_limits<long long>::max());
 }
 
 TEST(Windows1252, RoundTripsEveryByteAndRefusesOtherCharacters) {
@@ -80,10 +101,38 @@ TEST_F(TextFileTest, UnencodableTextLeavesTheOldFileWhole) {
     EXPECT_EQ(readBytes("c.dat"), QByteArray("alt\r\n"));
 }
 
-TEST_F(TextFileTest, FailedWriteIntoMissingDirectoryIsReported) {
-    const auto saved = common::writeTextLines(path("nicht/da/d.dat"), {"x"});
-    EXPECT_FALSE(saved.ok);
-    EXPECT_TRUE(saved.message.contains("d.dat"));
+TEST_F(TextFileTest, FailedWritesAreExplainedInGermanAndKeepTheOldFile) {
+    ASSERT_TRUE(QDir(dir()).mkdir("ordner.dat"));
+    writeBytes("schreibgeschuetzt.dat", "alt\r\n");
+    QFile::setPermissions(path("schreibgeschuetzt.dat"), QFileDevice::ReadOwner);
+    const bool readOnlyHolds = !QFileInfo(path("schreibgeschuetzt.dat")).isWritable();
+
+    const struct {
+        const char* name;
+        const char* reason;
+    } cases[] = {{"nicht/da/d.dat", "kann keine Datei angelegt werden"},
+                 {"ordner.dat", "unter diesem Namen besteht ein Ordner"},
+                 {"schreibgeschuetzt.dat", "sie ist schreibgeschützt"}};
+    for (const auto& c : cases) {
+        if (QLatin1String(c.name) == QLatin1String("schreibgeschuetzt.dat") && !readOnlyHolds) {
+            continue;  // run with rights that write every file
+        }
+        const auto saved = common::writeTextLines(path(c.name), {"neu"});
+        EXPECT_FALSE(saved.ok) << c.name;
+        EXPECT_TRUE(saved.message.startsWith(
+            QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden: ")
+                .arg(QFileInfo(c.name).fileName())))
+            << saved.message.toStdString();
+        EXPECT_TRUE(saved.message.contains(QString::fromUtf8(c.reason)))
+            << saved.message.toStdString();
+        EXPECT_TRUE(
+            saved.message.endsWith(QStringLiteral("Die bisherige Datei bleibt unverändert.")))
+            << saved.message.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(path("ordner.dat")).isDir());
+    QFile::setPermissions(path("schreibgeschuetzt.dat"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(readBytes("schreibgeschuetzt.dat"), QByteArray("alt\r\n"));
 }
 
 TEST_F(TextFileTest, FindsFileNamesWithoutRegardToCase) {

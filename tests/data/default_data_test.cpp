@@ -200,7 +200,7 @@ TEST(DefaultPlaceFile, TownsLoadInListOrderInsideTheFlyingArea) {
     // The count line leads with a blank and nothing follows the last record.
     const auto lines = common::readTextLines(path);
     ASSERT_TRUE(lines.ok);
-    EXPECT_EQ(lines.value.value(0).toStdString(), " " + std::to_string(loaded.value.size()));
+    EXPECT_EQ(lines.value.value(0).toStdString(), " " + std::to_string(loaded.value.size()) + " ");
     EXPECT_TRUE(lines.value.mid(1) == loaded.value)
         << firstDifference(lines.value.mid(1), loaded.value);
     const QByteArray bytes = bytesOf(path);

@@ -330,14 +330,19 @@ TEST_F(FlightPlanPrintTest, ExtraPrintListsEachAirfieldOnceMovingUpForSkippedPoi
     EXPECT_EQ(state.sun.sunriseText, sunBefore.sunriseText);
 }
 
-TEST_F(FlightPlanPrintTest, LocalTimesFollowTheTimeMode) {
+TEST_F(FlightPlanPrintTest, LocalTimesFollowTheTimeModeAndAnOwnStartPlaceIsSkipped) {
     state.printSize = QStringLiteral("Zusatz");
     state.timeMode = QStringLiteral("lokal");
-    state.route.routePointRecord[1] = airfield(AirfieldFields{QStringLiteral("Hochfeld-Süd")});
-    state.route.routePointRecord[2] = QStringLiteral("nix");
+    state.route.routePointRecord[1] = QStringLiteral("nix");
+    state.route.routePointRecord[2] = airfield(AirfieldFields{QStringLiteral("Hochfeld-Süd")});
     const auto& page = print();
-    EXPECT_TRUE(
-        page.hasText(QStringLiteral("Zoll: Ja  Sprit: Ja    SR : 5.09 Lokal   SS : 21.42 Lokal")));
+    // p = 2 after the skipped start: Y = 640, the first block's place.
+    const CanvasOperation* times =
+        page.findText(QStringLiteral("Zoll: Ja  Sprit: Ja    SR : 5.09 Lokal   SS : 21.42 Lokal"));
+    ASSERT_NE(times, nullptr);
+    EXPECT_EQ(times->y1, 10850);
+    EXPECT_EQ(textAt(page, 700, 10490), QStringLiteral("EDXA  Hochfeld-Süd        "));
+    EXPECT_EQ(textAt(page, 700, 9850 + 1280), QStringLiteral("(nichts)"));
 }
 
 TEST(RunwayText, PairsAndUnknown) {

@@ -21,7 +21,7 @@ class FlightParametersTest : public support::TempDirectoryTest {
     static QByteArray zeroDeviations() {
         QByteArray lines;
         for (int i = 0; i < 12; ++i) {
-            lines += " 0\r\n";
+            lines += " 0 \r\n";
         }
         return lines;
     }
@@ -126,6 +126,13 @@ TEST_F(FlightParametersTest, TogglingTheUnitConvertsTheAirspeedAndWritesTheFile)
     EXPECT_EQ(state.speedUnit, 0);
     EXPECT_EQ(readBytes("flugzeug.dat"), " 100\r\n 10\r\nkm/h\r\n" + zeroDeviations());
     EXPECT_TRUE(dialogs.messages().empty());
+
+    // An airspeed confirmed as high, beyond every whole-number type, keeps its size.
+    state.flight.aircraft.airspeedText = QStringLiteral("99999999999999999999");
+    planning::toggleSpeedUnit(dialogs, state);
+    EXPECT_TRUE(state.flight.aircraft.airspeedText.startsWith(QStringLiteral(" 5399568034557")))
+        << state.flight.aircraft.airspeedText.toStdString();
+    EXPECT_EQ(state.flight.aircraft.airspeedText.size(), 21);
 }
 
 TEST_F(FlightParametersTest, AFailedWriteIsShownAndNamesTheFile) {
@@ -197,8 +204,9 @@ TEST_F(FlightParametersTest, DeviationSeriesAsksAgainAfterRefusalsAndStopsAtAnEm
     EXPECT_EQ(table[1], -3);
     EXPECT_EQ(table[2], 12);
     EXPECT_EQ(table[3], 7);
-    EXPECT_EQ(readBytes("flugzeug.dat"), QByteArray(" 100\r\n 10\r\nkm/h\r\n-3\r\n 12\r\n 7\r\n") +
-                                             zeroDeviations().mid(0, 9 * 4));
+    EXPECT_EQ(readBytes("flugzeug.dat"),
+              QByteArray(" 100\r\n 10\r\nkm/h\r\n-3 \r\n 12 \r\n 7 \r\n") +
+                  zeroDeviations().mid(0, 9 * 5));
 }
 
 TEST_F(FlightParametersTest, AFullDeviationSeriesFillsAllTwelve) {

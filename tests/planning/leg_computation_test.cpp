@@ -283,4 +283,32 @@ TEST_F(LegComputationTest, VariationAndDeviationGiveTheCompassHeading) {
               QStringLiteral(" Deviation:  3 Grad, also ist Compass Heading:  355  Grad"));
 }
 
+TEST(Headings, CompassHeadingWrapsIntoTheCircle) {
+    // A northbound leg without wind: TH 0, so MH and CH follow from the
+    // variation and the entry at 360 degrees alone.
+    planning::RouteInputs inputs;
+    inputs.pointText[1] = place(QStringLiteral("Süd"), "4800N 0900E");
+    inputs.pointText[2] = place(QStringLiteral("Nord"), "4900N 0900E");
+    inputs.airspeed = 100;
+    inputs.consumptionPerHour = 10;
+    inputs.windFromDegrees = 0;
+    inputs.windSpeedText = QStringLiteral("0");
+    const struct {
+        double variation;
+        double deviation;
+        int magnetic;
+        double compass;
+    } cases[] = {
+        {2, 3, 358, 355}, {2, -4, 358, 2}, {-2, 3, 2, 359}, {0, 0, 0, 0}, {-2, 2, 2, 0},
+    };
+    for (const auto& c : cases) {
+        inputs.variationDegrees = c.variation;
+        inputs.deviationTable[12] = c.deviation;
+        const planning::RoutePlan plan = planning::planRoute(inputs, 1);
+        EXPECT_EQ(plan.legs[1].magneticHeading, c.magnetic) << c.variation << " " << c.deviation;
+        EXPECT_DOUBLE_EQ(plan.legs[1].compassHeading, c.compass)
+            << c.variation << " " << c.deviation;
+    }
+}
+
 }  // namespace

@@ -91,8 +91,10 @@ TEST(RepaintTest, TakesOverEveryHandOverInItsOrder) {
     // it between the rose and the mark.
     EXPECT_EQ(actions.startAtRose, QStringLiteral("Kartenort            4900N 0800E"));
     EXPECT_EQ(actions.startAtMark, QStringLiteral("Geladen"));
+    EXPECT_EQ(state.route.routePointText[1], QStringLiteral("Kartenort            4900N 0800E"));
     EXPECT_EQ(state.route.routePointRecord[1], QStringLiteral("nix"));
     EXPECT_EQ(state.route.selectedPoint, 2);
+    EXPECT_EQ(state.currentPlaceText, QStringLiteral("Kartenort            4900N 0800E"));
 }
 
 TEST(RepaintTest, ALoadedRouteSetsLabelsAndBoxesButNotSelectionOrDirection) {

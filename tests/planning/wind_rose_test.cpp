@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "app/shared_state.h"
@@ -30,20 +31,39 @@ TEST(WindRoseTest, RoseHasFramesAxesCirclesStarAndLetters) {
     EXPECT_EQ(std::vector<double>({boxes[1].x1, boxes[1].y1, boxes[1].x2, boxes[1].y2}),
               std::vector<double>({150, 500, 2900, 3450}));
     ASSERT_EQ(circles.size(), 2u);
+    for (const auto& circle : circles) {
+        EXPECT_EQ(std::make_pair(circle.x1, circle.y1), std::make_pair(1500.0, 2000.0));
+        EXPECT_EQ(circle.color, platform::BLACK);
+    }
     EXPECT_EQ(circles[0].x2, 1000);
     EXPECT_EQ(circles[1].x2, 1030);
 
+    // The axes, then the star: dark red and dark blue alternate in pairs.
+    const platform::Color black = platform::BLACK;
+    const platform::Color red = platform::paletteColor(4);
+    const platform::Color blue = platform::paletteColor(1);
+    EXPECT_EQ(red, platform::Color::fromBgr(0x000080));
+    EXPECT_EQ(blue, platform::Color::fromBgr(0x800000));
+    struct Line {
+        double x1, y1, x2, y2;
+        platform::Color color;
+    };
+    const std::vector<Line> expected = {
+        {1500, 1000, 1500, 3000, black}, {500, 2000, 2500, 2000, black},
+        {1500, 1000, 1300, 1800, red},   {1300, 1800, 500, 2000, red},
+        {500, 2000, 1300, 2200, blue},   {1300, 2200, 1500, 3000, blue},
+        {1500, 3000, 1700, 2200, red},   {1700, 2200, 2500, 2000, red},
+        {2500, 2000, 1700, 1800, blue},  {1700, 1800, 1500, 1000, blue},
+    };
     const auto lines = canvas.lines();
-    ASSERT_EQ(lines.size(), 10u);
-    int red = 0, blue = 0;
-    for (const auto& line : lines) {
-        red += line.color == platform::paletteColor(4);
-        blue += line.color == platform::paletteColor(1);
+    ASSERT_EQ(lines.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const Line& e = expected[i];
+        EXPECT_EQ(std::vector<double>({lines[i].x1, lines[i].y1, lines[i].x2, lines[i].y2}),
+                  std::vector<double>({e.x1, e.y1, e.x2, e.y2}))
+            << i;
+        EXPECT_EQ(lines[i].color, e.color) << i;
     }
-    EXPECT_EQ(red, 4);
-    EXPECT_EQ(blue, 4);
-    EXPECT_EQ(lines[2].color, platform::paletteColor(4));  // (1500,1000)-(1300,1800)
-    EXPECT_EQ(lines[2].x2, 1300);
 
     struct Letter {
         const char* text;
@@ -106,6 +126,8 @@ TEST(WindRoseTest, ClicksGiveTheDirectionRoundedToFive) {
         EXPECT_TRUE(ops[0].filled);
         EXPECT_EQ(ops[0].fillColor, platform::LIGHT_GREY);
         EXPECT_NEAR(ops[0].x1, 1420 + oldX, 0.01);
+        EXPECT_NEAR(ops[0].y1, 1880 - oldY, 0.01);
+        EXPECT_NEAR(ops[0].x2, 1600 + oldX, 0.01);
         EXPECT_NEAR(ops[0].y2, 2100 - oldY, 0.01);
         EXPECT_EQ(ops.back().text, QStringLiteral("X"));
         const double angle = c.direction * 3.1415 / 180;
