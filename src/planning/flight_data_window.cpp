@@ -7,8 +7,10 @@
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionComplex>
 #include <QTimer>
 
 #include "airfields/data_files.h"
@@ -78,6 +80,8 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, 
 QLabel* makeValueLabel(QWidget* parent, const QString& name, double left, double top, double width,
                        double height) {
     auto* label = makeControl<QLabel>(parent, name, left, top, width, height);
+    // The variation is shown as typed; a "<" in it must not turn it into markup.
+    label->setTextFormat(Qt::PlainText);
     label->setText(QStringLiteral("0"));
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -102,6 +106,27 @@ QFrame* makeShape(QWidget* parent, const QString& name, double left, double top,
     shape->setAttribute(Qt::WA_TransparentForMouseEvents);
     return shape;
 }
+
+// The route frame reaches above the window's top edge, as its layout has
+// it, and its large caption would lose the tops of its letters there. The
+// caption alone is moved down by that much; the frame line and the rows
+// inside keep their places.
+class CaptionInsideWindowStyle : public QProxyStyle {
+  public:
+    explicit CaptionInsideWindowStyle(int shiftPixels) : shift_(shiftPixels) {}
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                         SubControl subControl, const QWidget* widget) const override {
+        QRect rect = QProxyStyle::subControlRect(control, option, subControl, widget);
+        if (control == CC_GroupBox && subControl == SC_GroupBoxLabel) {
+            rect.translate(0, shift_);
+        }
+        return rect;
+    }
+
+  private:
+    int shift_;
+};
 
 const QString OVERVIEW_WINDOW = QStringLiteral("zirkavo2");
 const QString INFO_WINDOW = QStringLiteral("auskunft");
@@ -142,6 +167,11 @@ void FlightDataWindow::buildControls() {
     Rahmen1 = makeControl<QGroupBox>(this, QStringLiteral("Rahmen1"), 3180, -60, 5325, 2115);
     Rahmen1->setFont(platform::programFont(SANS, 13.5));
     Rahmen1->setTitle(QStringLiteral("Hinflugroute"));
+    if (Rahmen1->y() < 0) {
+        auto* captionStyle = new CaptionInsideWindowStyle(-Rahmen1->y());
+        captionStyle->setParent(Rahmen1);
+        Rahmen1->setStyle(captionStyle);
+    }
     for (int index = 0; index < 7; ++index) {
         route[index] = makeControl<QRadioButton>(Rahmen1, QStringLiteral("route(%1)").arg(index),
                                                  120, OPTION_TOP[index], 740, 250);

@@ -82,7 +82,15 @@ void RecordListWidget::selectRow(int row) {
 }
 
 void RecordListWidget::mousePressEvent(QMouseEvent* event) {
+    const QModelIndex before = currentIndex();
     QListView::mousePressEvent(event);
+    // A click on the entry that is still selected chooses it again: the
+    // other list may have been clicked meanwhile, and the last click decides.
+    const QModelIndex clicked = indexAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && clicked.isValid() && clicked == before &&
+        currentIndex() == before && selectionModel()->isSelected(clicked)) {
+        emit rowSelected(clicked.row());
+    }
     if (event->button() == Qt::RightButton) {
         emit rightButtonPressed();
     }

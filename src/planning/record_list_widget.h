@@ -44,6 +44,8 @@ class RecordListWidget : public QListView {
     QString recordAt(int row) const { return model_->records().value(row); }
 
   signals:
+    // An entry was chosen by a click or the keyboard, also a click on the
+    // entry that is selected already.
     void rowSelected(int row);
     void rowDoubleClicked(int row);
     void enterPressed(int row);

@@ -9,7 +9,10 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "airfields/airfield_record.h"
@@ -31,6 +34,24 @@ using planning::FlightDataWindow;
 const QString AACHEN = QStringLiteral("Aachen-Merzbrück     5049N 0611E 122Î875 2 08 1 34 ");
 const QString BONN = QStringLiteral("Bonn-Hangelar        5046N 0709E 120Î050 2 11 7 34 ");
 const QString CELLE = QStringLiteral("Celle-Arloh          5241N 1006E 123Î500 1 08 5 08 ");
+
+// Stands in for the wind triangle: shown modal, it leaves at once the way
+// its "zurück" does.
+class LeavingWindTriangle : public QWidget {
+  public:
+    explicit LeavingWindTriangle(app::SharedState& state) : state_(state) {}
+
+  protected:
+    void showEvent(QShowEvent*) override {
+        QTimer::singleShot(0, this, [this] {
+            hide();
+            state_.returnFromWindTriangle = 1;
+        });
+    }
+
+  private:
+    app::SharedState& state_;
+};
 
 QByteArray crlfFile(const QStringList& lines) {
     return common::encodeWindows1252(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
@@ -129,6 +150,76 @@ TEST_F(FlightDataWindowTest, EveryControlExistsOnceUnderItsName) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Eingabe der Flugdaten      15.07.2025"));
 }
 
+TEST_F(FlightDataWindowTest, ControlsSitWhereTheLayoutPutsThem) {
+    FlightDataWindow& window = openWindow();
+    EXPECT_EQ(window.size(), QSize(platform::twips(9435), platform::twips(6900)));
+    // Left, top, width, height in twips, relative to the window or, for the
+    // route rows, to Rahmen1.
+    const struct {
+        const char* name;
+        QRect twips;
+    } places[] = {
+        {"Bezeichnung11", {45, 15, 3135, 480}},     {"Bezeichnung6", {105, 3720, 2640, 285}},
+        {"Bezeichnung15", {2745, 3615, 795, 435}},  {"Bezeichnung7", {3570, 3720, 420, 285}},
+        {"wind(0)", {120, 4095, 600, 600}},         {"wind(30)", {3780, 4095, 600, 600}},
+        {"Bezeichnung8", {90, 4815, 2640, 240}},    {"Bezeichnung9", {2730, 4725, 735, 420}},
+        {"Bezeichnung10", {3690, 4830, 675, 240}},  {"Befehl4", {135, 5220, 960, 375}},
+        {"Bezeichnung16", {1200, 5220, 705, 375}},  {"Befehl15", {1965, 5190, 615, 435}},
+        {"Befehl5", {120, 5700, 975, 375}},         {"Bezeichnung18", {1200, 5700, 690, 375}},
+        {"Bezeichnung19", {1920, 5820, 360, 255}},  {"Befehl8", {120, 6180, 975, 375}},
+        {"Bezeichnung21", {1215, 6165, 675, 375}},  {"Bezeichnung20", {1890, 6285, 480, 285}},
+        {"Befehl3", {3120, 5220, 960, 360}},        {"Bild2", {2640, 5595, 1950, 990}},
+        {"Rahmen1", {3180, -60, 5325, 2115}},       {"route(0)", {120, 375, 740, 250}},
+        {"route(6)", {120, 1830, 740, 250}},        {"Bezeichnung1", {870, 420, 4400, 210}},
+        {"Bezeichnung23", {870, 1845, 4400, 210}},  {"Bezeichnung24", {8565, 285, 870, 270}},
+        {"Kontroll1", {8565, 600, 740, 230}},       {"Kontroll6", {8565, 1785, 740, 230}},
+        {"Befehl10", {3180, 2085, 1320, 360}},      {"Befehl14", {3180, 2475, 1320, 375}},
+        {"Befehl9", {3180, 3165, 1305, 345}},       {"Bezeichnung12", {4485, 2115, 4500, 435}},
+        {"Bezeichnung13", {4560, 2520, 4950, 240}}, {"List1", {4590, 2745, 4260, 1200}},
+        {"Bezeichnung14", {4560, 3960, 4260, 210}}, {"List2", {4575, 4200, 4275, 1200}},
+        {"Befehl6", {4680, 5400, 2055, 375}},       {"Befehl13", {6825, 5400, 2415, 375}},
+        {"Befehl1", {4680, 5760, 2055, 360}},       {"Befehl11", {6825, 5760, 1575, 375}},
+        {"Figur2", {4650, 6135, 2115, 450}},        {"Befehl2", {4695, 6180, 2040, 360}},
+        {"Befehl12", {6825, 6180, 1575, 360}},      {"Befehl7", {8505, 6165, 735, 375}},
+        {"Bezeichnung17", {120, 6600, 9255, 315}},
+    };
+    for (const auto& place : places) {
+        auto* shown = control<QWidget>(window, QString::fromUtf8(place.name));
+        ASSERT_NE(shown, nullptr);
+        const QRect& t = place.twips;
+        EXPECT_EQ(shown->geometry(), platform::twipsRect(t.x(), t.y(), t.width(), t.height()))
+            << place.name;
+    }
+
+    // The value fields are yellow, the info line light blue.
+    for (const char* value :
+         {"Bezeichnung15", "Bezeichnung9", "Bezeichnung16", "Bezeichnung18", "Bezeichnung21"}) {
+        EXPECT_EQ(
+            control<QLabel>(window, QString::fromUtf8(value))->palette().color(QPalette::Window),
+            QColor(255, 255, 0))
+            << value;
+    }
+    EXPECT_EQ(window.Bezeichnung17->palette().color(QPalette::Window), QColor(0, 255, 255));
+    EXPECT_DOUBLE_EQ(window.Rahmen1->font().pointSizeF(), 13.5);
+    EXPECT_EQ(window.Bezeichnung1->font().family(), QStringLiteral("Courier"));
+
+    // The frame reaches above the window; its caption must not.
+    for (const char* caption : {"Hinflugroute", "Rückflugroute"}) {
+        window.Rahmen1->setTitle(QString::fromUtf8(caption));
+        QStyleOptionGroupBox option;
+        option.initFrom(window.Rahmen1);
+        option.text = window.Rahmen1->title();
+        option.textAlignment = window.Rahmen1->alignment();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect label = window.Rahmen1->style()->subControlRect(
+            QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, window.Rahmen1);
+        EXPECT_GE(window.Rahmen1->mapTo(&window, label.topLeft()).y(), 0) << caption;
+        EXPECT_LE(window.Rahmen1->mapTo(&window, label.bottomLeft()).y(),
+                  window.Bezeichnung1->mapTo(&window, QPoint(0, 0)).y())
+            << caption;
+    }
+}
+
 TEST_F(FlightDataWindowTest, DoubleClickedAirfieldsFillTheRouteInTurn) {
     FlightDataWindow& window = openWindow();
     for (int row = 0; row < 3; ++row) {
@@ -147,12 +238,94 @@ TEST_F(FlightDataWindowTest, DoubleClickedAirfieldsFillTheRouteInTurn) {
     EXPECT_FALSE(window.Kontroll3->isVisible());
     EXPECT_EQ(state.currentPlaceText, CELLE.left(32));
 
+    // A landing box sets its flag.
+    QTest::mouseClick(window.Kontroll2, Qt::LeftButton);
+    EXPECT_TRUE(window.Kontroll2->isChecked());
+    EXPECT_EQ(state.route.landingFlags[2], 1);
+
     // The right mouse button on a point label empties it after the question.
     dialogs.answerYes();
     QTest::mouseClick(window.Bezeichnung2, Qt::RightButton);
     EXPECT_EQ(window.Bezeichnung2->text(), QStringLiteral("Ziel1"));
     EXPECT_FALSE(window.Kontroll1->isVisible());
     EXPECT_TRUE(dialogs.scriptUsedUp());
+
+    // Its option chooses the point again; the Enter key picks as well.
+    QTest::mouseClick(window.route[1], Qt::LeftButton);
+    window.List1->setFocus();
+    window.List1->selectRow(2);
+    QTest::keyClick(window.List1, Qt::Key_Return);
+    EXPECT_EQ(window.Bezeichnung2->text(), airfields::normalizeRecord(CELLE).left(33));
+    EXPECT_TRUE(window.route[2]->isChecked());
+
+    // The right mouse button in the own places deletes after the question.
+    dialogs.answerYes();
+    const QRect place = window.List2->visualRect(window.List2->model()->index(0, 0));
+    QTest::mouseClick(window.List2->viewport(), Qt::RightButton, {}, place.center());
+    EXPECT_EQ(window.List2->count(), 0);
+    EXPECT_TRUE(dialogs.scriptUsedUp());
+}
+
+TEST_F(FlightDataWindowTest, EveryButtonReachesItsAction) {
+    FlightDataWindow& window = openWindow();
+    // Each button asks its own box or gives its own refusal; the title tells
+    // which action ran.
+    const auto lastInputTitle = [this] {
+        return dialogs.inputs().empty() ? QString() : dialogs.inputs().back().title;
+    };
+    const auto lastMessageTitle = [this] {
+        return dialogs.messages().empty() ? QString() : dialogs.messages().back().title;
+    };
+    const struct {
+        QPushButton* button;
+        const char* title;
+        bool input;
+    } asking[] = {
+        {window.Befehl4, "True Airspeed", true},    {window.Befehl5, "Spritverbrauch", true},
+        {window.Befehl3, "Deviation", true},        {window.Befehl8, "Variation", true},
+        {window.Befehl6, "Zieleingabe", true},      {window.Befehl10, "Startpunkt fehlt", false},
+        {window.Befehl11, "fehlende Ziele", false}, {window.Befehl2, "fehlende Ziele", false},
+    };
+    for (const auto& action : asking) {
+        action.button->click();
+        EXPECT_EQ(action.input ? lastInputTitle() : lastMessageTitle(),
+                  QString::fromUtf8(action.title))
+            << action.button->objectName().toStdString();
+    }
+
+    window.Befehl15->click();
+    EXPECT_EQ(window.Befehl15->text(), QStringLiteral("kts"));
+    EXPECT_EQ(window.Bezeichnung16->text(), QStringLiteral(" 54"));
+    EXPECT_EQ(state.speedUnit, 1);
+
+    state.searchRadiusKm = 120;
+    window.Befehl1->click();
+    EXPECT_EQ(state.searchRadiusKm, 50);
+    EXPECT_EQ(state.filterAll, 1);
+    window.Befehl13->click();
+    EXPECT_EQ(state.newAirfieldMode, 1);
+    window.Befehl9->click();
+    EXPECT_EQ(state.prankCountdown, 10);
+
+    doubleClickRow(window.List1, 0);
+    window.Befehl14->click();
+    EXPECT_EQ(window.Bezeichnung1->text(), QStringLiteral("START"));
+    EXPECT_EQ(window.Befehl10->text(), QStringLiteral("Rückflug "));
+}
+
+TEST_F(FlightDataWindowTest, TheLastClickedEntryIsTheCentreOfTheNextSearch) {
+    FlightDataWindow& window = openWindow();
+    const auto click = [](planning::RecordListWidget* list, int row) {
+        const QRect rect = list->visualRect(list->model()->index(row, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    };
+    click(window.List1, 1);
+    EXPECT_EQ(state.currentPlaceText, BONN.left(32));
+    click(window.List2, 0);
+    EXPECT_EQ(state.currentPlaceText, QStringLiteral("Heimatort            5041N 0812E"));
+    // Bonn is still selected in its list; clicking it again chooses it again.
+    click(window.List1, 1);
+    EXPECT_EQ(state.currentPlaceText, BONN.left(32));
 }
 
 TEST_F(FlightDataWindowTest, WindFlagsAndTheRoseSetTheWind) {
@@ -162,6 +335,9 @@ TEST_F(FlightDataWindowTest, WindFlagsAndTheRoseSetTheWind) {
     dialogs.answerInput(QStringLiteral("22"));
     QTest::mouseClick(window.Bezeichnung9, Qt::LeftButton);
     EXPECT_EQ(window.Bezeichnung9->text(), QStringLiteral(" 22"));
+    dialogs.answerInput(QStringLiteral("270"));
+    QTest::mouseClick(window.Bezeichnung15, Qt::LeftButton);
+    EXPECT_EQ(window.Bezeichnung15->text(), QStringLiteral(" 270"));
 
     // 500 twips right of and above the rose's centre (1500, 2000).
     auto* surface =
@@ -237,6 +413,45 @@ TEST_F(FlightDataWindowTest, ShowAndPrintComputesIntoTheOverview) {
     EXPECT_GT(state.results.legDistanceKm[1], 0);
     ASSERT_TRUE(registry.isLoaded(QStringLiteral("zirkavo2")));
     EXPECT_TRUE(registry.window(QStringLiteral("zirkavo2"))->isVisible());
+}
+
+TEST_F(FlightDataWindowTest, LeavingTheWindTriangleRebuildsTheOverview) {
+    registry.define(QStringLiteral("zirkavo2"), [](app::WindowRegistry& windows) -> QWidget* {
+        return new output::RouteOverviewWindow(windows);
+    });
+    registry.define(QStringLiteral("Form5"), [this](app::WindowRegistry&) -> QWidget* {
+        return new LeavingWindTriangle(state);
+    });
+    FlightDataWindow& window = openWindow();
+    doubleClickRow(window.List1, 0);
+    doubleClickRow(window.List1, 1);
+    window.Befehl2->click();
+    QWidget* overview = registry.window(QStringLiteral("zirkavo2"));
+    ASSERT_TRUE(overview->isVisible());
+    EXPECT_EQ(state.results.windSpeedKts, 0);
+
+    // The wind changes meanwhile, so a recomputed overview can be told apart.
+    QTest::mouseClick(window.wind[2], Qt::LeftButton);
+    overview->findChild<QPushButton*>(QStringLiteral("Winddreieck"))->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return state.returnFromWindTriangle == 0; }, 2000));
+    EXPECT_EQ(state.results.windSpeedKts, 10);
+    EXPECT_TRUE(overview->isVisible());
+
+    // The same return, step by step: the overview that comes to the front
+    // first steps aside, and the main window rebuilds it.
+    QTest::mouseClick(window.wind[4], Qt::LeftButton);
+    state.returnFromWindTriangle = 1;
+    QEvent overviewActivated(QEvent::WindowActivate);
+    QApplication::sendEvent(overview, &overviewActivated);
+    EXPECT_FALSE(overview->isVisible());
+    EXPECT_EQ(state.returnFromWindTriangle, 1);
+    QEvent mainActivated(QEvent::WindowActivate);
+    QApplication::sendEvent(&window, &mainActivated);
+    QApplication::processEvents();
+    EXPECT_EQ(state.returnFromWindTriangle, 0);
+    EXPECT_EQ(state.results.windSpeedKts, 20);
+    EXPECT_TRUE(overview->isVisible());
+    EXPECT_TRUE(dialogs.messages().empty());
 }
 
 // "ENDE" and the frame's close button both write the database and end.
