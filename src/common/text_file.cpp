@@ -65,6 +65,17 @@ FileLoad<QStringList> readTextLines(const QString& path) {
 
 FileSave writeTextLines(const QString& path, const QStringList& lines) {
     FileSave result;
+    // A file that exists but could not be read was never loaded: replacing
+    // it would throw away whatever the user keeps in it.
+    const QFileInfo existing(path);
+    if (existing.exists() && existing.isFile() && !existing.isReadable()) {
+        result.ok = false;
+        result.message = QStringLiteral(
+                             "Die Datei \"%1\" kann nicht gelesen werden und wird "
+                             "deshalb nicht überschrieben.")
+                             .arg(displayName(path));
+        return result;
+    }
     qsizetype total = 0;
     for (const QString& line : lines) {
         if (!canEncodeWindows1252(line)) {

@@ -141,4 +141,17 @@ TEST_F(TextFileTest, FindsFileNamesWithoutRegardToCase) {
     EXPECT_EQ(common::findFileIgnoringCase(dir(), "orte.dat"), path("orte.dat"));
 }
 
+TEST_F(TextFileTest, AFileThatCannotBeReadIsNeverReplaced) {
+    writeBytes("orte.dat", " 1 \r\nGeheim\r\n");
+    QFile::setPermissions(path("orte.dat"), QFileDevice::WriteOwner);
+    if (QFileInfo(path("orte.dat")).isReadable()) {
+        GTEST_SKIP() << "the test runs with rights that read every file";
+    }
+    const auto saved = common::writeTextLines(path("orte.dat"), {" 0 "});
+    QFile::setPermissions(path("orte.dat"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_FALSE(saved.ok);
+    EXPECT_TRUE(saved.message.contains("orte.dat"));
+    EXPECT_EQ(readBytes("orte.dat"), QByteArray(" 1 \r\nGeheim\r\n"));
+}
+
 }  // namespace
