@@ -81,7 +81,7 @@ StartWindow::StartWindow(app::WindowRegistry& registry) : registry_(registry) {
 
     Bezeichnung5 = label(
         this, "Bezeichnung5",
-        QStringLiteral("Erstellt mit C++ und Qt.\nDaten: OurAirports (ODbL), GeoNames (CC BY)"),
+        QStringLiteral("Erstellt mit C++ und Qt.\nDaten: OurAirports, GeoNames"),
         135, 2790, 3525, 660);
     platform::setControlColors(Bezeichnung5, platform::YELLOW);
 
