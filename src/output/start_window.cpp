@@ -79,10 +79,9 @@ StartWindow::StartWindow(app::WindowRegistry& registry) : registry_(registry) {
               2340, 3075, 465);
     platform::setControlColors(Bezeichnung4, platform::YELLOW);
 
-    Bezeichnung5 = label(
-        this, "Bezeichnung5",
-        QStringLiteral("Erstellt mit C++ und Qt.\nDaten: OurAirports, GeoNames"),
-        135, 2790, 3525, 660);
+    Bezeichnung5 = label(this, "Bezeichnung5",
+                         QStringLiteral("Erstellt mit C++ und Qt.\nDaten: OurAirports, GeoNames"),
+                         135, 2790, 3525, 660);
     platform::setControlColors(Bezeichnung5, platform::YELLOW);
 
     Bezeichnung6 =
