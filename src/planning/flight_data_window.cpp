@@ -589,7 +589,6 @@ void FlightDataWindow::drawWindRose() {
 }
 
 void FlightDataWindow::drawWindMark() {
-    updateWindMark(state_.flight);
     planning::drawWindMark(surface_->canvas(), state_.flight);
 }
 
