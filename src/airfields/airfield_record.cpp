@@ -108,6 +108,16 @@ QString runwayDirectionText(const QString& recordOrCode) {
     return text == QLatin1String("00 / 18") ? QStringLiteral("18 / 36") : text;
 }
 
+QString printedRunwayText(const QString& record) {
+    const QString code = runwayDirectionCode(record);
+    if (code == UNKNOWN_RUNWAY_DIRECTION) {
+        return QStringLiteral("??");
+    }
+    const QString text =
+        code + QLatin1Char('/') + common::numberText(common::valueOf(code) + 18).right(2);
+    return text == QLatin1String("00/18") ? QStringLiteral("18/36") : text;
+}
+
 QString frequencyDisplayText(const QString& record) {
     return toDisplayText(frequencyField(record));
 }

@@ -48,6 +48,8 @@ inline constexpr Field FUEL_JET_A1_FIELD{261, 1};
 inline constexpr Field FUEL_JP_FIELD{263, 1};
 inline constexpr Field FUEL_SUPERPLUS_FIELD{265, 1};
 inline constexpr Field FUEL_UNKNOWN_FIELD{267, 1};
+// The five fuel flags together, from 100LL to Super Plus.
+inline constexpr Field FUEL_KINDS_FIELD{257, 9};
 inline constexpr Field RUNWAY_LENGTH_FIELD{269, 4};
 inline constexpr Field ELEVATION_FIELD{274, 4};
 inline constexpr Field LOCATION_INDICATOR_FIELD{279, 4};
@@ -159,6 +161,10 @@ int frequencyKHzOfText(const QString& displayedFrequency);
 // "09 / 27", "18 / 36" for code "00", "unbekannt" for "xx". Takes the
 // two-character code or a whole record.
 QString runwayDirectionText(const QString& recordOrCode);
+
+// The runway pair as the printed plan gives it: "07/25", "18/36" for code
+// "00", "??" for "xx".
+QString printedRunwayText(const QString& record);
 
 // Positions 34-40 with the comma shown ("123,500", "???,???").
 QString frequencyDisplayText(const QString& record);

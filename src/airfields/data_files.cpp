@@ -25,16 +25,14 @@ void reportProblem(platform::Dialogs& dialogs, const QString& directory, const Q
 
 }  // namespace
 
-StartupOutcome loadStartupData(app::SharedState& state, platform::Dialogs& dialogs) {
-    const QString& directory = state.dataDirectory;
-
+StartupOutcome loadStartupData(const QString& directory, StartupData& data,
+                               platform::Dialogs& dialogs) {
     const common::FileLoad<QString> variation = loadVariationFile(directory);
-    state.flight.variationText = variation.value;
+    data.variationText = variation.value;
     reportProblem(dialogs, directory, VARIATION_FILE, variation.message);
 
     const common::FileLoad<AircraftData> aircraft = loadAircraftFile(directory);
-    state.flight.aircraft = aircraft.value;
-    state.speedUnit = aircraft.value.inKnots() ? 1 : 0;
+    data.aircraft = aircraft.value;
     reportProblem(dialogs, directory, AIRCRAFT_FILE, aircraft.message);
 
     const common::FileLoad<AirfieldList> database =
@@ -49,18 +47,19 @@ StartupOutcome loadStartupData(app::SharedState& state, platform::Dialogs& dialo
             return StartupOutcome::EndProgram;
         }
     }
-    state.airfieldList = database.value;
+    data.lists.airfieldList = database.value;
 
     const common::FileLoad<PlaceList> places =
         loadPlaceFile(common::findFileIgnoringCase(directory, PLACE_FILE));
-    state.placeList = places.value;
+    data.lists.placeList = places.value;
     reportProblem(dialogs, directory, PLACE_FILE, places.message);
 
     return StartupOutcome::Ready;
 }
 
-common::FileSave saveAirfieldDatabase(const app::SharedState& state, platform::Dialogs& dialogs) {
-    const QString path = common::findFileIgnoringCase(state.dataDirectory, AIRFIELD_FILE);
+common::FileSave saveAirfieldDatabase(const QString& directory, const QStringList& airfieldList,
+                                      platform::Dialogs& dialogs) {
+    const QString path = common::findFileIgnoringCase(directory, AIRFIELD_FILE);
     common::FileSave saved;
     const QFileInfo existing(path);
     if (existing.exists() && !existing.isReadable()) {
@@ -71,7 +70,7 @@ common::FileSave saveAirfieldDatabase(const app::SharedState& state, platform::D
                 "überschrieben; die Änderungen an den Flugplätzen sind nicht gespeichert.")
                 .arg(common::displayName(path));
     } else {
-        saved = saveAirfieldFile(path, state.airfieldList);
+        saved = saveAirfieldFile(path, airfieldList);
     }
     if (!saved.ok) {
         dialogs.message(saved.message, QStringLiteral("Speichern"), platform::MB_STOP);

@@ -1,6 +1,10 @@
 #pragma once
 
-#include "app/shared_state.h"
+#include <QString>
+#include <QStringList>
+
+#include "airfields/aircraft_file.h"
+#include "airfields/place_lists.h"
 #include "common/text_file.h"
 #include "platform/dialogs.h"
 
@@ -8,18 +12,27 @@ namespace airfields {
 
 enum class StartupOutcome { Ready, EndProgram };
 
+// What the start-up files hold, or their defaults.
+struct StartupData {
+    QString variationText = QStringLiteral("0");
+    AircraftData aircraft;
+    PlaceLists lists;
+};
+
 // The main window's load step for the data files, in their fixed order:
-// "variat.dat", "flugzeug.dat", "flughafn.dat", "orte.dat", all from
-// state.dataDirectory (names matched without regard to letter case).
+// "variat.dat", "flugzeug.dat", "flughafn.dat", "orte.dat", all from the
+// data directory (names matched without regard to letter case).
 // A missing or faulty file is named in a message box and its defaults are
 // used; no file is created here. Without a readable "flughafn.dat" the user
 // chooses between an empty airfield list (Ready) and ending (EndProgram).
-StartupOutcome loadStartupData(app::SharedState& state, platform::Dialogs& dialogs);
+StartupOutcome loadStartupData(const QString& directory, StartupData& data,
+                               platform::Dialogs& dialogs);
 
-// "ENDE": writes state.airfieldList to "flughafn.dat". A failure is shown
+// "ENDE": writes the airfield list to "flughafn.dat". A failure is shown
 // (naming the file) and returned, so that the caller can keep the program
 // open rather than lose the changes. An existing file that cannot be read is
 // never replaced: the program could not have loaded what it holds.
-common::FileSave saveAirfieldDatabase(const app::SharedState& state, platform::Dialogs& dialogs);
+common::FileSave saveAirfieldDatabase(const QString& directory, const QStringList& airfieldList,
+                                      platform::Dialogs& dialogs);
 
 }  // namespace airfields

@@ -52,7 +52,8 @@ std::optional<QString> askCoordinate(platform::Dialogs& dialogs, const Coordinat
         } else {
             return answer;
         }
-        dialogs.message(refusal, box.title, platform::MB_STOP);
+        // The refusals have no title of their own: they carry the program's.
+        dialogs.message(refusal, QString(), platform::MB_STOP);
     }
 }
 
@@ -92,9 +93,10 @@ std::optional<QString> askName(platform::Dialogs& dialogs) {
     }
 }
 
-void savePlaces(platform::Dialogs& dialogs, const app::SharedState& state) {
-    const common::FileSave saved = savePlaceFile(
-        common::findFileIgnoringCase(state.dataDirectory, PLACE_FILE), state.placeList);
+void savePlaces(platform::Dialogs& dialogs, const QStringList& placeList,
+                const QString& dataDirectory) {
+    const common::FileSave saved =
+        savePlaceFile(common::findFileIgnoringCase(dataDirectory, PLACE_FILE), placeList);
     if (!saved.ok) {
         dialogs.message(saved.message, SAVE_TITLE, platform::MB_STOP);
     }
@@ -123,7 +125,8 @@ std::optional<QString> askLongitude(platform::Dialogs& dialogs, const QString& p
     return askCoordinate(dialogs, box);
 }
 
-bool addOwnDestination(platform::Dialogs& dialogs, app::SharedState& state) {
+bool addOwnDestination(platform::Dialogs& dialogs, QStringList& placeList,
+                       const QString& dataDirectory) {
     const std::optional<QString> name = askName(dialogs);
     if (!name) {
         return false;
@@ -136,13 +139,14 @@ bool addOwnDestination(platform::Dialogs& dialogs, app::SharedState& state) {
     if (!longitude) {
         return false;
     }
-    insertSorted(state.placeList, makePlaceRecord(*name, *latitude, *longitude));
-    savePlaces(dialogs, state);
+    insertSorted(placeList, makePlaceRecord(*name, *latitude, *longitude));
+    savePlaces(dialogs, placeList, dataDirectory);
     return true;
 }
 
-bool deleteOwnDestination(platform::Dialogs& dialogs, app::SharedState& state, int index) {
-    if (index < 0 || index >= state.placeList.size()) {
+bool deleteOwnDestination(platform::Dialogs& dialogs, QStringList& placeList,
+                          const QString& dataDirectory, int index) {
+    if (index < 0 || index >= placeList.size()) {
         return false;
     }
     const platform::Answer answer =
@@ -151,8 +155,8 @@ bool deleteOwnDestination(platform::Dialogs& dialogs, app::SharedState& state, i
     if (answer != platform::Answer::Yes) {
         return false;
     }
-    state.placeList.removeAt(index);
-    savePlaces(dialogs, state);
+    placeList.removeAt(index);
+    savePlaces(dialogs, placeList, dataDirectory);
     return true;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
-#include "app/shared_state.h"
 #include "platform/dialogs.h"
 
 namespace airfields {
@@ -23,14 +23,16 @@ std::optional<QString> askLongitude(platform::Dialogs& dialogs,
                                     const QString& prompt = LONGITUDE_PROMPT);
 
 // Asks name, latitude and longitude, puts the new place at its alphabetical
-// place in state.placeList and saves "orte.dat". Returns whether the list
+// place in the place list and saves "orte.dat" in the data directory. Returns whether the list
 // changed; an empty answer or cancel in any box changes nothing. A failed
 // save is reported, and the place stays in the list for this run.
-bool addOwnDestination(platform::Dialogs& dialogs, app::SharedState& state);
+bool addOwnDestination(platform::Dialogs& dialogs, QStringList& placeList,
+                       const QString& dataDirectory);
 
-// Asks whether to remove state.placeList[index] (index -1: nothing selected,
+// Asks whether to remove placeList[index] (index -1: nothing selected,
 // nothing happens) and on Yes removes it and saves "orte.dat". Returns
 // whether the list changed.
-bool deleteOwnDestination(platform::Dialogs& dialogs, app::SharedState& state, int index);
+bool deleteOwnDestination(platform::Dialogs& dialogs, QStringList& placeList,
+                          const QString& dataDirectory, int index);
 
 }  // namespace airfields

@@ -1,21 +1,22 @@
 #include <QApplication>
 #include <QDir>
 
-#include "app/gui_catalogue.h"
 #include "app/shared_state.h"
+#include "app/window_catalogue.h"
+#include "app/window_names.h"
 #include "app/window_registry.h"
-#include "output/start_window.h"
 #include "platform/qt/control_style.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/system_clock.h"
+#include "windows/start_window.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZIRKAVO"));
     platform::installFontSubstitutes();
     QApplication::setFont(platform::programFont(QStringLiteral("MS Sans Serif"), 8.25));
-    QApplication::setWindowIcon(output::StartWindow::programIcon());
+    QApplication::setWindowIcon(windows::StartWindow::programIcon());
 
     // The program is started from its data directory and addresses its
     // files there by bare name.
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
     app::WindowRegistry registry(state, dialogs, printer, clock);
     app::registerWindows(registry);
 
-    registry.showModeless(QStringLiteral("Startform"));
+    registry.showModeless(app::START_WINDOW);
     if (registry.ending()) {
         return 0;
     }

@@ -1,5 +1,7 @@
 #include "app/window_registry.h"
 
+#include "app/window_names.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -31,6 +33,13 @@ class HideWatcher : public QObject {
     QEventLoop& loop_;
 };
 
+// A misspelt window name would otherwise do nothing at all, silently.
+void requireKnownName(const QString& name) {
+    if (!WINDOW_NAMES.contains(name)) {
+        qFatal("Fenster \"%s\" gibt es nicht", qPrintable(name));
+    }
+}
+
 }  // namespace
 
 WindowRegistry::WindowRegistry(SharedState& state, platform::Dialogs& dialogs,
@@ -49,14 +58,17 @@ WindowRegistry::~WindowRegistry() {
 }
 
 void WindowRegistry::define(const QString& name, Factory factory) {
+    requireKnownName(name);
     factories_.insert(name, std::move(factory));
 }
 
 bool WindowRegistry::isDefined(const QString& name) const {
+    requireKnownName(name);
     return factories_.contains(name);
 }
 
 QWidget* WindowRegistry::window(const QString& name) {
+    requireKnownName(name);
     const QPointer<QWidget> existing = windows_.value(name);
     if (existing) {
         return existing.data();
@@ -77,6 +89,7 @@ QWidget* WindowRegistry::window(const QString& name) {
 }
 
 bool WindowRegistry::isLoaded(const QString& name) const {
+    requireKnownName(name);
     return !windows_.value(name).isNull();
 }
 
@@ -122,6 +135,7 @@ void WindowRegistry::showModal(const QString& name) {
 }
 
 void WindowRegistry::hide(const QString& name) {
+    requireKnownName(name);
     const QPointer<QWidget> window = windows_.value(name);
     if (window) {
         window->hide();
@@ -129,6 +143,7 @@ void WindowRegistry::hide(const QString& name) {
 }
 
 void WindowRegistry::discard(const QString& name) {
+    requireKnownName(name);
     const QPointer<QWidget> window = windows_.take(name);
     if (window) {
         window->hide();

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "airfields/aircraft_file.h"
-#include "app/shared_state.h"
 #include "common/number_text.h"
 #include "common/windows1252.h"
 #include "planning/leg_computation.h"
@@ -23,6 +22,8 @@ const QString DIGITS_ONLY =
 
 constexpr double MAXIMUM_AIRSPEED_KMH = 350;
 constexpr double MAXIMUM_AIRSPEED_KTS = 189;
+// Beyond this no aircraft flies, and the leg figures would overflow.
+constexpr double LARGEST_AIRSPEED = 9999;
 constexpr double MAXIMUM_CONSUMPTION = 50;
 constexpr double MAXIMUM_PLAIN_DEVIATION = 10;
 constexpr double VARIATION_LIMIT = 20;
@@ -53,9 +54,15 @@ bool isYes(platform::Answer answer) {
     return answer == platform::Answer::Yes;
 }
 
-bool saveAircraft(platform::Dialogs& dialogs, const app::SharedState& state) {
-    const common::FileSave saved =
-        airfields::saveAircraftFile(state.dataDirectory, state.flight.aircraft);
+// "... nicht zu hoch?" stores the value only on a plain "Nein"; Escape keeps
+// the old one.
+bool confirmsHighValue(platform::Answer answer) {
+    return answer == platform::Answer::No;
+}
+
+bool saveAircraft(platform::Dialogs& dialogs, const FlightParameters& flight,
+                  const QString& dataDirectory) {
+    const common::FileSave saved = airfields::saveAircraftFile(dataDirectory, flight.aircraft);
     if (!saved.ok) {
         dialogs.message(saved.message, SAVE_TITLE, platform::MB_STOP);
     }
@@ -64,27 +71,39 @@ bool saveAircraft(platform::Dialogs& dialogs, const app::SharedState& state) {
 
 }  // namespace
 
-bool enterAirspeed(platform::Dialogs& dialogs, app::SharedState& state) {
-    airfields::AircraftData& aircraft = state.flight.aircraft;
+bool enterAirspeed(platform::Dialogs& dialogs, FlightParameters& flight,
+                   const QString& dataDirectory) {
+    airfields::AircraftData& aircraft = flight.aircraft;
     const bool knots = aircraft.inKnots();
     const QString unit = knots ? QStringLiteral("kts") : QStringLiteral("km/h");
-    const std::optional<QString> answer =
-        ask(dialogs,
-            knots ? QStringLiteral("Bitte geben Sie Ihre True Airspeed in KNOTEN ein")
-                  : QStringLiteral("Bitte geben Sie Ihre True Airspeed in KM/H ein"),
-            QStringLiteral("True Airspeed"), QStringLiteral("70"));
-    if (!answer) {
-        return false;
+    std::optional<QString> answer;
+    double value = 0;
+    for (;;) {
+        answer = ask(dialogs,
+                     knots ? QStringLiteral("Bitte geben Sie Ihre True Airspeed in KNOTEN ein")
+                           : QStringLiteral("Bitte geben Sie Ihre True Airspeed in KM/H ein"),
+                     QStringLiteral("True Airspeed"), QStringLiteral("70"));
+        if (!answer) {
+            return false;
+        }
+        if (!consistsOf(*answer, false)) {
+            dialogs.message(DIGITS_ONLY, VALUE_TITLE, platform::MB_EXCLAMATION);
+            return false;
+        }
+        value = common::valueOf(*answer);
+        if (value <= LARGEST_AIRSPEED) {
+            break;
+        }
+        dialogs.message(QStringLiteral("Mit ") + *answer + QLatin1Char(' ') + unit +
+                            QStringLiteral(" kann nicht gerechnet werden. Bitte geben Sie "
+                                           "höchstens 9999 ein."),
+                        CHECK_TITLE, platform::MB_STOP);
     }
-    if (!consistsOf(*answer, false)) {
-        dialogs.message(DIGITS_ONLY, VALUE_TITLE, platform::MB_EXCLAMATION);
-        return false;
-    }
-    const double value = common::valueOf(*answer);
     if (value > (knots ? MAXIMUM_AIRSPEED_KTS : MAXIMUM_AIRSPEED_KMH) &&
-        isYes(dialogs.message(QStringLiteral("Ist die Geschwindigkeit von ") + *answer +
-                                  QLatin1Char(' ') + unit + QStringLiteral(" nicht zu hoch?"),
-                              CHECK_TITLE, platform::MB_YES_NO))) {
+        !confirmsHighValue(dialogs.message(QStringLiteral("Ist die Geschwindigkeit von ") +
+                                               *answer + QLatin1Char(' ') + unit +
+                                               QStringLiteral(" nicht zu hoch?"),
+                                           CHECK_TITLE, platform::MB_YES_NO))) {
         return false;
     }
     if (value < (knots ? MINIMUM_AIRSPEED_KTS : MINIMUM_AIRSPEED_KMH)) {
@@ -95,28 +114,28 @@ bool enterAirspeed(platform::Dialogs& dialogs, app::SharedState& state) {
         return false;
     }
     aircraft.airspeedText = *answer;
-    saveAircraft(dialogs, state);
+    saveAircraft(dialogs, flight, dataDirectory);
     return true;
 }
 
-void toggleSpeedUnit(platform::Dialogs& dialogs, app::SharedState& state) {
-    airfields::AircraftData& aircraft = state.flight.aircraft;
+void toggleSpeedUnit(platform::Dialogs& dialogs, FlightParameters& flight,
+                     const QString& dataDirectory) {
+    airfields::AircraftData& aircraft = flight.aircraft;
     const double airspeed = common::valueOf(aircraft.airspeedText);
     // Rounded in floating point: an airspeed the pilot confirmed as high may
     // lie beyond every whole-number type and must still convert to its size.
     if (aircraft.inKnots()) {
         aircraft.speedUnit = QStringLiteral("km/h");
         aircraft.airspeedText = common::numberText(std::floor(airspeed * KMH_PER_KNOT + 0.5));
-        state.speedUnit = 0;
     } else {
         aircraft.speedUnit = QStringLiteral("kts");
         aircraft.airspeedText = common::numberText(std::floor(airspeed / KMH_PER_KNOT + 0.5));
-        state.speedUnit = 1;
     }
-    saveAircraft(dialogs, state);
+    saveAircraft(dialogs, flight, dataDirectory);
 }
 
-bool enterConsumption(platform::Dialogs& dialogs, app::SharedState& state) {
+bool enterConsumption(platform::Dialogs& dialogs, FlightParameters& flight,
+                      const QString& dataDirectory) {
     const std::optional<QString> answer =
         ask(dialogs,
             QStringLiteral("Wie hoch ist Ihr durchschnittlicher Spritverbrauch in der Stunde?"),
@@ -130,9 +149,9 @@ bool enterConsumption(platform::Dialogs& dialogs, app::SharedState& state) {
     }
     const double value = common::valueOf(*answer);
     if (value > MAXIMUM_CONSUMPTION &&
-        isYes(dialogs.message(QStringLiteral("Ist der Verbrauch von ") + *answer +
-                                  QStringLiteral(" l/h nicht zu hoch?"),
-                              CHECK_TITLE, platform::MB_YES_NO))) {
+        !confirmsHighValue(dialogs.message(QStringLiteral("Ist der Verbrauch von ") + *answer +
+                                               QStringLiteral(" l/h nicht zu hoch?"),
+                                           CHECK_TITLE, platform::MB_YES_NO))) {
         return false;
     }
     if (value < MINIMUM_CONSUMPTION) {
@@ -142,13 +161,14 @@ bool enterConsumption(platform::Dialogs& dialogs, app::SharedState& state) {
                         CHECK_TITLE, platform::MB_OK);
         return false;
     }
-    state.flight.aircraft.consumptionText = *answer;
-    saveAircraft(dialogs, state);
+    flight.aircraft.consumptionText = *answer;
+    saveAircraft(dialogs, flight, dataDirectory);
     return true;
 }
 
-bool enterDeviationTable(platform::Dialogs& dialogs, app::SharedState& state) {
-    common::OneBased<double, 12>& table = state.flight.aircraft.deviationTable;
+bool enterDeviationTable(platform::Dialogs& dialogs, FlightParameters& flight,
+                         const QString& dataDirectory) {
+    common::OneBased<double, 12>& table = flight.aircraft.deviationTable;
     bool changed = false;
     for (int entry = 1; entry <= 12;) {
         const std::optional<QString> answer =
@@ -176,14 +196,15 @@ bool enterDeviationTable(platform::Dialogs& dialogs, app::SharedState& state) {
         changed = true;
         ++entry;
     }
-    saveAircraft(dialogs, state);
+    saveAircraft(dialogs, flight, dataDirectory);
     // The picture shows the table; after a series ended early it would
     // otherwise keep showing deviations that no longer hold.
     return changed;
 }
 
-bool enterVariation(platform::Dialogs& dialogs, app::SharedState& state) {
-    const QString proposed = common::numberText(common::valueOf(state.flight.variationText));
+bool enterVariation(platform::Dialogs& dialogs, FlightParameters& flight,
+                    const QString& dataDirectory) {
+    const QString proposed = common::numberText(common::valueOf(flight.variationText));
     for (;;) {
         const std::optional<QString> answer =
             ask(dialogs, QStringLiteral("Geben Sie die derzeitige Variation in Deutschland ein"),
@@ -208,8 +229,8 @@ bool enterVariation(platform::Dialogs& dialogs, app::SharedState& state) {
                             VALUE_TITLE, platform::MB_STOP);
             continue;
         }
-        state.flight.variationText = *answer;
-        const common::FileSave saved = airfields::saveVariationFile(state.dataDirectory, *answer);
+        flight.variationText = *answer;
+        const common::FileSave saved = airfields::saveVariationFile(dataDirectory, *answer);
         if (!saved.ok) {
             dialogs.message(saved.message, SAVE_TITLE, platform::MB_STOP);
         }
@@ -217,7 +238,7 @@ bool enterVariation(platform::Dialogs& dialogs, app::SharedState& state) {
     }
 }
 
-bool typeWindDirection(platform::Dialogs& dialogs, app::SharedState& state) {
+bool typeWindDirection(platform::Dialogs& dialogs, FlightParameters& flight) {
     const std::optional<QString> answer =
         ask(dialogs,
             QStringLiteral("Nun, wenns sein muss geben Sie halt ihre Windrichtung per Hand ein. "
@@ -240,11 +261,11 @@ bool typeWindDirection(platform::Dialogs& dialogs, app::SharedState& state) {
                         QStringLiteral("Drehwurm !!!"), platform::MB_STOP);
         return false;
     }
-    state.flight.windDirectionText = common::numberText(value);
+    flight.windDirectionText = common::numberText(value);
     return true;
 }
 
-bool typeWindSpeed(platform::Dialogs& dialogs, app::SharedState& state) {
+bool typeWindSpeed(platform::Dialogs& dialogs, FlightParameters& flight) {
     const std::optional<QString> answer =
         ask(dialogs,
             QStringLiteral("Na dann geben Sie halt ihre Windgeschwindigkeit per Hand ein. (Wenns "
@@ -269,12 +290,12 @@ bool typeWindSpeed(platform::Dialogs& dialogs, app::SharedState& state) {
                         QStringLiteral("Puuuuuuuuust !!!"), platform::MB_STOP);
         return false;
     }
-    state.flight.windSpeedText = common::numberText(value);
+    flight.windSpeedText = common::numberText(value);
     return true;
 }
 
-void pickWindFlag(app::SharedState& state, int knots) {
-    state.flight.windSpeedText = common::numberText(double(knots));
+void pickWindFlag(FlightParameters& flight, int knots) {
+    flight.windSpeedText = common::numberText(double(knots));
 }
 
 }  // namespace planning

@@ -1,14 +1,25 @@
 #pragma once
 
-namespace app {
-struct SharedState;
-}  // namespace app
+#include <QString>
+
+#include "airfields/aircraft_file.h"
 
 namespace platform {
 class Dialogs;
 }  // namespace platform
 
 namespace planning {
+
+// The wind and flight values of the main window, as its labels show them.
+struct FlightParameters {
+    airfields::AircraftData aircraft;  // airspeed, consumption, unit, deviations
+    QString variationText = QStringLiteral("0");
+    QString windDirectionText = QStringLiteral("0");  // degrees the wind comes from
+    QString windSpeedText = QStringLiteral("0");      // knots
+    int windRoseDirection = 0;
+    double windMarkX = 0;
+    double windMarkY = 0;
+};
 
 // Below these an aircraft cannot fly: 15 km/h is the fixed limit; in knots
 // the limit is 8 kts (about 15 km/h), and no engine runs on less than
@@ -18,32 +29,37 @@ inline constexpr double MINIMUM_AIRSPEED_KTS = 8;
 inline constexpr double MINIMUM_CONSUMPTION = 1;
 
 // The input boxes of the flight parameters. Each one asks, checks, shows
-// its messages and, once a value is accepted, stores it in state.flight
+// its messages and, once a value is accepted, stores it in the flight values
 // and writes "flugzeug.dat" or "variat.dat" at once (a failed write is
 // shown). They return true when a value was stored.
 
 // "TAS": the true airspeed in the current unit.
-bool enterAirspeed(platform::Dialogs& dialogs, app::SharedState& state);
+bool enterAirspeed(platform::Dialogs& dialogs, FlightParameters& flight,
+                   const QString& dataDirectory);
 
 // The unit button: km/h and kts, the airspeed converted along.
-void toggleSpeedUnit(platform::Dialogs& dialogs, app::SharedState& state);
+void toggleSpeedUnit(platform::Dialogs& dialogs, FlightParameters& flight,
+                     const QString& dataDirectory);
 
 // "Verbrauch": litres per hour.
-bool enterConsumption(platform::Dialogs& dialogs, app::SharedState& state);
+bool enterConsumption(platform::Dialogs& dialogs, FlightParameters& flight,
+                      const QString& dataDirectory);
 
 // "Deviation": the twelve compass deviations one after the other; an empty
 // answer ends the series and keeps what was entered so far. True when the
 // table picture must be drawn again.
-bool enterDeviationTable(platform::Dialogs& dialogs, app::SharedState& state);
+bool enterDeviationTable(platform::Dialogs& dialogs, FlightParameters& flight,
+                         const QString& dataDirectory);
 
 // "Variation": kept as typed, its leading number must lie between -20 and 20.
-bool enterVariation(platform::Dialogs& dialogs, app::SharedState& state);
+bool enterVariation(platform::Dialogs& dialogs, FlightParameters& flight,
+                    const QString& dataDirectory);
 
 // A click on the wind direction or the wind speed: typed by hand.
-bool typeWindDirection(platform::Dialogs& dialogs, app::SharedState& state);
-bool typeWindSpeed(platform::Dialogs& dialogs, app::SharedState& state);
+bool typeWindDirection(platform::Dialogs& dialogs, FlightParameters& flight);
+bool typeWindSpeed(platform::Dialogs& dialogs, FlightParameters& flight);
 
 // A click on the wind flag for `knots`.
-void pickWindFlag(app::SharedState& state, int knots);
+void pickWindFlag(FlightParameters& flight, int knots);
 
 }  // namespace planning

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <optional>
 
+#include "airfields/airfield_record.h"
+#include "common/geo.h"
 #include "common/number_text.h"
-#include "output/overview_text.h"
-#include "planning/geo.h"
 #include "planning/route.h"
 
 namespace planning {
@@ -13,11 +13,11 @@ namespace planning {
 namespace {
 
 double radians(double degrees) {
-    return degrees * PI_APPROX / 180;
+    return degrees * common::PI_APPROX / 180;
 }
 
 double degrees(double radians) {
-    return radians * 180 / PI_APPROX;
+    return radians * 180 / common::PI_APPROX;
 }
 
 double intoCircle(double degrees) {
@@ -32,18 +32,18 @@ double intoCircle(double degrees) {
 
 }  // namespace
 
-RouteInputs routeInputsOf(const app::SharedState& state) {
+RouteInputs routeInputsOf(const Route& route, const FlightParameters& flight) {
     RouteInputs inputs;
-    inputs.pointText = state.route.pointText;
-    inputs.airspeed = common::valueOf(state.flight.aircraft.airspeedText);
-    inputs.knots = state.flight.aircraft.inKnots();
-    inputs.windFromDegrees = common::valueOf(state.flight.windDirectionText);
-    inputs.windSpeedText = state.flight.windSpeedText;
-    inputs.variationDegrees = common::valueOf(state.flight.variationText);
-    inputs.deviationTable = state.flight.aircraft.deviationTable;
-    inputs.consumptionPerHour = common::valueOf(state.flight.aircraft.consumptionText);
+    inputs.pointText = route.pointText;
+    inputs.airspeed = common::valueOf(flight.aircraft.airspeedText);
+    inputs.knots = flight.aircraft.inKnots();
+    inputs.windFromDegrees = common::valueOf(flight.windDirectionText);
+    inputs.windSpeedText = flight.windSpeedText;
+    inputs.variationDegrees = common::valueOf(flight.variationText);
+    inputs.deviationTable = flight.aircraft.deviationTable;
+    inputs.consumptionPerHour = common::valueOf(flight.aircraft.consumptionText);
     for (int box = 1; box <= DESTINATION_COUNT; ++box) {
-        if (state.route.landingBoxTicked[box]) {
+        if (route.landingBoxTicked[box]) {
             ++inputs.landingCount;
         }
     }
@@ -148,10 +148,11 @@ RoutePlan planRoute(const RouteInputs& inputs, int legCount) {
         LegPlan& leg = plan.legs[k];
         leg.from = inputs.pointText[k];
         leg.to = inputs.pointText[k + 1];
-        leg.fromLatitude = latitudeOfPlace(leg.from);
-        leg.fromLongitude = longitudeOfPlace(leg.from);
-        const GroundOffset offset = distanceKm(leg.fromLatitude, leg.fromLongitude,
-                                               latitudeOfPlace(leg.to), longitudeOfPlace(leg.to));
+        leg.fromLatitude = airfields::latitudeOf(leg.from);
+        leg.fromLongitude = airfields::longitudeOf(leg.from);
+        const common::GroundOffset offset =
+            common::distanceKm(leg.fromLatitude, leg.fromLongitude, airfields::latitudeOf(leg.to),
+                               airfields::longitudeOf(leg.to));
         leg.distanceKm = offset.distanceKm;
         plan.totalDistanceKm += offset.distanceKm;
         leg.trueCourse = trueCourseOf(offset.northKm, offset.eastKm);
@@ -182,7 +183,7 @@ RoutePlan planRoute(const RouteInputs& inputs, int legCount) {
     return plan;
 }
 
-void storeResults(const RoutePlan& plan, app::RouteResults& results) {
+void storeResults(const RoutePlan& plan, RouteResults& results) {
     results.legCount = plan.legCount;
     for (int k = 1; k <= plan.legCount; ++k) {
         const LegPlan& leg = plan.legs[k];
@@ -210,27 +211,25 @@ void storeResults(const RoutePlan& plan, app::RouteResults& results) {
     results.reserveMinutes = plan.reserveMinutes;
 }
 
-bool computeRoute(app::SharedState& state, platform::Dialogs& dialogs,
-                  platform::Canvas& overviewSurface) {
-    const RouteInputs inputs = routeInputsOf(state);
+std::optional<RoutePlan> computeRoute(RouteState& routing, const FlightParameters& flight,
+                                      search::SearchState& search, platform::Dialogs& dialogs) {
+    const RouteInputs inputs = routeInputsOf(routing.route, flight);
     if (windTooStrong(inputs)) {
         dialogs.message(QStringLiteral("Die Windgeschwindigkeit ist größer als Ihre True Airspeed. "
                                        "Es ist nicht ratsam bei diesem Wind zu fliegen. Bleiben "
                                        "Sie lieber am Boden."),
                         QStringLiteral("Achtung !!"), platform::MB_STOP);
-        return false;
+        return std::nullopt;
     }
-    const std::optional<int> legCount = checkRoute(state, dialogs);
+    const std::optional<int> legCount = checkRoute(routing.route, dialogs);
     if (!legCount) {
-        return false;
+        return std::nullopt;
     }
-    const RoutePlan plan = planRoute(inputs, *legCount);
-    overviewSurface.clear();
-    output::writeRouteSummary(overviewSurface, plan);
-    storeResults(plan, state.results);
-    state.searchCentreLatitude = plan.legs[plan.legCount].fromLatitude;
-    state.searchCentreLongitude = plan.legs[plan.legCount].fromLongitude;
-    return true;
+    RoutePlan plan = planRoute(inputs, *legCount);
+    storeResults(plan, routing.results);
+    search.searchCentreLatitude = plan.legs[plan.legCount].fromLatitude;
+    search.searchCentreLongitude = plan.legs[plan.legCount].fromLongitude;
+    return plan;
 }
 
 }  // namespace planning

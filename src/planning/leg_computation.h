@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
-#include "app/shared_state.h"
 #include "common/one_based.h"
-#include "platform/canvas.h"
+#include "planning/flight_parameters.h"
+#include "planning/route.h"
+#include "planning/route_results.h"
 #include "platform/dialogs.h"
+#include "search/search_state.h"
 
 namespace planning {
 
@@ -26,7 +29,7 @@ struct RouteInputs {
     int landingCount = 0;  // ticked boxes, also beyond the end of the route
 };
 
-RouteInputs routeInputsOf(const app::SharedState& state);
+RouteInputs routeInputsOf(const Route& route, const FlightParameters& flight);
 
 double trueAirspeedKmhOf(const RouteInputs& inputs);
 // A wind as fast as the aircraft (or faster) leaves no sensible heading.
@@ -95,14 +98,13 @@ RoutePlan planRoute(const RouteInputs& inputs, int legCount);
 
 // Copies a plan into the shared results; legs beyond its legCount keep the
 // figures of an earlier computation.
-void storeResults(const RoutePlan& plan, app::RouteResults& results);
+void storeResults(const RoutePlan& plan, RouteResults& results);
 
 // "Anzeigen / Drucken": refuses a wind as fast as the aircraft, then runs
-// the route checks; on a refusal nothing is drawn or changed. Otherwise it
-// clears the overview surface, writes the summary onto it, leaves every
-// figure in state.results and the start of the last leg in
-// searchCentreLatitude/Longitude, and returns true.
-bool computeRoute(app::SharedState& state, platform::Dialogs& dialogs,
-                  platform::Canvas& overviewSurface);
+// the route checks; on a refusal nothing is changed and nothing returned.
+// Otherwise it leaves every figure in routing.results and the start of the
+// last leg as the search centre, and returns the plan for the overview.
+std::optional<RoutePlan> computeRoute(RouteState& routing, const FlightParameters& flight,
+                                      search::SearchState& search, platform::Dialogs& dialogs);
 
 }  // namespace planning

@@ -1,6 +1,5 @@
 #include "planning/repaint.h"
 
-#include "app/shared_state.h"
 #include "planning/route.h"
 #include "planning/route_entry.h"
 #include "planning/wind_rose.h"
@@ -12,13 +11,13 @@ QString mainWindowCaption(const QDate& today) {
            today.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
-void takeOverLoadedRoute(app::SharedState& state) {
-    if (state.routeLoaded == 0) {
+void takeOverLoadedRoute(RouteState& routing) {
+    if (!routing.loadedRoutePoints) {
         return;
     }
-    Route& route = state.route;
+    Route& route = routing.route;
     for (int point = 1; point <= POINT_COUNT; ++point) {
-        route.pointText[point] = state.loadedRoutePoints[point];
+        route.pointText[point] = (*routing.loadedRoutePoints)[point];
     }
     route.landingBoxVisible[1] = true;
     for (int point = 3; point <= POINT_COUNT; ++point) {
@@ -27,26 +26,26 @@ void takeOverLoadedRoute(app::SharedState& state) {
         }
     }
     for (int box = 1; box <= DESTINATION_COUNT; ++box) {
-        setLandingBox(state, box, route.landingFlags[box] == 1);
+        setLandingBox(route, box, route.landingFlags[box] == 1);
     }
-    state.routeLoaded = 0;
+    routing.loadedRoutePoints.reset();
 }
 
-void applyOnRepaint(app::SharedState& state, const QDate& today, RepaintActions& actions) {
-    if (state.handoverPending != 0) {
-        state.handoverPending = 0;
-        fillSelectedPoint(state, state.handoverPlaceRecord, state.handoverPlaceRecord, NO_RECORD,
-                          false);
+void applyOnRepaint(const MainWindowData& data, const QDate& today, RepaintActions& actions) {
+    if (data.search.handoverPlaceRecord) {
+        const QString place = *data.search.handoverPlaceRecord;
+        data.search.handoverPlaceRecord.reset();
+        fillSelectedPoint(data.routing.route, data.search, place, place, NO_RECORD, false);
     }
     actions.setCaption(mainWindowCaption(today));
-    takeBackAirfieldRecord(state);
-    if (state.returnFromWindTriangle == 1) {
-        state.returnFromWindTriangle = 0;
+    takeBackAirfieldRecord(data.lists, data.shown);
+    if (data.returnFromWindTriangle) {
+        data.returnFromWindTriangle = false;
         actions.performShowAndPrint();
     }
     actions.drawWindRose();
-    takeOverLoadedRoute(state);
-    updateWindMark(state.flight);
+    takeOverLoadedRoute(data.routing);
+    updateWindMark(data.flight);
     actions.drawWindMark();
 }
 

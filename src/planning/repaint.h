@@ -3,9 +3,11 @@
 #include <QDate>
 #include <QString>
 
-namespace app {
-struct SharedState;
-}  // namespace app
+#include "airfields/place_lists.h"
+#include "airfields/shown_airfield.h"
+#include "planning/flight_parameters.h"
+#include "planning/route.h"
+#include "search/search_state.h"
 
 namespace planning {
 
@@ -17,22 +19,32 @@ class RepaintActions {
     // "Anzeigen / Drucken" as if the button had been pressed.
     virtual void performShowAndPrint() = 0;
     virtual void drawWindRose() = 0;
-    // The mark offsets in state.flight are up to date when this is called.
+    // The mark offsets in the flight values are up to date when this is called.
     virtual void drawWindMark() = 0;
 };
 
 // "Eingabe der Flugdaten", six blanks and the date as dd.MM.yyyy.
 QString mainWindowCaption(const QDate& today);
 
+// What the main window's repaint step reads and changes.
+struct MainWindowData {
+    RouteState& routing;
+    FlightParameters& flight;
+    search::SearchState& search;
+    airfields::PlaceLists& lists;
+    airfields::ShownAirfield& shown;
+    bool& returnFromWindTriangle;
+};
+
 // Takes over what other windows left for the main window, in this order: a
 // place handed over from the map, the caption, an airfield record back from
 // the information window, the return from the wind triangle, the wind rose,
 // a loaded route, the wind mark. Every hand-over flag is reset as its value
 // is taken.
-void applyOnRepaint(app::SharedState& state, const QDate& today, RepaintActions& actions);
+void applyOnRepaint(const MainWindowData& data, const QDate& today, RepaintActions& actions);
 
 // The route read from a route file into the labels and landing boxes
-// (part of applyOnRepaint; does nothing unless routeLoaded is set).
-void takeOverLoadedRoute(app::SharedState& state);
+// (part of applyOnRepaint; does nothing unless one is waiting).
+void takeOverLoadedRoute(RouteState& routing);
 
 }  // namespace planning

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "app/shared_state.h"
 #include "platform/dialogs.h"
 
 namespace planning {
@@ -29,9 +28,9 @@ void refuse(platform::Dialogs& dialogs, const QString& text, const QString& titl
     dialogs.message(text, title, platform::MB_STOP);
 }
 
-void untickAllLandingBoxes(app::SharedState& state) {
+void untickAllLandingBoxes(Route& route) {
     for (int box = 1; box <= DESTINATION_COUNT; ++box) {
-        setLandingBox(state, box, false);
+        setLandingBox(route, box, false);
     }
 }
 
@@ -67,15 +66,14 @@ bool startsWithZiel(const Route& route, int point) {
     return route.pointText[point].startsWith(ZIEL);
 }
 
-void selectPoint(app::SharedState& state, int point) {
+void selectPoint(Route& route, int point) {
     if (point >= 1 && point <= POINT_COUNT) {
-        state.route.selectedPoint = point;
+        route.selectedPoint = point;
     }
 }
 
-void fillSelectedPoint(app::SharedState& state, const QString& labelText, const QString& saveText,
-                       const QString& record, bool tickLastLanding) {
-    Route& route = state.route;
+void fillSelectedPoint(Route& route, search::SearchState& search, const QString& labelText,
+                       const QString& saveText, const QString& record, bool tickLastLanding) {
     const int point = route.selectedPoint;
     route.pointText[point] = labelText;
     route.routePointText[point] = saveText;
@@ -86,36 +84,34 @@ void fillSelectedPoint(app::SharedState& state, const QString& labelText, const 
     if (point < POINT_COUNT) {
         route.selectedPoint = point + 1;
     } else if (tickLastLanding) {
-        setLandingBox(state, DESTINATION_COUNT, true);
+        setLandingBox(route, DESTINATION_COUNT, true);
     }
     // Every caller hands over the whole picked entry as saveText.
-    state.currentPlaceText = saveText.left(32);
+    search.currentPlaceText = saveText.left(32);
 }
 
-void setLandingBox(app::SharedState& state, int destination, bool ticked) {
-    state.route.landingBoxTicked[destination] = ticked;
-    state.route.landingFlags[destination] = ticked ? 1 : 0;
+void setLandingBox(Route& route, int destination, bool ticked) {
+    route.landingBoxTicked[destination] = ticked;
+    route.landingFlags[destination] = ticked ? 1 : 0;
 }
 
-bool deletePoint(app::SharedState& state, platform::Dialogs& dialogs, int point) {
+bool deletePoint(Route& route, platform::Dialogs& dialogs, int point) {
     const platform::Answer answer =
         dialogs.message(QStringLiteral("Soll der Eintrag wirklich entfernt werden?"),
                         QStringLiteral("Ort löschen"), platform::MB_YES_NO_STOP);
     if (answer != platform::Answer::Yes) {
         return false;
     }
-    Route& route = state.route;
     route.pointText[point] = placeholderText(point);
     route.routePointText[point] = QString();
     if (point >= 2) {
-        setLandingBox(state, point - 1, false);
+        setLandingBox(route, point - 1, false);
         route.landingBoxVisible[point - 1] = false;
     }
     return true;
 }
 
-void clearRoute(app::SharedState& state) {
-    Route& route = state.route;
+void clearRoute(Route& route) {
     for (int point = 1; point <= POINT_COUNT; ++point) {
         route.pointText[point] = placeholderText(point);
         route.routePointText[point] = QString();
@@ -124,15 +120,14 @@ void clearRoute(app::SharedState& state) {
     for (int box = 1; box <= DESTINATION_COUNT; ++box) {
         route.landingBoxVisible[box] = false;
     }
-    untickAllLandingBoxes(state);
+    untickAllLandingBoxes(route);
     route.frameCaption = QStringLiteral("Hinflugroute");
     route.reverseCaption = QStringLiteral("Rückflug ");
 }
 
-bool reverseRoute(app::SharedState& state, platform::Dialogs& dialogs) {
-    Route& route = state.route;
+bool reverseRoute(Route& route, platform::Dialogs& dialogs) {
     const Route before = route;
-    untickAllLandingBoxes(state);
+    untickAllLandingBoxes(route);
 
     if (before.pointText[1] == placeholderText(1)) {
         refuse(dialogs, QStringLiteral("Bitte geben sie noch einen Startpunkt ein"),
@@ -179,8 +174,7 @@ bool reverseRoute(app::SharedState& state, platform::Dialogs& dialogs) {
     return true;
 }
 
-std::optional<int> checkRoute(const app::SharedState& state, platform::Dialogs& dialogs) {
-    const Route& route = state.route;
+std::optional<int> checkRoute(const Route& route, platform::Dialogs& dialogs) {
     if (allDestinationsEmpty(route)) {
         refuse(dialogs, QStringLiteral("Es sind keine Ziele eingegeben. "),
                QStringLiteral("fehlende Ziele"));
@@ -250,15 +244,15 @@ QString describeRoute(const Route& route) {
     return description + QLatin1Char('.');
 }
 
-bool prepareRouteSave(app::SharedState& state, platform::Dialogs& dialogs) {
-    if (allDestinationsEmpty(state.route)) {
+bool prepareRouteSave(RouteState& routing, platform::Dialogs& dialogs) {
+    if (allDestinationsEmpty(routing.route)) {
         refuse(
             dialogs,
             QStringLiteral("Es sind keine Ziele eingegeben. Es gibt also auch nix zu speichern "),
             QStringLiteral("fehlende Ziele"));
         return false;
     }
-    state.routeDescription = describeRoute(state.route);
+    routing.routeDescription = describeRoute(routing.route);
     return true;
 }
 

@@ -4,10 +4,8 @@
 #include <optional>
 
 #include "common/one_based.h"
-
-namespace app {
-struct SharedState;
-}  // namespace app
+#include "planning/route_results.h"
+#include "search/search_state.h"
 
 namespace platform {
 class Dialogs;
@@ -42,6 +40,18 @@ struct Route {
     QString reverseCaption = QStringLiteral("Rückflug");
 };
 
+// The route with what travels with it: the description proposed for a
+// route file, a route read from a file and waiting for the main window,
+// and the figures of the last computation.
+struct RouteState {
+    Route route;
+    QString routeDescription;
+    // The seven point texts of a loaded route; its landing flags are in
+    // route.landingFlags already.
+    std::optional<common::OneBased<QString, 7>> loadedRoutePoints;
+    RouteResults results;
+};
+
 // The two emptiness tests. The computation and saving ask for the exact
 // placeholder; reversal and loading only look for a leading "Ziel", so a
 // place whose name begins with "Ziel" counts as empty there.
@@ -49,33 +59,33 @@ bool isPlaceholder(const Route& route, int point);
 bool startsWithZiel(const Route& route, int point);
 
 // Option route(k - 1): point k takes the next pick.
-void selectPoint(app::SharedState& state, int point);
+void selectPoint(Route& route, int point);
 
 // Puts a picked place into the selected point (overwriting it), shows its
 // landing box and moves the selection on; at destination 6 the selection
-// stays and tickLastLanding ticks its box. currentPlaceText becomes the
-// first 32 characters of the picked entry.
-void fillSelectedPoint(app::SharedState& state, const QString& labelText, const QString& saveText,
-                       const QString& record, bool tickLastLanding);
+// stays and tickLastLanding ticks its box. The search's currentPlaceText
+// becomes the first 32 characters of the picked entry.
+void fillSelectedPoint(Route& route, search::SearchState& search, const QString& labelText,
+                       const QString& saveText, const QString& record, bool tickLastLanding);
 
 // The landing box of destination i ticked or not; its flag follows, since
 // the box and the flag must never disagree, whoever changes the box.
-void setLandingBox(app::SharedState& state, int destination, bool ticked);
+void setLandingBox(Route& route, int destination, bool ticked);
 
 // Right mouse button on point k: asks, then empties the point (unticking
 // and hiding its landing box). True when it was emptied.
-bool deletePoint(app::SharedState& state, platform::Dialogs& dialogs, int point);
+bool deletePoint(Route& route, platform::Dialogs& dialogs, int point);
 
 // "Route löschen".
-void clearRoute(app::SharedState& state);
+void clearRoute(Route& route);
 
 // "Rückflug"/"Hinflug": the filled points in reverse order. The landing
 // boxes are unticked even when the reversal is refused. True when reversed.
-bool reverseRoute(app::SharedState& state, platform::Dialogs& dialogs);
+bool reverseRoute(Route& route, platform::Dialogs& dialogs);
 
 // The checks before a computation, in their fixed order; the first that
 // fails is shown and nothing is returned. Otherwise the number of legs.
-std::optional<int> checkRoute(const app::SharedState& state, platform::Dialogs& dialogs);
+std::optional<int> checkRoute(const Route& route, platform::Dialogs& dialogs);
 
 // The description proposed for a route file ("Die Route verläuft von A
 // hinüber nach B, von dort nach C.").
@@ -84,6 +94,6 @@ QString describeRoute(const Route& route);
 // "Route speichern" before the save window opens: refuses a route without
 // destinations, otherwise leaves the description in routeDescription.
 // True when the save window is to be shown.
-bool prepareRouteSave(app::SharedState& state, platform::Dialogs& dialogs);
+bool prepareRouteSave(RouteState& routing, platform::Dialogs& dialogs);
 
 }  // namespace planning

@@ -1,7 +1,6 @@
 #include "planning/route_entry.h"
 
 #include "airfields/airfield_record.h"
-#include "app/shared_state.h"
 #include "planning/route.h"
 
 namespace planning {
@@ -15,48 +14,50 @@ constexpr double SEARCH_START_RADIUS_KM = 50;
 
 }  // namespace
 
-void selectListEntry(app::SharedState& state, const QString& entry) {
-    state.currentPlaceText = entry.left(PLACE_TEXT_LENGTH);
+void selectListEntry(search::SearchState& search, const QString& entry) {
+    search.currentPlaceText = entry.left(PLACE_TEXT_LENGTH);
 }
 
-void pickAirfield(app::SharedState& state, const QString& entry, bool byDoubleClick) {
-    fillSelectedPoint(state, entry.left(AIRFIELD_LABEL_LENGTH), entry, entry, byDoubleClick);
-    state.currentPlaceText = entry.left(PLACE_TEXT_LENGTH);
+void pickAirfield(Route& route, search::SearchState& search, const QString& entry,
+                  bool byDoubleClick) {
+    fillSelectedPoint(route, search, entry.left(AIRFIELD_LABEL_LENGTH), entry, entry,
+                      byDoubleClick);
+    search.currentPlaceText = entry.left(PLACE_TEXT_LENGTH);
 }
 
-void pickPlace(app::SharedState& state, const QString& entry) {
-    fillSelectedPoint(state, entry, entry, NO_RECORD, false);
-    state.currentPlaceText = entry.left(PLACE_TEXT_LENGTH);
+void pickPlace(Route& route, search::SearchState& search, const QString& entry) {
+    fillSelectedPoint(route, search, entry, entry, NO_RECORD, false);
+    search.currentPlaceText = entry.left(PLACE_TEXT_LENGTH);
 }
 
-bool prepareAirfieldInfo(app::SharedState& state, int index) {
-    if (index < 0 || index >= state.airfieldList.size()) {
+bool prepareAirfieldInfo(airfields::PlaceLists& lists, airfields::ShownAirfield& shown, int index) {
+    if (index < 0 || index >= lists.airfieldList.size()) {
         return false;
     }
-    state.currentAirfieldRecord = state.airfieldList.takeAt(index);
-    state.newAirfieldMode = 0;
+    shown.currentAirfieldRecord = lists.airfieldList.takeAt(index);
+    shown.newAirfieldMode = false;
     return true;
 }
 
-void prepareNewAirfield(app::SharedState& state) {
-    state.currentAirfieldRecord = airfields::newAirfieldRecord();
-    state.newAirfieldMode = 1;
+void prepareNewAirfield(airfields::ShownAirfield& shown) {
+    shown.currentAirfieldRecord = airfields::newAirfieldRecord();
+    shown.newAirfieldMode = true;
 }
 
-bool takeBackAirfieldRecord(app::SharedState& state) {
-    if (state.keepRecord != 1) {
+bool takeBackAirfieldRecord(airfields::PlaceLists& lists, airfields::ShownAirfield& shown) {
+    if (!shown.keepRecord) {
         return false;
     }
     // An edited or new airfield goes to the end of the list, where the pilot
     // sees it at once; the next start reads it back into its alphabetical place.
-    state.airfieldList.append(state.currentAirfieldRecord);
-    state.keepRecord = 0;
+    lists.airfieldList.append(*shown.keepRecord);
+    shown.keepRecord.reset();
     return true;
 }
 
-void prepareRadiusSearch(app::SharedState& state) {
-    state.searchRadiusKm = SEARCH_START_RADIUS_KM;
-    state.filterAll = 1;
+void prepareRadiusSearch(search::SearchState& search) {
+    search.searchRadiusKm = SEARCH_START_RADIUS_KM;
+    search.filterAll = true;
 }
 
 }  // namespace planning

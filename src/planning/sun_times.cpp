@@ -101,7 +101,7 @@ QString seasonNameFor(QDate date) {
     return utcOffsetHours(date) == 1 ? QStringLiteral("Winterzeit") : QStringLiteral("Sommerzeit");
 }
 
-void computeSunTimes(app::SunTimes& sun, const QString& timeMode, QDate systemDate) {
+void computeSunTimes(SunTimes& sun, const QString& timeMode, QDate systemDate) {
     const double d = sunDayNumber(sun.sunYear, sun.sunMonth, sun.sunDay);
     const double t = std::fabs(d / DAYS_PER_CENTURY);
     const double obliquity = 23.452294 - t * 0.0120135;

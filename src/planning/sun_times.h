@@ -3,9 +3,18 @@
 #include <QDate>
 #include <QString>
 
-#include "app/shared_state.h"
-
 namespace planning {
+
+// Inputs and outputs of the sunrise and sunset routine.
+struct SunTimes {
+    int sunDay = 0;
+    int sunMonth = 0;
+    int sunYear = 0;
+    double sunLongitude = 0;
+    QString seasonName;
+    QString sunriseText;
+    QString sunsetText;
+};
 
 // A low-precision solar model, evaluated for one latitude for every place:
 // good to a few minutes in Germany, which is all a flight plan needs.
@@ -34,6 +43,6 @@ QString seasonNameFor(QDate date);
 // "UTC" and "lokal" mode the two texts are written (" 7.25 UTC",
 // " 8.25 Lokal"); any other mode leaves them as they were. seasonName is
 // written in every mode.
-void computeSunTimes(app::SunTimes& sun, const QString& timeMode, QDate systemDate);
+void computeSunTimes(SunTimes& sun, const QString& timeMode, QDate systemDate);
 
 }  // namespace planning

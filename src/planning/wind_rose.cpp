@@ -5,7 +5,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/shared_state.h"
 #include "common/number_text.h"
 #include "platform/canvas.h"
 
@@ -188,19 +187,19 @@ void drawWindRose(platform::Canvas& canvas) {
     write(canvas, 2330, 2030, QStringLiteral("O"));
 }
 
-void updateWindMark(app::FlightParameters& flight) {
+void updateWindMark(FlightParameters& flight) {
     const double angle = flight.windRoseDirection * ROSE_PI / 180;
     flight.windMarkY = std::cos(angle) * WIND_MARK_RADIUS;
     flight.windMarkX = std::sin(angle) * WIND_MARK_RADIUS;
 }
 
-void drawWindMark(platform::Canvas& canvas, const app::FlightParameters& flight) {
+void drawWindMark(platform::Canvas& canvas, const FlightParameters& flight) {
     canvas.setFontSize(LETTER_POINTS);
     canvas.setTextColor(platform::BLACK);
     write(canvas, MARK_LEFT + flight.windMarkX, MARK_TOP - flight.windMarkY, QStringLiteral("X"));
 }
 
-bool windRoseClick(platform::Canvas& canvas, app::SharedState& state, double x, double y) {
+bool windRoseClick(platform::Canvas& canvas, FlightParameters& flight, double x, double y) {
     if (!(x > CLICK_LEFT && x < CLICK_RIGHT && y > CLICK_TOP && y < CLICK_BOTTOM)) {
         return false;
     }
@@ -209,7 +208,6 @@ bool windRoseClick(platform::Canvas& canvas, app::SharedState& state, double x, 
     if (dx == 0 && dy == 0) {
         return false;
     }
-    app::FlightParameters& flight = state.flight;
     canvas.box(MARK_LEFT + flight.windMarkX, MARK_TOP - flight.windMarkY,
                MARK_LEFT + 180 + flight.windMarkX, MARK_TOP + 220 - flight.windMarkY,
                WINDOW_BACKGROUND, WINDOW_BACKGROUND);

@@ -1,12 +1,8 @@
 #pragma once
 
 #include "common/one_based.h"
+#include "planning/flight_parameters.h"
 #include "platform/color.h"
-
-namespace app {
-struct FlightParameters;
-struct SharedState;
-}  // namespace app
 
 namespace platform {
 class Canvas;
@@ -27,17 +23,17 @@ inline constexpr double WIND_MARK_RADIUS = 1200;
 void drawWindRose(platform::Canvas& canvas);
 
 // The mark offsets for the flight's windRoseDirection.
-void updateWindMark(app::FlightParameters& flight);
+void updateWindMark(FlightParameters& flight);
 
 // The "X" 1200 twips from the centre towards where the wind comes from,
 // at the flight's current mark offsets.
-void drawWindMark(platform::Canvas& canvas, const app::FlightParameters& flight);
+void drawWindMark(platform::Canvas& canvas, const FlightParameters& flight);
 
 // A left click at (x, y) on the main window's surface. Inside the rose's
 // rectangle it moves the mark and sets the direction, rounded to 5 degrees,
 // and returns true; outside, and exactly on the centre (no direction),
 // nothing changes.
-bool windRoseClick(platform::Canvas& canvas, app::SharedState& state, double x, double y);
+bool windRoseClick(platform::Canvas& canvas, FlightParameters& flight, double x, double y);
 
 // The picture Bild2: a light panel with the headings and, in red, the
 // twelve deviations (30..180 degrees above, 210..360 below).

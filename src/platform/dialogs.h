@@ -14,7 +14,9 @@ enum MessageStyle : int {
     MB_EXCLAMATION = 48,  // OK with the exclamation icon
 };
 
-enum class Answer { Ok, Yes, No };
+// Cancelled: a Yes/No question left with Escape or the window's close
+// button; whoever asks treats it as the answer that changes nothing.
+enum class Answer { Ok, Yes, No, Cancelled };
 
 inline const QString APPLICATION_TITLE = QStringLiteral("ZIRKAVO");
 

@@ -35,25 +35,35 @@ class DataFilesTest : public support::TempDirectoryTest {
         writeBytes("orte.dat", (" 1\r\n" + HOME + "\r\n").toLatin1());
     }
 
+    // The main window's load step: the files into the state.
+    StartupOutcome load() {
+        StartupData data;
+        const StartupOutcome outcome = loadStartupData(state.dataDirectory, data, dialogs);
+        state.flight.variationText = data.variationText;
+        state.flight.aircraft = data.aircraft;
+        state.lists = data.lists;
+        return outcome;
+    }
+
     app::SharedState state;
     support::ScriptedDialogs dialogs;
 };
 
 TEST_F(DataFilesTest, ReadsAllFourFilesIntoTheState) {
     writeAllFiles();
-    EXPECT_EQ(loadStartupData(state, dialogs), StartupOutcome::Ready);
+    EXPECT_EQ(load(), StartupOutcome::Ready);
     EXPECT_TRUE(dialogs.messages().empty());
     EXPECT_EQ(state.flight.variationText, QStringLiteral("2.5"));
     EXPECT_EQ(state.flight.aircraft.airspeedText, QStringLiteral(" 90"));
     EXPECT_EQ(state.flight.aircraft.deviationTable[12], 12);
-    EXPECT_EQ(state.speedUnit, 1);
-    EXPECT_EQ(state.airfieldList, (QStringList{airfield("Aalen"), airfield("Zell")}));
-    EXPECT_EQ(state.placeList, QStringList{HOME});
+    EXPECT_TRUE(state.flight.aircraft.inKnots());
+    EXPECT_EQ(state.lists.airfieldList, (QStringList{airfield("Aalen"), airfield("Zell")}));
+    EXPECT_EQ(state.lists.placeList, QStringList{HOME});
 }
 
 TEST_F(DataFilesTest, MissingFilesAreNamedInOrderAndDefaultsUsedWithoutCreatingFiles) {
     dialogs.answerYes();
-    EXPECT_EQ(loadStartupData(state, dialogs), StartupOutcome::Ready);
+    EXPECT_EQ(load(), StartupOutcome::Ready);
 
     const auto& shown = dialogs.messages();
     ASSERT_EQ(shown.size(), 4u);
@@ -66,9 +76,9 @@ TEST_F(DataFilesTest, MissingFilesAreNamedInOrderAndDefaultsUsedWithoutCreatingF
     }
     EXPECT_EQ(state.flight.variationText, QStringLiteral("0"));
     EXPECT_EQ(state.flight.aircraft.airspeedText, QStringLiteral(" 100"));
-    EXPECT_EQ(state.speedUnit, 0);
-    EXPECT_TRUE(state.airfieldList.isEmpty());
-    EXPECT_TRUE(state.placeList.isEmpty());
+    EXPECT_FALSE(state.flight.aircraft.inKnots());
+    EXPECT_TRUE(state.lists.airfieldList.isEmpty());
+    EXPECT_TRUE(state.lists.placeList.isEmpty());
     EXPECT_TRUE(QDir(dir()).entryList(QDir::Files).isEmpty());
 }
 
@@ -76,17 +86,17 @@ TEST_F(DataFilesTest, NoToTheEmptyAirfieldListEndsBeforeThePlacesAreRead) {
     writeAllFiles();
     QFile::remove(path("flughafn.dat"));
     dialogs.answerNo();
-    EXPECT_EQ(loadStartupData(state, dialogs), StartupOutcome::EndProgram);
+    EXPECT_EQ(load(), StartupOutcome::EndProgram);
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_TRUE(dialogs.messages()[0].text.contains(QStringLiteral("\"flughafn.dat\"")));
-    EXPECT_TRUE(state.placeList.isEmpty());
+    EXPECT_TRUE(state.lists.placeList.isEmpty());
 }
 
 TEST_F(DataFilesTest, FaultyFilesAreNamedAsFaultyNotMissing) {
     writeAllFiles();
     writeBytes("Flugzeug.dat", "90\r\n");
     writeBytes("orte.dat", "keine Zahl\r\n");
-    EXPECT_EQ(loadStartupData(state, dialogs), StartupOutcome::Ready);
+    EXPECT_EQ(load(), StartupOutcome::Ready);
     ASSERT_EQ(dialogs.messages().size(), 2u);
     EXPECT_TRUE(dialogs.messages()[0].text.contains(QStringLiteral("\"Flugzeug.dat\"")));
     EXPECT_TRUE(dialogs.messages()[1].text.contains(QStringLiteral("\"orte.dat\"")));
@@ -94,18 +104,19 @@ TEST_F(DataFilesTest, FaultyFilesAreNamedAsFaultyNotMissing) {
         EXPECT_EQ(message.title, QStringLiteral("Datei fehlerhaft"));
         EXPECT_EQ(message.style, 48);
     }
-    EXPECT_EQ(state.airfieldList.size(), 2);
+    EXPECT_EQ(state.lists.airfieldList.size(), 2);
 }
 
 TEST_F(DataFilesTest, EndWritesTheDatabaseAndReportsAFailedWrite) {
-    state.airfieldList = {airfield("Hof")};
-    ASSERT_TRUE(saveAirfieldDatabase(state, dialogs).ok);
+    state.lists.airfieldList = {airfield("Hof")};
+    ASSERT_TRUE(saveAirfieldDatabase(state.dataDirectory, state.lists.airfieldList, dialogs).ok);
     EXPECT_TRUE(dialogs.messages().empty());
     const auto reloaded = loadAirfieldFile(path("flughafn.dat"));
-    EXPECT_EQ(reloaded.value, state.airfieldList);
+    EXPECT_EQ(reloaded.value, state.lists.airfieldList);
 
     state.dataDirectory = path("gibt-es-nicht");
-    const common::FileSave failed = saveAirfieldDatabase(state, dialogs);
+    const common::FileSave failed =
+        saveAirfieldDatabase(state.dataDirectory, state.lists.airfieldList, dialogs);
     EXPECT_FALSE(failed.ok);
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].text, failed.message);
@@ -120,9 +131,9 @@ TEST_F(DataFilesTest, AnUnreadableDatabaseIsNeverReplaced) {
         GTEST_SKIP() << "the test runs with rights that read every file";
     }
     dialogs.answerYes();
-    ASSERT_EQ(loadStartupData(state, dialogs), StartupOutcome::Ready);
+    ASSERT_EQ(load(), StartupOutcome::Ready);
     EXPECT_EQ(dialogs.messages()[2].title, QStringLiteral("Datei fehlerhaft"));
-    EXPECT_FALSE(saveAirfieldDatabase(state, dialogs).ok);
+    EXPECT_FALSE(saveAirfieldDatabase(state.dataDirectory, state.lists.airfieldList, dialogs).ok);
     QFile::setPermissions(path("flughafn.dat"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_EQ(readBytes("flughafn.dat"), QByteArray("Aalen\r\nlistenende\r\n"));
 }

@@ -25,7 +25,7 @@ class OwnDestinationsTest : public support::TempDirectoryTest {
 
 TEST_F(OwnDestinationsTest, ProposedAnswersGiveTheHomePlaceAndSaveTheFile) {
     dialogs.answerInput("Heimatort").answerInput("5041").answerInput("0812");
-    EXPECT_TRUE(addOwnDestination(dialogs, state));
+    EXPECT_TRUE(addOwnDestination(dialogs, state.lists.placeList, state.dataDirectory));
 
     ASSERT_EQ(dialogs.inputs().size(), 3u);
     EXPECT_EQ(dialogs.inputs()[0].prompt, NAME_PROMPT);
@@ -45,18 +45,18 @@ TEST_F(OwnDestinationsTest, ProposedAnswersGiveTheHomePlaceAndSaveTheFile) {
     EXPECT_EQ(dialogs.inputs()[2].proposed, QStringLiteral("0812"));
     EXPECT_TRUE(dialogs.messages().empty());
 
-    EXPECT_EQ(state.placeList, QStringList{HOME});
+    EXPECT_EQ(state.lists.placeList, QStringList{HOME});
     EXPECT_EQ(HOME.size(), 32);
     EXPECT_EQ(readBytes("orte.dat"), " 1 \r\n" + HOME.toLatin1() + "\r\n");
 }
 
 TEST_F(OwnDestinationsTest, NewPlaceGoesToItsAlphabeticalPlace) {
-    state.placeList = {QStringLiteral("Aalen                4847N 1016E"),
-                       QStringLiteral("Zell                 4759N 1130E")};
+    state.lists.placeList = {QStringLiteral("Aalen                4847N 1016E"),
+                             QStringLiteral("Zell                 4759N 1130E")};
     dialogs.answerInput("Öhringen").answerInput("4911").answerInput("0931");
-    ASSERT_TRUE(addOwnDestination(dialogs, state));
-    ASSERT_EQ(state.placeList.size(), 3);
-    EXPECT_EQ(state.placeList[1], QStringLiteral("Öhringen             4911N 0931E"));
+    ASSERT_TRUE(addOwnDestination(dialogs, state.lists.placeList, state.dataDirectory));
+    ASSERT_EQ(state.lists.placeList.size(), 3);
+    EXPECT_EQ(state.lists.placeList[1], QStringLiteral("Öhringen             4911N 0931E"));
     EXPECT_EQ(readBytes("orte.dat"), QByteArray(" 3 \r\nAalen                4847N 1016E\r\n"
                                                 "\xd6hringen             4911N 0931E\r\n"
                                                 "Zell                 4759N 1130E\r\n"));
@@ -69,7 +69,7 @@ TEST_F(OwnDestinationsTest, NameOfTwentyIsTakenWholeAndLongerOrUnstorableComesBa
         .answerInput(twenty)
         .answerInput("5041")
         .answerInput("0812");
-    ASSERT_TRUE(addOwnDestination(dialogs, state));
+    ASSERT_TRUE(addOwnDestination(dialogs, state.lists.placeList, state.dataDirectory));
 
     ASSERT_EQ(dialogs.inputs().size(), 5u);
     for (int i = 0; i < 3; ++i) {
@@ -81,7 +81,7 @@ TEST_F(OwnDestinationsTest, NameOfTwentyIsTakenWholeAndLongerOrUnstorableComesBa
     EXPECT_TRUE(dialogs.messages()[0].text.contains(QStringLiteral("\"Ł\"")));
     EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("Zieleingabe"));
     EXPECT_EQ(dialogs.messages()[0].style, 16);
-    EXPECT_EQ(state.placeList, QStringList{twenty + QStringLiteral(" 5041N 0812E")});
+    EXPECT_EQ(state.lists.placeList, QStringList{twenty + QStringLiteral(" 5041N 0812E")});
 }
 
 TEST_F(OwnDestinationsTest, CoordinateLimitsAndRefusalsInTheirOrder) {
@@ -122,8 +122,8 @@ TEST_F(OwnDestinationsTest, CoordinateLimitsAndRefusalsInTheirOrder) {
                                      ? OUTSIDE
                                      : QString::fromLatin1(c.message);
         EXPECT_EQ(script.messages()[0].text, expected) << c.answer;
-        EXPECT_EQ(script.messages()[0].title, c.latitude ? QStringLiteral("Nördliche Breite")
-                                                         : QStringLiteral("Östliche Länge"));
+        // No title of its own: the box shows the program's, not the input box's.
+        EXPECT_TRUE(script.messages()[0].title.isEmpty()) << c.answer;
         EXPECT_EQ(script.messages()[0].style, 16);
         ASSERT_EQ(script.inputs().size(), 2u) << c.answer;
         EXPECT_EQ(script.inputs()[1].prompt, script.inputs()[0].prompt);
@@ -135,29 +135,29 @@ TEST_F(OwnDestinationsTest, EmptyAnswerOrCancelInAnyBoxChangesNothing) {
     writeBytes("orte.dat", " 0\r\n");
     support::ScriptedDialogs emptyName;
     emptyName.answerInput("");
-    EXPECT_FALSE(addOwnDestination(emptyName, state));
+    EXPECT_FALSE(addOwnDestination(emptyName, state.lists.placeList, state.dataDirectory));
 
     support::ScriptedDialogs emptyLatitude;
     emptyLatitude.answerInput("Heimatort").answerInput("");
-    EXPECT_FALSE(addOwnDestination(emptyLatitude, state));
+    EXPECT_FALSE(addOwnDestination(emptyLatitude, state.lists.placeList, state.dataDirectory));
 
     support::ScriptedDialogs cancelledLongitude;
     cancelledLongitude.answerInput("Heimatort")
         .answerInput("5041")
         .answerInput("812")
         .cancelInput();
-    EXPECT_FALSE(addOwnDestination(cancelledLongitude, state));
+    EXPECT_FALSE(addOwnDestination(cancelledLongitude, state.lists.placeList, state.dataDirectory));
     EXPECT_EQ(cancelledLongitude.inputs().size(), 4u);
 
-    EXPECT_TRUE(state.placeList.isEmpty());
+    EXPECT_TRUE(state.lists.placeList.isEmpty());
     EXPECT_EQ(readBytes("orte.dat"), QByteArray(" 0\r\n"));
 }
 
 TEST_F(OwnDestinationsTest, FailedSaveIsShownAndThePlaceKeptForTheRun) {
     state.dataDirectory = path("gibt-es-nicht");
     dialogs.answerInput("Heimatort").answerInput("5041").answerInput("0812");
-    EXPECT_TRUE(addOwnDestination(dialogs, state));
-    EXPECT_EQ(state.placeList, QStringList{HOME});
+    EXPECT_TRUE(addOwnDestination(dialogs, state.lists.placeList, state.dataDirectory));
+    EXPECT_EQ(state.lists.placeList, QStringList{HOME});
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_TRUE(dialogs.messages()[0].text.contains(QStringLiteral("\"orte.dat\"")));
     EXPECT_EQ(dialogs.messages()[0].style, 16);
@@ -165,30 +165,30 @@ TEST_F(OwnDestinationsTest, FailedSaveIsShownAndThePlaceKeptForTheRun) {
 
 TEST_F(OwnDestinationsTest, DeleteAsksAndYesRemovesAndSaves) {
     const QString zell = QStringLiteral("Zell                 4759N 1130E");
-    state.placeList = {HOME, zell};
+    state.lists.placeList = {HOME, zell};
     writeBytes("orte.dat", "unverändert");
 
-    EXPECT_FALSE(deleteOwnDestination(dialogs, state, -1));
+    EXPECT_FALSE(deleteOwnDestination(dialogs, state.lists.placeList, state.dataDirectory, -1));
     EXPECT_TRUE(dialogs.messages().empty());
 
     dialogs.answerNo();
-    EXPECT_FALSE(deleteOwnDestination(dialogs, state, 0));
+    EXPECT_FALSE(deleteOwnDestination(dialogs, state.lists.placeList, state.dataDirectory, 0));
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].text,
               QStringLiteral("Soll der Eintrag wirklich entfernt werden?"));
     EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("Ort löschen"));
     EXPECT_EQ(dialogs.messages()[0].style, 20);
-    EXPECT_EQ(state.placeList.size(), 2);
+    EXPECT_EQ(state.lists.placeList.size(), 2);
     EXPECT_EQ(readBytes("orte.dat"), QByteArray("unverändert"));
 
     dialogs.answerYes();
-    EXPECT_TRUE(deleteOwnDestination(dialogs, state, 0));
-    EXPECT_EQ(state.placeList, QStringList{zell});
+    EXPECT_TRUE(deleteOwnDestination(dialogs, state.lists.placeList, state.dataDirectory, 0));
+    EXPECT_EQ(state.lists.placeList, QStringList{zell});
     EXPECT_EQ(readBytes("orte.dat"), " 1 \r\n" + zell.toLatin1() + "\r\n");
 
     dialogs.answerYes();
-    EXPECT_TRUE(deleteOwnDestination(dialogs, state, 0));
-    EXPECT_TRUE(state.placeList.isEmpty());
+    EXPECT_TRUE(deleteOwnDestination(dialogs, state.lists.placeList, state.dataDirectory, 0));
+    EXPECT_TRUE(state.lists.placeList.isEmpty());
     EXPECT_EQ(readBytes("orte.dat"), QByteArray(" 0 \r\n"));
     EXPECT_TRUE(dialogs.scriptUsedUp());
 }

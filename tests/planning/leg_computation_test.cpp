@@ -3,8 +3,9 @@
 #include <cmath>
 
 #include "app/shared_state.h"
-#include "planning/geo.h"
+#include "common/geo.h"
 #include "planning/leg_computation.h"
+#include "printout/overview_text.h"
 #include "support/recording_canvas.h"
 #include "support/scripted_dialogs.h"
 
@@ -15,7 +16,7 @@ static void PrintTo(const QString& text, std::ostream* out) {
 
 namespace {
 
-using planning::PI_APPROX;
+using common::PI_APPROX;
 
 // A point label as the main window shows it: name, blank, coordinates.
 QString place(const QString& name, const char* coordinates) {
@@ -32,17 +33,27 @@ class LegComputationTest : public ::testing::Test {
         state.flight.windDirectionText = QStringLiteral("0");
         state.flight.windSpeedText = QStringLiteral("0");
         state.flight.variationText = QStringLiteral("0");
-        state.route.landingBoxTicked.fill(false);
+        state.routing.route.landingBoxTicked.fill(false);
     }
 
     void setRoute(std::initializer_list<QString> points) {
         int k = 1;
         for (const QString& text : points) {
-            state.route.pointText[k++] = text;
+            state.routing.route.pointText[k++] = text;
         }
     }
 
-    bool compute() { return planning::computeRoute(state, dialogs, canvas); }
+    // The computation as "Anzeigen / Drucken" runs it, with the summary
+    // the overview would show.
+    bool compute() {
+        const std::optional<planning::RoutePlan> plan =
+            planning::computeRoute(state.routing, state.flight, state.search, dialogs);
+        if (plan) {
+            canvas.clear();
+            printout::writeRouteSummary(canvas, *plan);
+        }
+        return plan.has_value();
+    }
 
     app::SharedState state;
     support::ScriptedDialogs dialogs;
@@ -57,7 +68,7 @@ TEST_F(LegComputationTest, NorthboundLegWithoutWindGivesTheWorkedFigures) {
     ASSERT_TRUE(compute());
     EXPECT_TRUE(dialogs.messages().empty());
 
-    const app::RouteResults& r = state.results;
+    const planning::RouteResults& r = state.routing.results;
     EXPECT_EQ(r.legCount, 1);
     EXPECT_EQ(r.legFrom[1], south);
     EXPECT_EQ(r.legTo[1], north);
@@ -77,8 +88,8 @@ TEST_F(LegComputationTest, NorthboundLegWithoutWindGivesTheWorkedFigures) {
     EXPECT_EQ(r.reserveMinutes, 30);
     EXPECT_DOUBLE_EQ(r.windToDirection, 180);
     EXPECT_DOUBLE_EQ(r.trueAirspeedKmh, 100);
-    EXPECT_DOUBLE_EQ(state.searchCentreLatitude, 48);
-    EXPECT_DOUBLE_EQ(state.searchCentreLongitude, 9);
+    EXPECT_DOUBLE_EQ(state.search.searchCentreLatitude, 48);
+    EXPECT_DOUBLE_EQ(state.search.searchCentreLongitude, 9);
 }
 
 TEST_F(LegComputationTest, SummaryTextAndColours) {
@@ -116,12 +127,12 @@ TEST_F(LegComputationTest, SummaryTextAndColours) {
 
 TEST_F(LegComputationTest, TwoTickedLandingsAddTheirReserveAndTheTextSaysSo) {
     setRoute({south, north});
-    state.route.landingBoxTicked[1] = true;
-    state.route.landingBoxTicked[5] = true;  // beyond the route's end, still counted
+    state.routing.route.landingBoxTicked[1] = true;
+    state.routing.route.landingBoxTicked[5] = true;  // beyond the route's end, still counted
     ASSERT_TRUE(compute());
-    EXPECT_EQ(state.results.reserveMinutes, 60);
+    EXPECT_EQ(state.routing.results.reserveMinutes, 60);
     // Int(0.5 + 11.118 + 10 * (0.5 + 2 * 0.25))
-    EXPECT_DOUBLE_EQ(state.results.totalFuelLitres, 21);
+    EXPECT_DOUBLE_EQ(state.routing.results.totalFuelLitres, 21);
     EXPECT_EQ(canvas.textLines().last(),
               QStringLiteral(" Gesamtverbrauch incl. 30 min Flugreserve und 30 min für "
                              "Start/Landung = 21 l"));
@@ -131,33 +142,33 @@ TEST_F(LegComputationTest, TotalsAddTheUnroundedLegTimes) {
     // Two legs of 6.7 minutes each: 13 minutes in all, not 6 + 6.
     setRoute({south, north, south});
     ASSERT_TRUE(compute());
-    EXPECT_EQ(state.results.legCount, 2);
-    EXPECT_EQ(state.results.legMinutes[1], 6);
-    EXPECT_EQ(state.results.legMinutes[2], 6);
-    EXPECT_EQ(state.results.legTrueCourse[2], 180);
-    EXPECT_EQ(state.results.totalHours, 2);
-    EXPECT_EQ(state.results.totalMinutes, 13);
-    EXPECT_NEAR(state.results.totalDistanceKm, 222.355, 0.001);
-    EXPECT_DOUBLE_EQ(state.results.totalFuelLitres, 27);  // Int(0.5 + 22.235 + 5)
+    EXPECT_EQ(state.routing.results.legCount, 2);
+    EXPECT_EQ(state.routing.results.legMinutes[1], 6);
+    EXPECT_EQ(state.routing.results.legMinutes[2], 6);
+    EXPECT_EQ(state.routing.results.legTrueCourse[2], 180);
+    EXPECT_EQ(state.routing.results.totalHours, 2);
+    EXPECT_EQ(state.routing.results.totalMinutes, 13);
+    EXPECT_NEAR(state.routing.results.totalDistanceKm, 222.355, 0.001);
+    EXPECT_DOUBLE_EQ(state.routing.results.totalFuelLitres, 27);  // Int(0.5 + 22.235 + 5)
     EXPECT_EQ(canvas.textLines().size(), 14);
-    EXPECT_DOUBLE_EQ(state.searchCentreLatitude, 49);  // start of the last leg
+    EXPECT_DOUBLE_EQ(state.search.searchCentreLatitude, 49);  // start of the last leg
 }
 
 TEST_F(LegComputationTest, LegsBeyondTheNewCountKeepTheirEarlierFigures) {
     setRoute({south, north, west});
     ASSERT_TRUE(compute());
-    const app::RouteResults earlier = state.results;
+    const planning::RouteResults earlier = state.routing.results;
     EXPECT_EQ(earlier.legTrueCourse[2], 270);
 
-    state.route.pointText[3] = QStringLiteral("Ziel2");
+    state.routing.route.pointText[3] = QStringLiteral("Ziel2");
     state.flight.windSpeedText = QStringLiteral(" 20");
     ASSERT_TRUE(compute());
-    EXPECT_EQ(state.results.legCount, 1);
-    EXPECT_EQ(state.results.legTo[2], west);
-    EXPECT_EQ(state.results.legTrueCourse[2], earlier.legTrueCourse[2]);
-    EXPECT_EQ(state.results.legGroundSpeedKmh[2], earlier.legGroundSpeedKmh[2]);
-    EXPECT_DOUBLE_EQ(state.results.legFuelLitres[2], earlier.legFuelLitres[2]);
-    EXPECT_NE(state.results.legGroundSpeedKmh[1], earlier.legGroundSpeedKmh[1]);
+    EXPECT_EQ(state.routing.results.legCount, 1);
+    EXPECT_EQ(state.routing.results.legTo[2], west);
+    EXPECT_EQ(state.routing.results.legTrueCourse[2], earlier.legTrueCourse[2]);
+    EXPECT_EQ(state.routing.results.legGroundSpeedKmh[2], earlier.legGroundSpeedKmh[2]);
+    EXPECT_DOUBLE_EQ(state.routing.results.legFuelLitres[2], earlier.legFuelLitres[2]);
+    EXPECT_NE(state.routing.results.legGroundSpeedKmh[1], earlier.legGroundSpeedKmh[1]);
 }
 
 TEST_F(LegComputationTest, WindAsFastAsTheAircraftIsRefusedBeforeTheRouteIsChecked) {
@@ -165,8 +176,8 @@ TEST_F(LegComputationTest, WindAsFastAsTheAircraftIsRefusedBeforeTheRouteIsCheck
     state.flight.aircraft.airspeedText = QStringLiteral(" 54");
     state.flight.aircraft.speedUnit = QStringLiteral("kts");
     state.flight.windSpeedText = QStringLiteral(" 54");
-    state.results.legCount = 3;  // from an earlier run
-    EXPECT_FALSE(compute());     // the route is empty, but the wind is checked first
+    state.routing.results.legCount = 3;  // from an earlier run
+    EXPECT_FALSE(compute());             // the route is empty, but the wind is checked first
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].text,
               QStringLiteral("Die Windgeschwindigkeit ist größer als Ihre True Airspeed. Es ist "
@@ -175,8 +186,8 @@ TEST_F(LegComputationTest, WindAsFastAsTheAircraftIsRefusedBeforeTheRouteIsCheck
     EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("Achtung !!"));
     EXPECT_EQ(dialogs.messages()[0].style, 16);
     EXPECT_TRUE(canvas.operations().empty());
-    EXPECT_EQ(state.results.legCount, 3);
-    EXPECT_DOUBLE_EQ(state.results.trueAirspeedKmh, 0);
+    EXPECT_EQ(state.routing.results.legCount, 3);
+    EXPECT_DOUBLE_EQ(state.routing.results.trueAirspeedKmh, 0);
 
     state.flight.windSpeedText = QStringLiteral(" 53");
     setRoute({south, north});
@@ -184,12 +195,12 @@ TEST_F(LegComputationTest, WindAsFastAsTheAircraftIsRefusedBeforeTheRouteIsCheck
 }
 
 TEST_F(LegComputationTest, ARouteRefusalDrawsAndChangesNothing) {
-    state.results.legCount = 2;
+    state.routing.results.legCount = 2;
     EXPECT_FALSE(compute());  // no destination at all
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("fehlende Ziele"));
     EXPECT_TRUE(canvas.operations().empty());
-    EXPECT_EQ(state.results.legCount, 2);
+    EXPECT_EQ(state.routing.results.legCount, 2);
 }
 
 TEST_F(LegComputationTest, GroundSpeedIsPrintedInTheChosenUnit) {
@@ -197,8 +208,8 @@ TEST_F(LegComputationTest, GroundSpeedIsPrintedInTheChosenUnit) {
     state.flight.aircraft.airspeedText = QStringLiteral(" 54");
     state.flight.aircraft.speedUnit = QStringLiteral("kts");
     ASSERT_TRUE(compute());
-    EXPECT_DOUBLE_EQ(state.results.trueAirspeedKmh, 54 * 1.852);
-    EXPECT_EQ(state.results.legGroundSpeedKmh[1], 100);  // 100.008 km/h
+    EXPECT_DOUBLE_EQ(state.routing.results.trueAirspeedKmh, 54 * 1.852);
+    EXPECT_EQ(state.routing.results.legGroundSpeedKmh[1], 100);  // 100.008 km/h
     EXPECT_TRUE(canvas.textLines()[2].startsWith(QStringLiteral(" Groundspeed: 54  kts, ")));
 }
 
@@ -213,7 +224,7 @@ TEST(TrueCourse, CompassPointsAndQuadrants) {
     for (const auto& c : cases) {
         EXPECT_EQ(planning::trueCourseOf(c.north, c.east), c.course) << c.north << " " << c.east;
     }
-    const auto westward = planning::distanceKm(48, 9, 48, 8);
+    const auto westward = common::distanceKm(48, 9, 48, 8);
     EXPECT_LT(westward.eastKm, 0);
     EXPECT_EQ(planning::trueCourseOf(westward.northKm, westward.eastKm), 270);
 }
@@ -226,7 +237,7 @@ TEST(WindTriangle, CrossWindWorkedExample) {
 }
 
 TEST(WindTriangle, HeadingAndGroundSpeedMakeGoodTheCourseFromEverySide) {
-    auto radians = [](double degrees) { return degrees * PI_APPROX / 180; };
+    auto radians = [](double degrees) { return degrees * common::PI_APPROX / 180; };
     for (int course = 0; course <= 360; course += 15) {
         for (double to = 0; to < 360; to += 10) {
             for (double wind : {5.0, 37.04, 90.0}) {
@@ -238,7 +249,7 @@ TEST(WindTriangle, HeadingAndGroundSpeedMakeGoodTheCourseFromEverySide) {
                 const double north =
                     100 * std::cos(radians(s.trueHeading)) + wind * std::cos(radians(to));
                 const double track =
-                    std::fmod(std::atan2(east, north) * 180 / PI_APPROX + 720, 360);
+                    std::fmod(std::atan2(east, north) * 180 / common::PI_APPROX + 720, 360);
                 const double miss = std::fabs(std::remainder(track - course, 360));
                 ASSERT_LT(miss, 0.01) << course << " " << to << " " << wind;
                 ASSERT_NEAR(std::hypot(east, north), s.groundSpeedKmh, 0.01)
@@ -276,9 +287,9 @@ TEST_F(LegComputationTest, VariationAndDeviationGiveTheCompassHeading) {
     state.flight.aircraft.deviationTable[11] = -4;
     ASSERT_TRUE(compute());
     // TH 0 - variation 2 = MH 358, nearest entry 12 (360 degrees): CH 355.
-    EXPECT_EQ(state.results.legMagneticHeading[1], 358);
-    EXPECT_EQ(state.results.legDeviation[1], 3);
-    EXPECT_EQ(state.results.legCompassHeading[1], 355);
+    EXPECT_EQ(state.routing.results.legMagneticHeading[1], 358);
+    EXPECT_EQ(state.routing.results.legDeviation[1], 3);
+    EXPECT_EQ(state.routing.results.legCompassHeading[1], 355);
     EXPECT_EQ(canvas.textLines()[3],
               QStringLiteral(" Deviation:  3 Grad, also ist Compass Heading:  355  Grad"));
 }

@@ -9,6 +9,11 @@
 
 namespace {
 
+planning::MainWindowData mainWindowData(app::SharedState& state) {
+    return {state.routing, state.flight,   state.search,
+            state.lists,   state.airfield, state.windTriangle.returnFromWindTriangle};
+}
+
 // Records the window's part of the repaint, with a look at the state at
 // the moment each step runs.
 class RecordingActions : public planning::RepaintActions {
@@ -21,16 +26,16 @@ class RecordingActions : public planning::RepaintActions {
     }
     void performShowAndPrint() override {
         steps << QStringLiteral("show");
-        flagAtShow = state_.returnFromWindTriangle;
-        listAtShow = state_.airfieldList;
+        flagAtShow = state_.windTriangle.returnFromWindTriangle;
+        listAtShow = state_.lists.airfieldList;
     }
     void drawWindRose() override {
         steps << QStringLiteral("rose");
-        startAtRose = state_.route.pointText[1];
+        startAtRose = state_.routing.route.pointText[1];
     }
     void drawWindMark() override {
         steps << QStringLiteral("mark");
-        startAtMark = state_.route.pointText[1];
+        startAtMark = state_.routing.route.pointText[1];
         markYAtMark = state_.flight.windMarkY;
     }
 
@@ -52,37 +57,35 @@ TEST(RepaintTest, WithNothingPendingOnlyCaptionRoseAndMarkAreDone) {
     app::SharedState state;
     const app::SharedState before = state;
     RecordingActions actions(state);
-    planning::applyOnRepaint(state, TODAY, actions);
+    planning::applyOnRepaint(mainWindowData(state), TODAY, actions);
     EXPECT_EQ(actions.steps, QStringList({"caption", "rose", "mark"}));
     EXPECT_EQ(actions.caption, QStringLiteral("Eingabe der Flugdaten      05.07.2025"));
-    EXPECT_EQ(state.route.pointText, before.route.pointText);
-    EXPECT_EQ(state.route.selectedPoint, 1);
+    EXPECT_EQ(state.routing.route.pointText, before.routing.route.pointText);
+    EXPECT_EQ(state.routing.route.selectedPoint, 1);
     // Direction 0 at start: the first mark stands north of the centre.
     EXPECT_NEAR(actions.markYAtMark, 1200, 0.01);
 }
 
 TEST(RepaintTest, TakesOverEveryHandOverInItsOrder) {
     app::SharedState state;
-    state.handoverPending = 1;
-    state.handoverPlaceRecord = QStringLiteral("Kartenort            4900N 0800E");
-    state.keepRecord = 1;
-    state.currentAirfieldRecord = QStringLiteral("Zurück");
-    state.airfieldList = {QStringLiteral("Anfang"), QStringLiteral("Zwickau")};
-    state.returnFromWindTriangle = 1;
-    state.routeLoaded = 1;
+    state.search.handoverPlaceRecord = QStringLiteral("Kartenort            4900N 0800E");
+    state.airfield.keepRecord = QStringLiteral("Zurück");
+    state.lists.airfieldList = {QStringLiteral("Anfang"), QStringLiteral("Zwickau")};
+    state.windTriangle.returnFromWindTriangle = 1;
     const QStringList loaded = {"Geladen", "L1", "Ziel2", "Ziel3", "Ziel4", "Ziel5", "Ziel6"};
+    state.routing.loadedRoutePoints.emplace();
     for (int point = 1; point <= 7; ++point) {
-        state.loadedRoutePoints[point] = loaded[point - 1];
+        (*state.routing.loadedRoutePoints)[point] = loaded[point - 1];
     }
 
     RecordingActions actions(state);
-    planning::applyOnRepaint(state, TODAY, actions);
+    planning::applyOnRepaint(mainWindowData(state), TODAY, actions);
 
     EXPECT_EQ(actions.steps, QStringList({"caption", "show", "rose", "mark"}));
-    EXPECT_EQ(state.handoverPending, 0);
-    EXPECT_EQ(state.keepRecord, 0);
-    EXPECT_EQ(state.returnFromWindTriangle, 0);
-    EXPECT_EQ(state.routeLoaded, 0);
+    EXPECT_FALSE(state.search.handoverPlaceRecord);
+    EXPECT_FALSE(state.airfield.keepRecord);
+    EXPECT_EQ(state.windTriangle.returnFromWindTriangle, 0);
+    EXPECT_FALSE(state.routing.loadedRoutePoints);
     // The computation already sees the record back in the list and the flag reset.
     EXPECT_EQ(actions.flagAtShow, 0);
     EXPECT_EQ(actions.listAtShow, QStringList({QStringLiteral("Anfang"), QStringLiteral("Zwickau"),
@@ -91,40 +94,41 @@ TEST(RepaintTest, TakesOverEveryHandOverInItsOrder) {
     // it between the rose and the mark.
     EXPECT_EQ(actions.startAtRose, QStringLiteral("Kartenort            4900N 0800E"));
     EXPECT_EQ(actions.startAtMark, QStringLiteral("Geladen"));
-    EXPECT_EQ(state.route.routePointText[1], QStringLiteral("Kartenort            4900N 0800E"));
-    EXPECT_EQ(state.route.routePointRecord[1], QStringLiteral("nix"));
-    EXPECT_EQ(state.route.selectedPoint, 2);
-    EXPECT_EQ(state.currentPlaceText, QStringLiteral("Kartenort            4900N 0800E"));
+    EXPECT_EQ(state.routing.route.routePointText[1],
+              QStringLiteral("Kartenort            4900N 0800E"));
+    EXPECT_EQ(state.routing.route.routePointRecord[1], QStringLiteral("nix"));
+    EXPECT_EQ(state.routing.route.selectedPoint, 2);
+    EXPECT_EQ(state.search.currentPlaceText, QStringLiteral("Kartenort            4900N 0800E"));
 }
 
 TEST(RepaintTest, ALoadedRouteSetsLabelsAndBoxesButNotSelectionOrDirection) {
     app::SharedState state;
-    state.route.selectedPoint = 5;
-    state.route.frameCaption = QStringLiteral("Rückflugroute");
-    state.route.landingBoxVisible[5] = true;  // from an earlier route
+    state.routing.route.selectedPoint = 5;
+    state.routing.route.frameCaption = QStringLiteral("Rückflugroute");
+    state.routing.route.landingBoxVisible[5] = true;  // from an earlier route
     const QStringList loaded = {"A", "Ziel1", "B", "Ziel3", "Zielingen", "Ziel5", "Ziel6"};
+    state.routing.loadedRoutePoints.emplace();
     for (int point = 1; point <= 7; ++point) {
-        state.loadedRoutePoints[point] = loaded[point - 1];
+        (*state.routing.loadedRoutePoints)[point] = loaded[point - 1];
     }
-    state.route.landingFlags[2] = 1;
-    state.route.landingFlags[5] = 1;
-    state.route.landingBoxTicked[6] = true;  // the flag says otherwise
-    state.routeLoaded = 1;
+    state.routing.route.landingFlags[2] = 1;
+    state.routing.route.landingFlags[5] = 1;
+    state.routing.route.landingBoxTicked[6] = true;  // the flag says otherwise
 
-    planning::takeOverLoadedRoute(state);
+    planning::takeOverLoadedRoute(state.routing);
     for (int point = 1; point <= 7; ++point) {
-        EXPECT_EQ(state.route.pointText[point], loaded[point - 1]);
+        EXPECT_EQ(state.routing.route.pointText[point], loaded[point - 1]);
     }
     const bool visible[6] = {true, true, false, false, true, false};
     const bool ticked[6] = {false, true, false, false, true, false};
     for (int box = 1; box <= 6; ++box) {
-        EXPECT_EQ(state.route.landingBoxVisible[box], visible[box - 1]) << box;
-        EXPECT_EQ(state.route.landingBoxTicked[box], ticked[box - 1]) << box;
-        EXPECT_EQ(state.route.landingFlags[box], ticked[box - 1] ? 1 : 0) << box;
+        EXPECT_EQ(state.routing.route.landingBoxVisible[box], visible[box - 1]) << box;
+        EXPECT_EQ(state.routing.route.landingBoxTicked[box], ticked[box - 1]) << box;
+        EXPECT_EQ(state.routing.route.landingFlags[box], ticked[box - 1] ? 1 : 0) << box;
     }
-    EXPECT_EQ(state.route.selectedPoint, 5);
-    EXPECT_EQ(state.route.frameCaption, QStringLiteral("Rückflugroute"));
-    EXPECT_EQ(state.routeLoaded, 0);
+    EXPECT_EQ(state.routing.route.selectedPoint, 5);
+    EXPECT_EQ(state.routing.route.frameCaption, QStringLiteral("Rückflugroute"));
+    EXPECT_FALSE(state.routing.loadedRoutePoints);
 }
 
 }  // namespace

@@ -24,31 +24,34 @@ class RouteTest : public ::testing::Test {
     void setPoints(const QStringList& names) {
         for (int point = 1; point <= names.size(); ++point) {
             if (!names[point - 1].isEmpty()) {
-                state.route.pointText[point] = label(names[point - 1]);
-                state.route.routePointText[point] = names[point - 1] + QStringLiteral("-Datei");
-                state.route.routePointRecord[point] = names[point - 1] + QStringLiteral("-Satz");
+                state.routing.route.pointText[point] = label(names[point - 1]);
+                state.routing.route.routePointText[point] =
+                    names[point - 1] + QStringLiteral("-Datei");
+                state.routing.route.routePointRecord[point] =
+                    names[point - 1] + QStringLiteral("-Satz");
             }
         }
     }
     QStringList pointTexts() const {
         QStringList texts;
         for (int point = 1; point <= planning::POINT_COUNT; ++point) {
-            texts << state.route.pointText[point];
+            texts << state.routing.route.pointText[point];
         }
         return texts;
     }
     int tickedBoxes() const {
         int count = 0;
         for (int box = 1; box <= planning::DESTINATION_COUNT; ++box) {
-            EXPECT_EQ(state.route.landingFlags[box], state.route.landingBoxTicked[box] ? 1 : 0)
+            EXPECT_EQ(state.routing.route.landingFlags[box],
+                      state.routing.route.landingBoxTicked[box] ? 1 : 0)
                 << "flag and box disagree at " << box;
-            count += state.route.landingBoxTicked[box] ? 1 : 0;
+            count += state.routing.route.landingBoxTicked[box] ? 1 : 0;
         }
         return count;
     }
     void tickAll() {
         for (int box = 1; box <= planning::DESTINATION_COUNT; ++box) {
-            planning::setLandingBox(state, box, true);
+            planning::setLandingBox(state.routing.route, box, true);
         }
     }
 
@@ -59,45 +62,50 @@ class RouteTest : public ::testing::Test {
 TEST_F(RouteTest, SevenFillsRunFromStartToZiel6AndAnEighthOverwritesZiel6) {
     for (int pick = 1; pick <= 8; ++pick) {
         const QString entry = QStringLiteral("Ort%1").arg(pick).leftJustified(32);
-        planning::fillSelectedPoint(state, entry, entry, QStringLiteral("nix"), false);
-        EXPECT_EQ(state.route.selectedPoint, std::min(pick + 1, 7));
-        EXPECT_EQ(state.currentPlaceText, entry);
+        planning::fillSelectedPoint(state.routing.route, state.search, entry, entry,
+                                    QStringLiteral("nix"), false);
+        EXPECT_EQ(state.routing.route.selectedPoint, std::min(pick + 1, 7));
+        EXPECT_EQ(state.search.currentPlaceText, entry);
     }
     for (int point = 1; point <= 6; ++point) {
-        EXPECT_TRUE(state.route.pointText[point].startsWith(QStringLiteral("Ort%1").arg(point)));
+        EXPECT_TRUE(
+            state.routing.route.pointText[point].startsWith(QStringLiteral("Ort%1").arg(point)));
     }
-    EXPECT_TRUE(state.route.pointText[7].startsWith(QStringLiteral("Ort8")));
-    EXPECT_TRUE(state.route.routePointText[7].startsWith(QStringLiteral("Ort8")));
+    EXPECT_TRUE(state.routing.route.pointText[7].startsWith(QStringLiteral("Ort8")));
+    EXPECT_TRUE(state.routing.route.routePointText[7].startsWith(QStringLiteral("Ort8")));
     for (int box = 1; box <= 6; ++box) {
-        EXPECT_TRUE(state.route.landingBoxVisible[box]);
+        EXPECT_TRUE(state.routing.route.landingBoxVisible[box]);
     }
 }
 
 TEST_F(RouteTest, OnlyTickLastLandingTicksBoxSixAndItsFlag) {
-    planning::clearRoute(state);
-    planning::selectPoint(state, 7);
-    planning::fillSelectedPoint(state, label("A"), label("A"), "nix", false);
-    EXPECT_FALSE(state.route.landingBoxTicked[6]);
-    planning::fillSelectedPoint(state, label("B"), label("B"), "nix", true);
-    EXPECT_TRUE(state.route.landingBoxTicked[6]);
-    EXPECT_EQ(state.route.landingFlags[6], 1);
-    EXPECT_EQ(state.route.selectedPoint, 7);
+    planning::clearRoute(state.routing.route);
+    planning::selectPoint(state.routing.route, 7);
+    planning::fillSelectedPoint(state.routing.route, state.search, label("A"), label("A"), "nix",
+                                false);
+    EXPECT_FALSE(state.routing.route.landingBoxTicked[6]);
+    planning::fillSelectedPoint(state.routing.route, state.search, label("B"), label("B"), "nix",
+                                true);
+    EXPECT_TRUE(state.routing.route.landingBoxTicked[6]);
+    EXPECT_EQ(state.routing.route.landingFlags[6], 1);
+    EXPECT_EQ(state.routing.route.selectedPoint, 7);
 
     // Filling another destination never changes its tick.
-    planning::selectPoint(state, 3);
-    planning::fillSelectedPoint(state, label("C"), label("C"), "nix", true);
-    EXPECT_FALSE(state.route.landingBoxTicked[2]);
+    planning::selectPoint(state.routing.route, 3);
+    planning::fillSelectedPoint(state.routing.route, state.search, label("C"), label("C"), "nix",
+                                true);
+    EXPECT_FALSE(state.routing.route.landingBoxTicked[2]);
 }
 
 TEST_F(RouteTest, DeletingAsksFirstAndKeepsTheSelection) {
     setPoints({"A", "B", "C"});
-    state.route.landingBoxVisible[1] = true;
-    planning::setLandingBox(state, 1, true);
-    state.route.selectedPoint = 4;
+    state.routing.route.landingBoxVisible[1] = true;
+    planning::setLandingBox(state.routing.route, 1, true);
+    state.routing.route.selectedPoint = 4;
 
     dialogs.answerNo();
-    EXPECT_FALSE(planning::deletePoint(state, dialogs, 1));
-    EXPECT_EQ(state.route.pointText[1], label("A"));
+    EXPECT_FALSE(planning::deletePoint(state.routing.route, dialogs, 1));
+    EXPECT_EQ(state.routing.route.pointText[1], label("A"));
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].text,
               QStringLiteral("Soll der Eintrag wirklich entfernt werden?"));
@@ -105,74 +113,74 @@ TEST_F(RouteTest, DeletingAsksFirstAndKeepsTheSelection) {
     EXPECT_EQ(dialogs.messages()[0].style, platform::MB_YES_NO_STOP);
 
     dialogs.answerYes();
-    EXPECT_TRUE(planning::deletePoint(state, dialogs, 1));
-    EXPECT_EQ(state.route.pointText[1], QStringLiteral("START"));
-    EXPECT_EQ(state.route.routePointText[1], QString());
-    EXPECT_EQ(state.route.selectedPoint, 4);
+    EXPECT_TRUE(planning::deletePoint(state.routing.route, dialogs, 1));
+    EXPECT_EQ(state.routing.route.pointText[1], QStringLiteral("START"));
+    EXPECT_EQ(state.routing.route.routePointText[1], QString());
+    EXPECT_EQ(state.routing.route.selectedPoint, 4);
 
     dialogs.answerYes();
-    EXPECT_TRUE(planning::deletePoint(state, dialogs, 2));
-    EXPECT_EQ(state.route.pointText[2], QStringLiteral("Ziel1"));
-    EXPECT_FALSE(state.route.landingBoxTicked[1]);
-    EXPECT_EQ(state.route.landingFlags[1], 0);
-    EXPECT_FALSE(state.route.landingBoxVisible[1]);
+    EXPECT_TRUE(planning::deletePoint(state.routing.route, dialogs, 2));
+    EXPECT_EQ(state.routing.route.pointText[2], QStringLiteral("Ziel1"));
+    EXPECT_FALSE(state.routing.route.landingBoxTicked[1]);
+    EXPECT_EQ(state.routing.route.landingFlags[1], 0);
+    EXPECT_FALSE(state.routing.route.landingBoxVisible[1]);
 }
 
 TEST_F(RouteTest, ClearingUnticksEveryBoxUnlikeAFreshWindow) {
-    EXPECT_TRUE(state.route.landingBoxTicked[6]);  // a fresh window
+    EXPECT_TRUE(state.routing.route.landingBoxTicked[6]);  // a fresh window
     setPoints({"A", "B", "C", "D", "E", "F", "G"});
     tickAll();
     for (int box = 1; box <= 6; ++box) {
-        state.route.landingBoxVisible[box] = true;
+        state.routing.route.landingBoxVisible[box] = true;
     }
-    state.route.selectedPoint = 5;
-    state.currentPlaceText = QStringLiteral("zuletzt");
+    state.routing.route.selectedPoint = 5;
+    state.search.currentPlaceText = QStringLiteral("zuletzt");
 
-    planning::clearRoute(state);
+    planning::clearRoute(state.routing.route);
     EXPECT_EQ(pointTexts(),
               QStringList({"START", "Ziel1", "Ziel2", "Ziel3", "Ziel4", "Ziel5", "Ziel6"}));
     EXPECT_EQ(tickedBoxes(), 0);
     for (int point = 1; point <= 7; ++point) {
-        EXPECT_EQ(state.route.routePointText[point], QString());
+        EXPECT_EQ(state.routing.route.routePointText[point], QString());
     }
     for (int box = 1; box <= 6; ++box) {
-        EXPECT_FALSE(state.route.landingBoxVisible[box]);
+        EXPECT_FALSE(state.routing.route.landingBoxVisible[box]);
     }
-    EXPECT_EQ(state.route.selectedPoint, 1);
-    EXPECT_EQ(state.route.frameCaption, QStringLiteral("Hinflugroute"));
-    EXPECT_EQ(state.route.reverseCaption, QStringLiteral("Rückflug "));
+    EXPECT_EQ(state.routing.route.selectedPoint, 1);
+    EXPECT_EQ(state.routing.route.frameCaption, QStringLiteral("Hinflugroute"));
+    EXPECT_EQ(state.routing.route.reverseCaption, QStringLiteral("Rückflug "));
     // What the overview prints and the next search centre survive.
-    EXPECT_EQ(state.route.routePointRecord[1], QStringLiteral("A-Satz"));
-    EXPECT_EQ(state.currentPlaceText, QStringLiteral("zuletzt"));
+    EXPECT_EQ(state.routing.route.routePointRecord[1], QStringLiteral("A-Satz"));
+    EXPECT_EQ(state.search.currentPlaceText, QStringLiteral("zuletzt"));
 }
 
 TEST_F(RouteTest, ReversingTwiceRestoresRouteAndCaptions) {
     setPoints({"A", "B", "C"});
-    state.route.landingBoxVisible[1] = state.route.landingBoxVisible[2] = true;
+    state.routing.route.landingBoxVisible[1] = state.routing.route.landingBoxVisible[2] = true;
     tickAll();
-    state.route.selectedPoint = 4;
+    state.routing.route.selectedPoint = 4;
 
-    ASSERT_TRUE(planning::reverseRoute(state, dialogs));
+    ASSERT_TRUE(planning::reverseRoute(state.routing.route, dialogs));
     EXPECT_TRUE(dialogs.messages().empty());
     EXPECT_EQ(pointTexts(), QStringList({label("C"), label("B"), label("A"), "Ziel3", "Ziel4",
                                          "Ziel5", "Ziel6"}));
-    EXPECT_EQ(state.route.routePointText[1], QStringLiteral("C-Datei"));
-    EXPECT_EQ(state.route.routePointRecord[3], QStringLiteral("A-Satz"));
-    EXPECT_EQ(state.route.routePointText[4], QString());
-    EXPECT_EQ(state.route.routePointRecord[4], QStringLiteral("nix"));
-    EXPECT_EQ(state.route.frameCaption, QStringLiteral("Rückflugroute"));
-    EXPECT_EQ(state.route.reverseCaption, QStringLiteral("Hinflug"));
+    EXPECT_EQ(state.routing.route.routePointText[1], QStringLiteral("C-Datei"));
+    EXPECT_EQ(state.routing.route.routePointRecord[3], QStringLiteral("A-Satz"));
+    EXPECT_EQ(state.routing.route.routePointText[4], QString());
+    EXPECT_EQ(state.routing.route.routePointRecord[4], QStringLiteral("nix"));
+    EXPECT_EQ(state.routing.route.frameCaption, QStringLiteral("Rückflugroute"));
+    EXPECT_EQ(state.routing.route.reverseCaption, QStringLiteral("Hinflug"));
     EXPECT_EQ(tickedBoxes(), 0);
-    EXPECT_EQ(state.route.selectedPoint, 4);
-    EXPECT_TRUE(state.route.landingBoxVisible[2]);
-    EXPECT_FALSE(state.route.landingBoxVisible[3]);
+    EXPECT_EQ(state.routing.route.selectedPoint, 4);
+    EXPECT_TRUE(state.routing.route.landingBoxVisible[2]);
+    EXPECT_FALSE(state.routing.route.landingBoxVisible[3]);
 
-    ASSERT_TRUE(planning::reverseRoute(state, dialogs));
+    ASSERT_TRUE(planning::reverseRoute(state.routing.route, dialogs));
     EXPECT_EQ(pointTexts(), QStringList({label("A"), label("B"), label("C"), "Ziel3", "Ziel4",
                                          "Ziel5", "Ziel6"}));
-    EXPECT_EQ(state.route.routePointRecord[1], QStringLiteral("A-Satz"));
-    EXPECT_EQ(state.route.frameCaption, QStringLiteral("Hinflugroute"));
-    EXPECT_EQ(state.route.reverseCaption, QStringLiteral("Rückflug"));
+    EXPECT_EQ(state.routing.route.routePointRecord[1], QStringLiteral("A-Satz"));
+    EXPECT_EQ(state.routing.route.frameCaption, QStringLiteral("Hinflugroute"));
+    EXPECT_EQ(state.routing.route.reverseCaption, QStringLiteral("Rückflug"));
 }
 
 TEST_F(RouteTest, RefusedReversalsLeaveTheRouteButUntickTheBoxes) {
@@ -197,14 +205,14 @@ TEST_F(RouteTest, RefusedReversalsLeaveTheRouteButUntickTheBoxes) {
         setPoints(c.points);
         tickAll();
         const QStringList before = pointTexts();
-        EXPECT_FALSE(planning::reverseRoute(state, dialogs));
+        EXPECT_FALSE(planning::reverseRoute(state.routing.route, dialogs));
         ASSERT_EQ(dialogs.messages().size(), 1u) << c.text;
         EXPECT_EQ(dialogs.messages()[0].text, QString::fromUtf8(c.text));
         EXPECT_EQ(dialogs.messages()[0].title, QString::fromUtf8(c.title));
         EXPECT_EQ(dialogs.messages()[0].style, platform::MB_STOP);
         EXPECT_EQ(pointTexts(), before);
         EXPECT_EQ(tickedBoxes(), 0);
-        EXPECT_EQ(state.route.frameCaption, QStringLiteral("Hinflugroute"));
+        EXPECT_EQ(state.routing.route.frameCaption, QStringLiteral("Hinflugroute"));
     }
 }
 
@@ -247,7 +255,8 @@ TEST_F(RouteTest, ChecksRefuseInTheirFixedOrder) {
         } else if (text.contains(QLatin1Char('|'))) {
             text = QString::fromUtf8(twin).arg(text.section('|', 0, 0), text.section('|', 1, 1));
         }
-        EXPECT_EQ(planning::checkRoute(state, dialogs), std::nullopt) << text.toStdString();
+        EXPECT_EQ(planning::checkRoute(state.routing.route, dialogs), std::nullopt)
+            << text.toStdString();
         ASSERT_EQ(dialogs.messages().size(), 1u) << text.toStdString();
         EXPECT_EQ(dialogs.messages()[0].text, text);
         EXPECT_EQ(dialogs.messages()[0].title, QString::fromUtf8(c.title));
@@ -269,26 +278,27 @@ TEST_F(RouteTest, ARouteThatPassesGivesItsLegCount) {
     for (const Case& c : cases) {
         state = app::SharedState();
         setPoints(c.points);
-        EXPECT_EQ(planning::checkRoute(state, dialogs), c.legs) << c.points.join(',').toStdString();
+        EXPECT_EQ(planning::checkRoute(state.routing.route, dialogs), c.legs)
+            << c.points.join(',').toStdString();
     }
     EXPECT_TRUE(dialogs.messages().empty());
 }
 
 TEST_F(RouteTest, DescriptionNamesThePointsWithoutTheirPadding) {
     setPoints({"A", "B", "C"});
-    EXPECT_EQ(planning::describeRoute(state.route),
+    EXPECT_EQ(planning::describeRoute(state.routing.route),
               QStringLiteral("Die Route verläuft von A hinüber nach B, von dort nach C."));
 
     state = app::SharedState();
     setPoints({"Neustadt", "", "Bad Dürkheim"});
-    EXPECT_EQ(planning::describeRoute(state.route),
+    EXPECT_EQ(planning::describeRoute(state.routing.route),
               QStringLiteral("Die Route verläuft von Neustadt hinüber nach Ziel1, von dort nach "
                              "Bad Dürkheim."));
 
     state = app::SharedState();
     setPoints({"A", "B", "C", "D", "E", "F", "G"});
-    state.route.pointText[7] = QStringLiteral("Ein sehr langer Ortsname mit Zusatz");
-    EXPECT_EQ(planning::describeRoute(state.route),
+    state.routing.route.pointText[7] = QStringLiteral("Ein sehr langer Ortsname mit Zusatz");
+    EXPECT_EQ(planning::describeRoute(state.routing.route),
               QStringLiteral("Die Route verläuft von A hinüber nach B, von dort nach C, weiter "
                              "nach D, sodann nach E, und rüber nach F, bis nach Ein sehr langer "
                              "Orts."));
@@ -296,32 +306,32 @@ TEST_F(RouteTest, DescriptionNamesThePointsWithoutTheirPadding) {
 
 TEST_F(RouteTest, SavingNeedsADestinationButNeitherStartNorGaplessRoute) {
     setPoints({"A"});
-    EXPECT_FALSE(planning::prepareRouteSave(state, dialogs));
+    EXPECT_FALSE(planning::prepareRouteSave(state.routing, dialogs));
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(
         dialogs.messages()[0].text,
         QStringLiteral("Es sind keine Ziele eingegeben. Es gibt also auch nix zu speichern "));
     EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("fehlende Ziele"));
     EXPECT_EQ(dialogs.messages()[0].style, platform::MB_STOP);
-    EXPECT_EQ(state.routeDescription, QString());
+    EXPECT_EQ(state.routing.routeDescription, QString());
 
     state = app::SharedState();
     setPoints({"", "", "", "D"});
-    EXPECT_TRUE(planning::prepareRouteSave(state, dialogs));
-    EXPECT_EQ(state.routeDescription,
+    EXPECT_TRUE(planning::prepareRouteSave(state.routing, dialogs));
+    EXPECT_EQ(state.routing.routeDescription,
               QStringLiteral("Die Route verläuft von START hinüber nach Ziel1, weiter nach D."));
     EXPECT_EQ(dialogs.messages().size(), 1u);
 }
 
 TEST_F(RouteTest, EmptinessTestsDifferForPlacesCalledZiel) {
-    state.route.pointText[3] = QStringLiteral("Zielfingen          4800N 0900E ");
-    EXPECT_FALSE(planning::isPlaceholder(state.route, 3));
-    EXPECT_TRUE(planning::startsWithZiel(state.route, 3));
-    state.route.pointText[3] = QStringLiteral("Ziel1");  // another point's placeholder
-    EXPECT_FALSE(planning::isPlaceholder(state.route, 3));
-    EXPECT_TRUE(planning::isPlaceholder(state.route, 2));
-    EXPECT_TRUE(planning::isPlaceholder(state.route, 1));
-    EXPECT_FALSE(planning::startsWithZiel(state.route, 1));
+    state.routing.route.pointText[3] = QStringLiteral("Zielfingen          4800N 0900E ");
+    EXPECT_FALSE(planning::isPlaceholder(state.routing.route, 3));
+    EXPECT_TRUE(planning::startsWithZiel(state.routing.route, 3));
+    state.routing.route.pointText[3] = QStringLiteral("Ziel1");  // another point's placeholder
+    EXPECT_FALSE(planning::isPlaceholder(state.routing.route, 3));
+    EXPECT_TRUE(planning::isPlaceholder(state.routing.route, 2));
+    EXPECT_TRUE(planning::isPlaceholder(state.routing.route, 1));
+    EXPECT_FALSE(planning::startsWithZiel(state.routing.route, 1));
 }
 
 }  // namespace

@@ -11,8 +11,8 @@ namespace {
 
 using planning::computeSunTimes;
 
-app::SunTimes sunAt(QDate date, double longitude) {
-    app::SunTimes sun;
+planning::SunTimes sunAt(QDate date, double longitude) {
+    planning::SunTimes sun;
     sun.sunDay = date.day();
     sun.sunMonth = date.month();
     sun.sunYear = date.year();
@@ -42,7 +42,7 @@ TEST(SunTimes, WorkedExamplesInUtc) {
         {QDate(2024, 12, 21), 9, " 7.25 UTC", " 15.20 UTC"},
     };
     for (const auto& c : cases) {
-        app::SunTimes sun = sunAt(c.date, c.longitude);
+        planning::SunTimes sun = sunAt(c.date, c.longitude);
         computeSunTimes(sun, QStringLiteral("UTC"), QDate(2024, 1, 10));
         EXPECT_EQ(sun.sunriseText, QString::fromUtf8(c.sunrise));
         EXPECT_EQ(sun.sunsetText, QString::fromUtf8(c.sunset));
@@ -51,7 +51,7 @@ TEST(SunTimes, WorkedExamplesInUtc) {
 }
 
 TEST(SunTimes, NegativeMinutesEastOfTheReferenceMeridianBorrowFromTheHour) {
-    app::SunTimes sun = sunAt(QDate(2024, 1, 1), 17.5);
+    planning::SunTimes sun = sunAt(QDate(2024, 1, 1), 17.5);
     computeSunTimes(sun, QStringLiteral("UTC"), QDate(2024, 1, 1));
     EXPECT_EQ(sun.sunriseText, QStringLiteral(" 6.53 UTC"));
 }
@@ -61,7 +61,7 @@ TEST(SunTimes, MinutesAreAlwaysTwoDigitsBelowSixty) {
     // over a year meets minutes of 0 to 9 and the one-hour correction at 0 E.
     for (double longitude : {0.0, 0.25, 6.0, 9.0, 15.0, 17.5}) {
         for (QDate date(2025, 1, 1); date.year() == 2025; date = date.addDays(3)) {
-            app::SunTimes sun = sunAt(date, longitude);
+            planning::SunTimes sun = sunAt(date, longitude);
             computeSunTimes(sun, QStringLiteral("UTC"), date);
             for (const QString& text : {sun.sunriseText, sun.sunsetText}) {
                 const QString minutes = text.section(QLatin1Char('.'), 1).left(2);
@@ -89,7 +89,7 @@ TEST(SunTimes, SeasonChangesForTheWholeLastSundayOfMarchAndOctober) {
     for (const auto& c : cases) {
         EXPECT_EQ(planning::utcOffsetHours(c.date), c.offset)
             << c.date.toString(Qt::ISODate).toStdString();
-        app::SunTimes sun = sunAt(QDate(2024, 6, 21), 9);
+        planning::SunTimes sun = sunAt(QDate(2024, 6, 21), 9);
         computeSunTimes(sun, QStringLiteral("UTC"), c.date);
         EXPECT_EQ(sun.seasonName,
                   c.offset == 1 ? QStringLiteral("Winterzeit") : QStringLiteral("Sommerzeit"));
@@ -97,7 +97,7 @@ TEST(SunTimes, SeasonChangesForTheWholeLastSundayOfMarchAndOctober) {
 }
 
 TEST(SunTimes, LocalModeAddsTheSeasonOffsetAndOtherModesLeaveTheTexts) {
-    app::SunTimes sun = sunAt(QDate(2024, 6, 21), 9);
+    planning::SunTimes sun = sunAt(QDate(2024, 6, 21), 9);
     computeSunTimes(sun, QStringLiteral("lokal"), QDate(2025, 7, 15));
     EXPECT_EQ(sun.sunriseText, QStringLiteral(" 5.09 Lokal"));
     EXPECT_EQ(sun.sunsetText, QStringLiteral(" 21.42 Lokal"));

@@ -81,7 +81,7 @@ TEST(WindRoseTest, RoseHasFramesAxesCirclesStarAndLetters) {
 }
 
 TEST(WindRoseTest, MarkStandsTwelveHundredTwipsTowardsTheWind) {
-    app::FlightParameters flight;
+    planning::FlightParameters flight;
     flight.windRoseDirection = 90;
     planning::updateWindMark(flight);
     EXPECT_NEAR(flight.windMarkX, 1200, 0.01);
@@ -114,7 +114,7 @@ TEST(WindRoseTest, ClicksGiveTheDirectionRoundedToFive) {
         const double oldX = state.flight.windMarkX;
         const double oldY = state.flight.windMarkY;
         support::RecordingCanvas canvas;
-        EXPECT_TRUE(planning::windRoseClick(canvas, state, c.x, c.y)) << c.x << "," << c.y;
+        EXPECT_TRUE(planning::windRoseClick(canvas, state.flight, c.x, c.y)) << c.x << "," << c.y;
         EXPECT_EQ(state.flight.windRoseDirection, c.direction) << c.x << "," << c.y;
         EXPECT_EQ(state.flight.windDirectionText,
                   c.direction == 0 ? QStringLiteral(" 0") : QStringLiteral(" %1").arg(c.direction));
@@ -143,7 +143,7 @@ TEST(WindRoseTest, ClicksOutsideTheRectangleOrOnTheCentreChangeNothing) {
         state.flight.windRoseDirection = 40;
         state.flight.windDirectionText = QStringLiteral(" 40");
         support::RecordingCanvas canvas;
-        EXPECT_FALSE(planning::windRoseClick(canvas, state, x, y)) << x << "," << y;
+        EXPECT_FALSE(planning::windRoseClick(canvas, state.flight, x, y)) << x << "," << y;
         EXPECT_EQ(state.flight.windRoseDirection, 40);
         EXPECT_EQ(state.flight.windDirectionText, QStringLiteral(" 40"));
         EXPECT_TRUE(canvas.operations().empty());

@@ -43,6 +43,11 @@ class ScriptedDialogs : public platform::Dialogs {
         questionAnswers_.push_back(platform::Answer::No);
         return *this;
     }
+    // Escape or the close button on a Yes/No question.
+    ScriptedDialogs& escapeQuestion() {
+        questionAnswers_.push_back(platform::Answer::Cancelled);
+        return *this;
+    }
 
     platform::Answer message(const QString& text, const QString& title, int style) override;
     std::optional<QString> input(const QString& prompt, const QString& title,

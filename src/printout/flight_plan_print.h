@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include "planning/flight_parameters.h"
+#include "planning/route.h"
+#include "platform/print_job.h"
+#include "printout/print_options.h"
+
+namespace printout {
+
+// The signature line under "  ZIRKAVO" / "     von" in the credits box.
+inline const QString CREDIT_LINE = QStringLiteral("ZIRKAVO-Team");
+
+// The one-page flight plan of the last computed route onto job.page(): the
+// table with one column per leg, the totals and the credits; for "Gross"
+// also a ruled box for notes, for "Zusatz" the data, sunrise and sunset of
+// every airfield of the route (today's date, the options' timeMode), both
+// with the column of the phonetic alphabet and the light signals. Finishing
+// the job is the caller's.
+void printFlightPlan(platform::PrintJob& job, const PrintOptions& options,
+                     const planning::RouteState& routing, const planning::FlightParameters& flight,
+                     const QString& fontName, double fontPoints, QDate today);
+
+}  // namespace printout

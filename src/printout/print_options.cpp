@@ -1,0 +1,97 @@
+#include "printout/print_options.h"
+
+#include <cmath>
+
+#include "common/number_text.h"
+#include "planning/sun_times.h"
+
+namespace printout {
+
+namespace {
+
+int positionOf(const QStringList& lines, int line, int count) {
+    if (line >= lines.size()) {
+        return 0;
+    }
+    const double value = common::valueOf(lines[line]);
+    if (value < 0 || value >= count || value != std::floor(value)) {
+        return 0;
+    }
+    return int(value);
+}
+
+}  // namespace
+
+QStringList fontSizes() {
+    return {QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("11"),
+            QStringLiteral("12")};
+}
+
+QString fontChoicePath(const QString& directory) {
+    return common::findFileIgnoringCase(directory, FONT_CHOICE_FILE);
+}
+
+FontChoice loadFontChoice(const QString& path, int fontCount) {
+    const common::FileLoad<QStringList> file = common::readTextLines(path);
+    if (!file.ok) {
+        return {};
+    }
+    FontChoice choice;
+    choice.fontIndex = positionOf(file.value, 0, fontCount);
+    choice.sizeIndex = positionOf(file.value, 1, int(fontSizes().size()));
+    return choice;
+}
+
+common::FileSave saveFontChoice(const QString& path, const FontChoice& choice) {
+    return common::writeTextLines(path, {common::spacedNumberText(choice.fontIndex),
+                                         common::spacedNumberText(choice.sizeIndex)});
+}
+
+bool saveFontChoiceWithMessage(platform::Dialogs& dialogs, const QString& path,
+                               const FontChoice& choice) {
+    const common::FileSave saved = saveFontChoice(path, choice);
+    if (!saved.ok) {
+        dialogs.message(saved.message, QStringLiteral("Speichern"), platform::MB_STOP);
+        return false;
+    }
+    dialogs.message(QStringLiteral("Datei wurde gespeichert"), QStringLiteral("Speichern"),
+                    platform::MB_OK);
+    return true;
+}
+
+void resetPrintOptions(PrintOptions& options) {
+    options.printSize = PRINT_SIZE_SMALL;
+    options.printLanguage = PRINT_LANGUAGE_ENGLISH;
+}
+
+void chooseOverviewOption(PrintOptions& options, OverviewOption option) {
+    switch (option) {
+        case OverviewOption::Large:
+            options.printSize = PRINT_SIZE_LARGE;
+            break;
+        case OverviewOption::Small:
+            options.printSize = PRINT_SIZE_SMALL;
+            break;
+        case OverviewOption::Extra:
+            options.printSize = PRINT_SIZE_EXTRA;
+            break;
+        case OverviewOption::English:
+            options.printLanguage = PRINT_LANGUAGE_ENGLISH;
+            break;
+        case OverviewOption::German:
+            options.printLanguage = PRINT_LANGUAGE_GERMAN;
+            break;
+        case OverviewOption::Utc:
+            options.timeMode = planning::TIME_MODE_UTC;
+            break;
+        case OverviewOption::Local:
+            options.timeMode = planning::TIME_MODE_LOCAL;
+            break;
+    }
+}
+
+bool timeModeFrameVisible(const PrintOptions& options) {
+    return options.printSize == PRINT_SIZE_EXTRA;
+}
+
+}  // namespace printout

@@ -1,0 +1,275 @@
+#include "windows/route_overview_window.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "app/shared_state.h"
+#include "app/window_names.h"
+#include "app/window_registry.h"
+#include "common/number_text.h"
+#include "platform/color.h"
+#include "platform/qt/control_style.h"
+#include "platform/qt/drawing_surface_widget.h"
+#include "platform/qt/twips.h"
+#include "printout/flight_plan_print.h"
+#include "printout/overview_text.h"
+#include "windows/controls.h"
+
+namespace windows {
+
+namespace {
+
+using platform::setTwipsGeometry;
+
+constexpr double WINDOW_WIDTH = 9480;
+constexpr double WINDOW_HEIGHT = 6810;
+constexpr double LINE_X = 7335;
+
+const platform::Color DARK_RED = platform::Color::fromBgr(0x0000C0);
+const platform::Color BLUE = platform::Color::fromBgr(0xFF0000);
+
+const QString CONTROL_FONT = QStringLiteral("MS Sans Serif");
+constexpr double CONTROL_POINTS = 8.25;
+
+QLabel* colouredLabel(QWidget* parent, const QString& name, const QString& text,
+                      platform::Color color, const TwipsRect& rect) {
+    auto* control = makeControl<QLabel>(parent, name, rect);
+    control->setText(text);
+    platform::setControlColors(control, std::nullopt, color);
+    return control;
+}
+
+}  // namespace
+
+RouteOverviewWindow::RouteOverviewWindow(app::WindowRegistry& registry, QWidget* parent)
+    : QWidget(parent), registry_(registry) {
+    buildControls();
+    loadStep();
+    connectActions();
+}
+
+platform::Canvas& RouteOverviewWindow::summaryCanvas() {
+    return summary_->canvas();
+}
+
+void RouteOverviewWindow::showSummary(const planning::RoutePlan& plan) {
+    platform::Canvas& canvas = summary_->canvas();
+    canvas.clear();
+    printout::writeRouteSummary(canvas, plan);
+}
+
+printout::FontChoice RouteOverviewWindow::fontChoice() const {
+    return printout::FontChoice{std::max(0, Liste1->currentRow()),
+                                std::max(0, Liste2->currentRow())};
+}
+
+void RouteOverviewWindow::buildControls() {
+    setObjectName(app::OVERVIEW_WINDOW);
+    setWindowTitle(QStringLiteral("Übersicht über die Flugstrecke"));
+    setFont(platform::programFont(CONTROL_FONT, CONTROL_POINTS));
+    platform::setSurfaceColor(this, platform::WHITE);
+    platform::setFixedClientSizeTwips(this, WINDOW_WIDTH, WINDOW_HEIGHT);
+
+    // The summary's line height depends on the font the screen resolves, so
+    // the surface is measured with it; six legs usually fit without
+    // scrolling, and when they do not, the area scrolls instead of cutting
+    // the last lines off.
+    summaryArea_ = new QScrollArea(this);
+    summaryArea_->setFrameShape(QFrame::NoFrame);
+    summaryArea_->setWidgetResizable(false);
+    platform::setSurfaceColor(summaryArea_->viewport(), platform::WHITE);
+    setTwipsGeometry(summaryArea_, 0, 0, LINE_X, WINDOW_HEIGHT);
+    summary_ = new platform::DrawingSurfaceWidget(nullptr, platform::WHITE);
+    summary_->setObjectName(QStringLiteral("Zusammenfassung"));
+    platform::Canvas& canvas = summary_->canvas();
+    canvas.setFont(printout::SUMMARY_FONT, printout::SUMMARY_POINTS, false);
+    const double lineHeight = std::max(canvas.textHeight(), printout::SUMMARY_LINE_HEIGHT_TWIPS);
+    const double height = std::max(WINDOW_HEIGHT, printout::summaryHeightTwips(6, lineHeight));
+    summary_->setFixedSize(platform::twips(LINE_X), platform::twips(height));
+    summaryArea_->setWidget(summary_);
+
+    Linie1 = new QFrame(this);
+    Linie1->setObjectName(QStringLiteral("Linie1"));
+    Linie1->setFrameShape(QFrame::VLine);
+    Linie1->setFrameShadow(QFrame::Plain);
+    Linie1->setLineWidth(1);
+    platform::setControlColors(Linie1, std::nullopt, platform::BLACK);
+    Linie1->setGeometry(platform::twips(LINE_X), 0, 1, platform::twips(6795) + 1);
+
+    Bezeichnung1 =
+        colouredLabel(this, QStringLiteral("Bezeichnung1"),
+                      QStringLiteral("Druckschrift auswählen"), DARK_RED, {7380, 0, 1800, 255});
+
+    Liste1 = makeList(this, QStringLiteral("Liste1"), {7380, 225, 1935, 1785});
+    Bezeichnung2 =
+        colouredLabel(this, QStringLiteral("Bezeichnung2"), QStringLiteral("ausgewählte Schrift:"),
+                      DARK_RED, {7380, 2040, 1935, 255});
+
+    Bezeichnung3 = colouredLabel(this, QStringLiteral("Bezeichnung3"), QString(), DARK_RED,
+                                 {7380, 2295, 2895, 375});
+    Bezeichnung3->setFont(platform::programFont(CONTROL_FONT, 12));
+
+    Bezeichnung4 =
+        colouredLabel(this, QStringLiteral("Bezeichnung4"), QStringLiteral("Schriftgröße wählen"),
+                      BLUE, {7380, 2640, 1935, 255});
+
+    Liste2 = makeList(this, QStringLiteral("Liste2"), {7380, 2880, 615, 1005});
+    Befehl3 = makeButton(this, QStringLiteral("Befehl3"), QStringLiteral("Schriftart speichern"),
+                         {7380, 3915, 1950, 375});
+
+    Rahmen2 = makeFrame(this, QStringLiteral("Rahmen2"), QString(), {7380, 4230, 2055, 420});
+    Option3 = makeOption(Rahmen2, QStringLiteral("Option3"), QStringLiteral("Engl."),
+                         {30, 105, 780, 255});
+    Option4 = makeOption(Rahmen2, QStringLiteral("Option4"), QStringLiteral("Deutsch"),
+                         {825, 120, 1200, 255});
+
+    Rahmen1 = makeFrame(this, QStringLiteral("Rahmen1"), QString(), {7380, 4605, 2055, 840});
+    Option2 = makeOption(Rahmen1, QStringLiteral("Option2"), QStringLiteral("Klein"),
+                         {30, 105, 795, 240});
+    Option1 =
+        makeOption(Rahmen1, QStringLiteral("Option1"), QStringLiteral("Groß"), {30, 360, 795, 240});
+    Option5 = makeOption(Rahmen1, QStringLiteral("Option5"), QStringLiteral("Groß mit Zusatzinfo"),
+                         {30, 600, 1995, 225});
+    Rahmen3 = makeFrame(Rahmen1, QStringLiteral("Rahmen3"), QString(), {840, 0, 1215, 615});
+    Option6 =
+        makeOption(Rahmen3, QStringLiteral("Option6"), QStringLiteral("UTC"), {240, 105, 900, 225});
+    Option7 = makeOption(Rahmen3, QStringLiteral("Option7"), QStringLiteral("Lokal"),
+                         {240, 330, 900, 240});
+
+    Befehl2 = makeButton(this, QStringLiteral("Befehl2"), QStringLiteral("Drucken"),
+                         {7380, 5550, 1995, 375});
+    Winddreieck = makeButton(this, QStringLiteral("Winddreieck"), QStringLiteral("Winddreieck"),
+                             {7380, 5955, 1995, 375});
+    Befehl1 = makeButton(this, QStringLiteral("Befehl1"), QStringLiteral("zum Hauptmenü"),
+                         {7380, 6345, 1995, 345});
+}
+
+void RouteOverviewWindow::loadStep() {
+    app::SharedState& state = registry_.state();
+    const QStringList fonts = registry_.printer().fontNames();
+    const printout::FontChoice choice =
+        printout::loadFontChoice(printout::fontChoicePath(state.dataDirectory), int(fonts.size()));
+
+    printout::resetPrintOptions(state.print);
+    platform::placeTopLeft(this);
+
+    Liste1->addItems(fonts);
+    if (!fonts.isEmpty()) {
+        Liste1->setCurrentRow(choice.fontIndex);
+        Bezeichnung3->setText(Liste1->currentItem()->text());
+    }
+    Liste2->addItems(printout::fontSizes());
+    Liste2->setCurrentRow(choice.sizeIndex);
+
+    // The choices the window starts with; the load step has set the
+    // matching print settings already.
+    Option3->setChecked(true);
+    Option2->setChecked(true);
+    Option6->setChecked(true);
+    Rahmen3->setVisible(printout::timeModeFrameVisible(state.print));
+}
+
+void RouteOverviewWindow::connectActions() {
+    // Keyboard moves in the list choose a font as well as clicks, so the
+    // label always names the font that will be printed and saved.
+    connect(Liste1, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+        if (item != nullptr) {
+            Bezeichnung3->setText(item->text());
+        }
+    });
+
+    using printout::OverviewOption;
+    const std::pair<QRadioButton*, OverviewOption> options[] = {
+        {Option1, OverviewOption::Large},   {Option2, OverviewOption::Small},
+        {Option3, OverviewOption::English}, {Option4, OverviewOption::German},
+        {Option5, OverviewOption::Extra},   {Option6, OverviewOption::Utc},
+        {Option7, OverviewOption::Local},
+    };
+    for (const auto& [control, choice] : options) {
+        connect(control, &QRadioButton::toggled, this,
+                [this, choice](bool checked) { chooseOption(choice, checked); });
+    }
+
+    connect(Befehl3, &QPushButton::clicked, this, [this] { saveFontChoice(); });
+    connect(Befehl2, &QPushButton::clicked, this, [this] { print(); });
+    connect(Winddreieck, &QPushButton::clicked, this, [this] { openWindTriangle(); });
+    connect(Befehl1, &QPushButton::clicked, this, [this] { backToMainWindow(); });
+}
+
+void RouteOverviewWindow::chooseOption(printout::OverviewOption option, bool checked) {
+    if (!checked) {
+        return;
+    }
+    app::SharedState& state = registry_.state();
+    printout::chooseOverviewOption(state.print, option);
+    Rahmen3->setVisible(printout::timeModeFrameVisible(state.print));
+}
+
+void RouteOverviewWindow::saveFontChoice() {
+    printout::saveFontChoiceWithMessage(registry_.dialogs(),
+                                        printout::fontChoicePath(registry_.state().dataDirectory),
+                                        fontChoice());
+}
+
+void RouteOverviewWindow::print() {
+    std::unique_ptr<platform::PrintJob> job =
+        registry_.printer().startJob(QStringLiteral("Flugplan"));
+    if (!job) {
+        return;
+    }
+    const QListWidgetItem* size = Liste2->currentItem();
+    const double points =
+        common::valueOf(size != nullptr ? size->text() : printout::fontSizes().first());
+    const app::SharedState& state = registry_.state();
+    printout::printFlightPlan(*job, state.print, state.routing, state.flight, Bezeichnung3->text(),
+                              points, registry_.clock().today());
+    const platform::PrintOutcome outcome = job->finish();
+    if (!outcome.ok) {
+        // The window stays open, so that the page can be tried again at once.
+        registry_.dialogs().message(outcome.message, QStringLiteral("Drucken"), platform::MB_STOP);
+        return;
+    }
+    if (!outcome.pdfFile.isEmpty()) {
+        registry_.dialogs().message(outcome.message, QStringLiteral("Drucken"), platform::MB_OK);
+    }
+    hide();
+}
+
+void RouteOverviewWindow::openWindTriangle() {
+    hide();
+    if (!registry_.isDefined(app::WIND_TRIANGLE_WINDOW)) {
+        return;
+    }
+    registry_.showModal(app::WIND_TRIANGLE_WINDOW);
+    // The main window rebuilds the overview when it comes to the front again;
+    // without a window manager nothing would bring it there.
+    if (registry_.state().windTriangle.returnFromWindTriangle &&
+        registry_.isLoaded(app::MAIN_WINDOW)) {
+        registry_.showModeless(app::MAIN_WINDOW);
+    }
+}
+
+void RouteOverviewWindow::backToMainWindow() {
+    hide();
+}
+
+bool RouteOverviewWindow::event(QEvent* event) {
+    // Back from the wind triangle the main window rebuilds the overview; an
+    // overview that is brought to the front before that steps aside.
+    if (event->type() == QEvent::WindowActivate &&
+        registry_.state().windTriangle.returnFromWindTriangle) {
+        backToMainWindow();
+    }
+    return QWidget::event(event);
+}
+
+}  // namespace windows

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QWidget>
+
+#include "planning/leg_computation.h"
+#include "platform/canvas.h"
+#include "printout/print_options.h"
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+
+namespace app {
+class WindowRegistry;
+}
+
+namespace platform {
+class DrawingSurfaceWidget;
+}
+
+namespace windows {
+
+// zirkavo2: the overview of the computed route. The main window hands it
+// the plan of each computation; the window keeps the summary and offers the
+// printout of the flight plan and the wind triangle.
+class RouteOverviewWindow : public QWidget {
+    Q_OBJECT
+  public:
+    // Making the window is its load step: the font choice of "schrift.dat",
+    // the printer's fonts, the size list and the print options.
+    explicit RouteOverviewWindow(app::WindowRegistry& registry, QWidget* parent = nullptr);
+
+    // The surface left of Linie1. It is sized for the longest summary (six
+    // legs) and keeps what was written while the window is hidden.
+    platform::Canvas& summaryCanvas();
+
+    // Clears the surface and writes the summary of a freshly computed plan.
+    void showSummary(const planning::RoutePlan& plan);
+
+    // The current choice of the two lists, as "schrift.dat" stores it.
+    printout::FontChoice fontChoice() const;
+
+  protected:
+    bool event(QEvent* event) override;
+
+  private:
+    void buildControls();
+    void loadStep();
+    void connectActions();
+    void chooseOption(printout::OverviewOption option, bool checked);
+
+    void saveFontChoice();
+    void print();
+    void openWindTriangle();
+    void backToMainWindow();
+
+    app::WindowRegistry& registry_;
+
+    QScrollArea* summaryArea_ = nullptr;
+    platform::DrawingSurfaceWidget* summary_ = nullptr;
+
+    QFrame* Linie1 = nullptr;
+    QLabel* Bezeichnung1 = nullptr;
+    QListWidget* Liste1 = nullptr;
+    QLabel* Bezeichnung2 = nullptr;
+    QLabel* Bezeichnung3 = nullptr;
+    QLabel* Bezeichnung4 = nullptr;
+    QListWidget* Liste2 = nullptr;
+    QPushButton* Befehl3 = nullptr;
+    QGroupBox* Rahmen2 = nullptr;
+    QRadioButton* Option3 = nullptr;
+    QRadioButton* Option4 = nullptr;
+    QGroupBox* Rahmen1 = nullptr;
+    QRadioButton* Option2 = nullptr;
+    QRadioButton* Option1 = nullptr;
+    QRadioButton* Option5 = nullptr;
+    QGroupBox* Rahmen3 = nullptr;
+    QRadioButton* Option6 = nullptr;
+    QRadioButton* Option7 = nullptr;
+    QPushButton* Befehl2 = nullptr;
+    QPushButton* Winddreieck = nullptr;
+    QPushButton* Befehl1 = nullptr;
+};
+
+}  // namespace windows

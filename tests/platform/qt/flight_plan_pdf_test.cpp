@@ -1,0 +1,180 @@
+// The flight plan printed through the real Qt print job into a PDF, read
+// back with the poppler tools: what a pilot gets on paper when no printer
+// is set up.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+#include "airfields/airfield_record.h"
+#include "app/shared_state.h"
+#include "planning/leg_computation.h"
+#include "platform/qt/qt_printer.h"
+#include "printout/flight_plan_print.h"
+#include "support/temp_directory.h"
+
+namespace {
+
+struct Airfield {
+    const char* name;
+    const char* coordinates;
+    const char* frequency;
+    const char* surface;
+    const char* runway;
+    const char* approval;
+    const char* gafor;
+    const char* customs;
+    bool fuel;
+    const char* length;
+    const char* elevation;
+    const char* indicator;
+};
+
+QString recordOf(const Airfield& airfield) {
+    using namespace airfields;
+    AirfieldRecord record = newAirfieldRecord();
+    QString frequency = QString::fromUtf8(airfield.frequency);
+    frequency.replace(QLatin1Char(','), COMMA_SUBSTITUTE);
+    record = replaceField(record, NAME_FIELD, QString::fromUtf8(airfield.name));
+    record = replaceField(record, COORDINATES_FIELD, QString::fromUtf8(airfield.coordinates));
+    record = replaceField(record, FREQUENCY_FIELD, frequency);
+    record = replaceField(record, SURFACE_FIELD, QString::fromUtf8(airfield.surface));
+    record = replaceField(record, RUNWAY_DIRECTION_FIELD, QString::fromUtf8(airfield.runway));
+    record = replaceField(record, APPROVAL_FIELD, QString::fromUtf8(airfield.approval));
+    record = replaceField(record, GAFOR_ZONE_FIELD, QString::fromUtf8(airfield.gafor));
+    record = replaceField(record, CUSTOMS_FIELD, QString::fromUtf8(airfield.customs));
+    record = replaceField(record, FUEL_100LL_FIELD, QString::fromLatin1(airfield.fuel ? "1" : " "));
+    record =
+        replaceField(record, FUEL_SUPERPLUS_FIELD, QString::fromLatin1(airfield.fuel ? "1" : " "));
+    record = replaceField(record, FUEL_UNKNOWN_FIELD, QStringLiteral(" "));
+    record = replaceField(record, RUNWAY_LENGTH_FIELD, QString::fromUtf8(airfield.length));
+    record = replaceField(record, ELEVATION_FIELD, QString::fromUtf8(airfield.elevation));
+    record = replaceField(record, LOCATION_INDICATOR_FIELD, QString::fromUtf8(airfield.indicator));
+    return record;
+}
+
+// A round trip of three legs that ends where it started, so the airfield
+// blocks list the start once.
+app::SharedState roundTrip() {
+    const Airfield fields[] = {
+        {"Mainz-Finthen", "4958N 0809E", "122,855", "3", "07", "7", "34", " ", true, "1000", "232",
+         "EDFZ"},
+        {"Worms", "4936N 0822E", "124,600", "2", "06", "5", "34", "2", true, "920", "90", "EDFV"},
+        {"Speyer", "4918N 0827E", "121,300", "2", "16", "7", "34", "1", false, "1677", "95",
+         "EDRY"},
+    };
+    app::SharedState state;
+    state.print.timeMode = QStringLiteral("UTC");
+    state.flight.variationText = QStringLiteral(" 2");
+
+    planning::RouteInputs inputs;
+    for (int p = 1; p <= 3; ++p) {
+        state.routing.route.routePointRecord[p] = recordOf(fields[p - 1]);
+        inputs.pointText[p] = state.routing.route.routePointRecord[p].left(32);
+    }
+    state.routing.route.routePointRecord[4] = state.routing.route.routePointRecord[1];
+    inputs.pointText[4] = inputs.pointText[1];
+    inputs.airspeed = 120;
+    inputs.windFromDegrees = 250;
+    inputs.windSpeedText = QStringLiteral(" 12");
+    inputs.variationDegrees = 2;
+    inputs.deviationTable.fill(1);
+    inputs.consumptionPerHour = 12;
+    inputs.landingCount = 2;
+    planning::storeResults(planning::planRoute(inputs, 3), state.routing.results);
+    return state;
+}
+
+struct PrintCase {
+    const char* printSize;
+    const char* printLanguage;
+};
+
+QString run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        ADD_FAILURE() << qPrintable(program)
+                      << " (poppler-utils) did not run: " << qPrintable(process.errorString());
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+class FlightPlanPdfTest : public support::TempDirectoryTest,
+                          public ::testing::WithParamInterface<PrintCase> {};
+
+TEST_P(FlightPlanPdfTest, OnePageWithTheRowsOfItsSizeAndLanguage) {
+    const QString size = QString::fromUtf8(GetParam().printSize);
+    const bool german = QString::fromUtf8(GetParam().printLanguage) == "deutsch";
+    app::SharedState state = roundTrip();
+    state.print.printSize = size;
+    state.print.printLanguage = QString::fromUtf8(GetParam().printLanguage);
+
+    platform::QtPrintJob job(QStringLiteral("Flugplan"), dir(), platform::PrintTarget::PdfOnly);
+    printout::printFlightPlan(job, state.print, state.routing, state.flight,
+                              QStringLiteral("Liberation Sans"), 10, QDate(2025, 7, 15));
+    const platform::PrintOutcome outcome = job.finish();
+    ASSERT_TRUE(outcome.ok) << qPrintable(outcome.message);
+    ASSERT_FALSE(outcome.pdfFile.isEmpty());
+    const QString pdf = path(outcome.pdfFile);
+    ASSERT_TRUE(QFile::exists(pdf));
+
+    // To look at the pages: ZIRKAVO_KEEP_PDFS=/some/dir keeps a copy of each.
+    const QString keep = qEnvironmentVariable("ZIRKAVO_KEEP_PDFS");
+    if (!keep.isEmpty()) {
+        const QString copy = QDir(keep).filePath(
+            QStringLiteral("flugplan-%1-%2.pdf").arg(size, state.print.printLanguage));
+        QFile::remove(copy);
+        QFile::copy(pdf, copy);
+    }
+
+    const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"),
+                                   QRegularExpression::MultilineOption);
+    EXPECT_EQ(pages.match(run(QStringLiteral("pdfinfo"), {pdf})).captured(1), QStringLiteral("1"));
+
+    const QString text =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                                          QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    const auto has = [&text](const char* piece) { return text.contains(QString::fromUtf8(piece)); };
+    EXPECT_TRUE(has("Windstärke"));
+    EXPECT_TRUE(has("Entfernung"));
+    EXPECT_TRUE(has("Die Gesamtstrecke ist"));
+    EXPECT_TRUE(has("Mainz-"));
+    EXPECT_TRUE(has("Speyer"));
+    EXPECT_EQ(has("True Course"), !german);
+    EXPECT_EQ(has("Magn. Heading"), !german);
+    EXPECT_EQ(has("Kartenkurs"), german);
+    EXPECT_EQ(has("STEUERKURS"), german);
+    EXPECT_EQ(has("Platz für weitere Vermerke"), size == "Gross");
+    EXPECT_EQ(has("ZUSATZINFORMATIONEN"), size == "Zusatz");
+    EXPECT_EQ(has("LICHTSIGNALE"), size != "Klein");
+    // The reference column reaches furthest right; its last entries must
+    // still be on the page.
+    EXPECT_EQ(has("Whiskey"), size != "Klein");
+    EXPECT_EQ(has("dem Flugplatz zurück"), size != "Klein");
+    if (size == "Zusatz") {
+        // Mainz-Finthen, Worms and Speyer; the return to Mainz-Finthen is
+        // not listed twice.
+        EXPECT_EQ(text.count(QStringLiteral("Freq:")), 3);
+        EXPECT_TRUE(has("15.07.2025"));
+        EXPECT_TRUE(has("SR :"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SizesAndLanguages, FlightPlanPdfTest,
+    ::testing::Values(PrintCase{"Klein", "englisch"}, PrintCase{"Klein", "deutsch"},
+                      PrintCase{"Gross", "englisch"}, PrintCase{"Gross", "deutsch"},
+                      PrintCase{"Zusatz", "englisch"}, PrintCase{"Zusatz", "deutsch"}),
+    [](const ::testing::TestParamInfo<PrintCase>& info) {
+        return std::string(info.param.printSize) + "_" + info.param.printLanguage;
+    });
+
+}  // namespace

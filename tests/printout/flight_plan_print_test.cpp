@@ -1,0 +1,361 @@
+#include <gtest/gtest.h>
+
+#include "app/shared_state.h"
+#include "printout/flight_plan_print.h"
+#include "support/kept_print_job.h"
+
+// Readable QString values in failure messages.
+static void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+using support::CanvasOperation;
+using Kind = CanvasOperation::Kind;
+
+// A 282-character airfield record with the fields the printout reads.
+struct AirfieldFields {
+    QString name;
+    QString coordinates = QStringLiteral("4800N 0900E");
+    QString frequency = QStringLiteral("123Î500");
+    QString surface = QStringLiteral("1");
+    QString runway = QStringLiteral("07");
+    QString approval = QStringLiteral("5");
+    QString gafor = QStringLiteral("61");
+    QString customs = QStringLiteral("1");
+    QString fuel100LL = QStringLiteral("1");
+    QString fuelUnknown = QStringLiteral(" ");
+    QString length = QStringLiteral("650 ");
+    QString elevation = QStringLiteral(" 450");
+    QString indicator = QStringLiteral("EDXA");
+};
+
+QString airfield(const AirfieldFields& f) {
+    QString record(282, QLatin1Char(' '));
+    auto put = [&record](int position, const QString& text) {
+        record.replace(position - 1, text.size(), text);
+    };
+    put(1, f.name.leftJustified(20, QLatin1Char(' ')));
+    put(22, f.coordinates);
+    put(34, f.frequency);
+    put(42, f.surface);
+    put(44, f.runway);
+    put(47, f.approval);
+    put(49, f.gafor);
+    put(253, f.customs);
+    put(257, f.fuel100LL);
+    put(267, f.fuelUnknown);
+    put(269, f.length);
+    put(274, f.elevation);
+    put(279, f.indicator);
+    return record;
+}
+
+class FlightPlanPrintTest : public ::testing::Test {
+  protected:
+    FlightPlanPrintTest() {
+        state.print.printSize = QStringLiteral("Klein");
+        state.print.printLanguage = QStringLiteral("englisch");
+        state.print.timeMode = QStringLiteral("UTC");
+        state.flight.variationText = QStringLiteral("2");
+        planning::RouteResults& r = state.routing.results;
+        r.legCount = 1;
+        r.legFrom[1] = QStringLiteral("Hochfeld-Süd         4800N 0900E");
+        r.legTo[1] = QStringLiteral("Nordheim             4900N 0900E");
+        r.windSpeedKts = 20;
+        r.windSpeedKmh = 37.04;
+        r.windToDirection = 180;
+        r.trueAirspeedKmh = 100;
+        r.legTrueCourse[1] = 90;
+        r.legTrueHeading[1] = 68;
+        r.legMagneticHeading[1] = 66;
+        r.legDeviation[1] = -3;
+        r.legCompassHeading[1] = 69;
+        r.legDistanceKm[1] = 111;
+        r.legGroundSpeedKmh[1] = 93;
+        r.legHours[1] = 1;
+        r.legMinutes[1] = 11;
+        r.legFuelLitres[1] = 12.5;
+        r.totalDistanceKm = 111.177;
+        r.totalHours = 1;
+        r.totalMinutes = 11;
+        r.reserveMinutes = 45;
+        r.totalFuelLitres = 20;
+    }
+
+    const support::RecordingCanvas& print() {
+        printout::printFlightPlan(job, state.print, state.routing, state.flight,
+                                  QStringLiteral("Courier New"), 10, today);
+        EXPECT_FALSE(job.finished());  // ending the job is the caller's
+        return job.pageAt(0);
+    }
+
+    // The text written at (x, y), or "(nichts)" when none was.
+    static QString textAt(const support::RecordingCanvas& page, double x, double y) {
+        for (const CanvasOperation& op : page.texts()) {
+            if (op.x1 == x && op.y1 == y) {
+                return op.text;
+            }
+        }
+        return QStringLiteral("(nichts)");
+    }
+
+    app::SharedState state;
+    support::KeptPrintJob job;
+    QDate today{2024, 6, 21};
+};
+
+TEST_F(FlightPlanPrintTest, SmallPrintHasGridTitlesOneLegColumnTotalsAndNothingBelow) {
+    const auto& page = print();
+    const QList<std::pair<double, const char*>> titles = {
+        {700, "Start"},          {1200, "Ziel"},         {1700, "Windstärke"},
+        {2100, "Wind bläst "},   {2300, "aus Richtung"}, {2700, "True Course"},
+        {3200, "True Heading"},  {3600, "minus"},        {3800, "Variation"},
+        {4200, "Magn. Heading"}, {4600, "minus"},        {4800, "Deviation"},
+        {5090, "COMPASS"},       {5290, "HEADING"},      {6200, "Entfernung"},
+        {6700, "True Airspeed"}, {7200, "Groundspeed"},  {7700, "Flugdauer"},
+        {8200, "Verbrauch"}};
+    for (const auto& [y, text] : titles) {
+        EXPECT_EQ(textAt(page, 550, y), QString::fromUtf8(text)) << y;
+    }
+
+    const QList<std::tuple<double, double, const char*>> column = {
+        {2050, 530, "Hochfe"},    {2050, 740, "ld-Süd"},     {2050, 1030, "Nordhe"},
+        {2050, 1240, "im    "},   {1950, 1570, " 37 km/h"},  {1950, 1830, " 20 kts"},
+        {2000, 2200, " 360 "},    {2000, 2700, " 90 "},      {2000, 3200, " 68 "},
+        {2000, 3700, "  2"},      {2000, 4200, " 66 "},      {2000, 4700, "  -3 "},
+        {2000, 5200, " 69 "},     {2000, 6200, " 111 km"},   {2000, 6700, " 100 km/h"},
+        {2000, 7200, " 93 km/h"}, {2000, 7700, " 1 h 11 '"}, {2000, 8200, " 12,5 l"}};
+    for (const auto& [x, y, text] : column) {
+        EXPECT_EQ(textAt(page, x, y), QString::fromUtf8(text)) << x << "," << y;
+    }
+    // The other five columns stay empty but ruled.
+    for (const CanvasOperation& op : page.texts()) {
+        if (op.y1 < 8500) {
+            EXPECT_LT(op.x1, 2950) << op.text.toStdString();
+        }
+        EXPECT_EQ(op.fontFamily, QStringLiteral("Courier New"));
+        EXPECT_DOUBLE_EQ(op.fontPoints, 10);
+        EXPECT_FALSE(op.bold) << op.text.toStdString();
+    }
+
+    EXPECT_EQ(textAt(page, 700, 8900), QStringLiteral("Die Gesamtstrecke ist 111 km lang"));
+    EXPECT_EQ(textAt(page, 700, 9150), QStringLiteral("Die Gesamtflugdauer ist 1 h und 11 min"));
+    EXPECT_EQ(textAt(page, 700, 9400),
+              QStringLiteral("Der Gesamtverbrauch (plus 45 min Reserve) ist 20 l"));
+    EXPECT_EQ(textAt(page, 6600, 8800), QStringLiteral("  ZIRKAVO"));
+    EXPECT_EQ(textAt(page, 6600, 9100), QStringLiteral("     von"));
+    EXPECT_EQ(textAt(page, 6600, 9400), printout::CREDIT_LINE);
+
+    // Every text starts at a black point of its own position.
+    const auto& ops = page.operations();
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        if (ops[i].kind == Kind::Text) {
+            ASSERT_GT(i, 0u);
+            EXPECT_EQ(ops[i - 1].kind, Kind::Point) << ops[i].text.toStdString();
+            EXPECT_EQ(ops[i - 1].x1, ops[i].x1);
+            EXPECT_EQ(ops[i - 1].y1, ops[i].y1);
+            EXPECT_EQ(ops[i - 1].color, platform::BLACK);
+        }
+    }
+
+    // Grid: 1 + 14 horizontal rules, the line under "Start", 60 lines of the
+    // two bars, 1 + 6 verticals; frame, two totals frames and outer frame.
+    const auto lines = page.lines();
+    EXPECT_EQ(lines.size(), 83u);
+    for (const CanvasOperation& line : lines) {
+        EXPECT_EQ(line.lineStyle, platform::LineStyle::Solid);
+        EXPECT_EQ(line.color, platform::BLACK);
+    }
+    int boxes = 0;
+    for (const CanvasOperation& op : ops) {
+        boxes += op.kind == Kind::Box;
+    }
+    EXPECT_EQ(boxes, 4);
+    EXPECT_FALSE(page.hasText(QStringLiteral("A = Alpha")));
+    EXPECT_FALSE(page.hasText(QStringLiteral("LICHTSIGNALE IN D. LUFT:")));
+}
+
+TEST_F(FlightPlanPrintTest, GermanTitlesAndSpeedsInKnots) {
+    state.print.printLanguage = QStringLiteral("deutsch");
+    state.flight.aircraft.speedUnit = QStringLiteral("kts");
+    state.routing.results.trueAirspeedKmh = 54 * 1.852;
+    state.routing.results.legGroundSpeedKmh[1] = 93;
+    state.routing.results.windToDirection = 270;  // wind from 90
+    const auto& page = print();
+    const QList<std::pair<double, const char*>> titles = {
+        {2700, "Kartenkurs"},  {3100, "Kurs mit"},      {3300, "Windeinfluss"},
+        {4200, "Kompasskurs"}, {5200, "STEUERKURS"},    {6600, "Geschwindigk."},
+        {6800, "in der Luft"}, {7100, "Geschwindigk."}, {7300, "über Grund"},
+        {1700, "Windstärke"},  {7700, "Flugdauer"}};
+    for (const auto& [y, text] : titles) {
+        EXPECT_EQ(textAt(page, 550, y), QString::fromUtf8(text)) << y;
+    }
+    EXPECT_FALSE(page.hasText(QStringLiteral("COMPASS")));
+    EXPECT_FALSE(page.hasText(QStringLiteral("True Course")));
+    EXPECT_EQ(textAt(page, 2000, 6700), QStringLiteral(" 54 kts"));
+    EXPECT_EQ(textAt(page, 2000, 7200), QStringLiteral(" 50 kts"));  // 93 / 1.852 = 50.2
+    EXPECT_EQ(textAt(page, 1950, 1570), QStringLiteral(" 37 km/h"));
+    EXPECT_EQ(textAt(page, 1950, 1830), QStringLiteral(" 20 kts"));
+    EXPECT_EQ(textAt(page, 2000, 2200), QStringLiteral(" 90 "));
+}
+
+TEST_F(FlightPlanPrintTest, LargePrintHasTheRuledNotesBoxAndTheReferenceColumn) {
+    state.print.printSize = QStringLiteral("Gross");
+    const auto& page = print();
+    const CanvasOperation* notes = page.findText(
+        QStringLiteral("Platz für weitere Vermerke (Frequenzen, Anflugrichtung,...)"));
+    ASSERT_NE(notes, nullptr);
+    EXPECT_TRUE(notes->bold);
+    EXPECT_EQ(notes->x1, 700);
+    EXPECT_EQ(notes->y1, 10200);
+
+    std::vector<double> dashDot;
+    for (const CanvasOperation& line : page.lines()) {
+        if (line.lineStyle == platform::LineStyle::DashDot) {
+            EXPECT_EQ(line.x1, 400);
+            EXPECT_EQ(line.x2, 8000);
+            EXPECT_EQ(line.y1, line.y2);
+            dashDot.push_back(line.y1);
+        }
+    }
+    EXPECT_EQ(dashDot,
+              (std::vector<double>{11000, 11500, 12000, 12500, 13000, 13500, 14000, 14500}));
+    bool lowerBox = false;
+    for (const CanvasOperation& op : page.operations()) {
+        lowerBox |= op.kind == Kind::Box && op.x1 == 400 && op.y1 == 10000 && op.x2 == 8100 &&
+                    op.y2 == 15000;
+    }
+    EXPECT_TRUE(lowerBox);
+
+    EXPECT_EQ(textAt(page, 8300, 600), QStringLiteral("A = Alpha"));
+    EXPECT_EQ(textAt(page, 8300, 3850), QStringLiteral("N = November"));
+    EXPECT_EQ(textAt(page, 9700, 600), QStringLiteral("O = Oscar"));
+    EXPECT_EQ(textAt(page, 9700, 3350), QStringLiteral("Z = Zulu"));
+    const struct {
+        double y;
+        const char* text;
+        bool bold;
+    } signals_[] = {{4500, "LICHTSIGNALE IN D. LUFT:", true},
+                    {5150, "Platzrunde fortsetzen, ein", false},
+                    {8100, "WEISSES BLINKSIGNAL:", true},
+                    {10050, "Halt/Stop", false},
+                    {12750, "dem Flugplatz zurück", false}};
+    for (const auto& s : signals_) {
+        const CanvasOperation* op = page.findText(QString::fromUtf8(s.text));
+        ASSERT_NE(op, nullptr) << s.text;
+        EXPECT_EQ(op->x1, 8300);
+        EXPECT_EQ(op->y1, s.y);
+        EXPECT_EQ(op->bold, s.bold) << s.text;
+    }
+    EXPECT_FALSE(page.findText(QStringLiteral("A = Alpha"))->bold);
+    EXPECT_FALSE(page.hasText(QStringLiteral("ZUSATZINFORMATIONEN")));
+}
+
+TEST_F(FlightPlanPrintTest, ExtraPrintListsEachAirfieldOnceMovingUpForSkippedPoints) {
+    state.print.printSize = QStringLiteral("Zusatz");
+    AirfieldFields first;
+    first.name = QStringLiteral("Hochfeld-Süd");
+    AirfieldFields second;
+    second.name = QStringLiteral("Nordheim");
+    second.coordinates = QStringLiteral("4900N 1730E");
+    second.frequency = QStringLiteral("???Î???");
+    second.surface = QStringLiteral("0");
+    second.runway = QStringLiteral("xx");
+    second.approval = QStringLiteral(" ");
+    second.gafor = QStringLiteral("??");
+    second.customs = QStringLiteral(" ");
+    second.fuel100LL = QStringLiteral(" ");
+    second.indicator = QStringLiteral("????");
+    AirfieldFields third = first;
+    third.name = QStringLiteral("Dritthausen");
+    third.runway = QStringLiteral("00");
+    third.customs = QStringLiteral("2");
+    third.fuelUnknown = QStringLiteral("1");
+    // Start, own place, airfield, the start again, a route file's place text,
+    // a third airfield.
+    state.routing.results.legCount = 5;
+    state.routing.route.routePointRecord[1] = airfield(first);
+    state.routing.route.routePointRecord[2] = QStringLiteral("nix");
+    state.routing.route.routePointRecord[3] = airfield(second);
+    state.routing.route.routePointRecord[4] = airfield(first);
+    state.routing.route.routePointRecord[5] = QStringLiteral("Waldsee              4830N 0830E");
+    state.routing.route.routePointRecord[6] = airfield(third);
+    state.routing.route.routePointRecord[7] =
+        airfield(AirfieldFields{QStringLiteral("Hinterm Ende")});
+    const auto& page = print();
+
+    const CanvasOperation* header = page.findText(
+        QStringLiteral("ZUSATZINFORMATIONEN über die Flugplätze (Stand 21.06.2024, Sommerzeit)"));
+    ASSERT_NE(header, nullptr);
+    EXPECT_TRUE(header->bold);
+    for (const CanvasOperation& line : page.lines()) {
+        EXPECT_NE(line.lineStyle, platform::LineStyle::DashDot);
+    }
+    EXPECT_TRUE(page.hasText(QStringLiteral("Z = Zulu")));
+
+    // p = 1 (Y 640), p = 3 after one skip (Y 1280), p = 6 after three (Y 1920).
+    auto lineAt = [&page](double y) {
+        QString text;
+        for (const CanvasOperation& op : page.texts()) {
+            if (op.y1 == y && op.x1 >= 700 && op.x1 < 8300) {
+                text += op.text;
+            }
+        }
+        return text;
+    };
+    EXPECT_EQ(lineAt(10490), QStringLiteral("EDXA  Hochfeld-Süd          Freq: 123,500  Richt: "
+                                            "07/25  Lang (m): 650 "));
+    EXPECT_EQ(lineAt(10670), QStringLiteral("4800N 0900E  GAFOR 61  Belag: Gras  Zulass: Mo/UL  "
+                                            "Höhe (m):  450"));
+    EXPECT_EQ(lineAt(10850),
+              QStringLiteral("Zoll: Ja  Sprit: Ja    SR : 3.09 UTC   SS : 19.42 UTC"));
+    EXPECT_EQ(lineAt(11130),
+              QStringLiteral("Nordheim              Freq: ???,???  Richt: ??  Lang (m): 650 "));
+    EXPECT_EQ(lineAt(11310), QStringLiteral("4900N 1730E  GAFOR ??  Belag: ??  Zulass: ??  "
+                                            "Höhe (m):  450"));
+    EXPECT_TRUE(lineAt(11490).startsWith(QStringLiteral("Zoll: Nein  Sprit: Nein    SR :")));
+    EXPECT_EQ(lineAt(11770), QStringLiteral("EDXA  Dritthausen           Freq: 123,500  Richt: "
+                                            "18/36  Lang (m): 650 "));
+    EXPECT_TRUE(lineAt(12130).startsWith(QStringLiteral("Zoll: ??  Sprit: ??    SR :")));
+    EXPECT_FALSE(page.hasText(QStringLiteral("Waldsee")));
+    EXPECT_EQ(lineAt(12410), QString());  // point 7 lies beyond the route
+
+    const CanvasOperation* name = page.findText(QStringLiteral("EDXA  Hochfeld-Süd        "));
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(name->bold);
+    EXPECT_FALSE(page.findText(QStringLiteral("4800N 0900E  GAFOR 61  Belag: Gras  Zulass: "
+                                              "Mo/UL  Höhe (m):  450"))
+                     ->bold);
+}
+
+TEST_F(FlightPlanPrintTest, LocalTimesFollowTheTimeModeAndAnOwnStartPlaceIsSkipped) {
+    state.print.printSize = QStringLiteral("Zusatz");
+    state.print.timeMode = QStringLiteral("lokal");
+    state.routing.route.routePointRecord[1] = QStringLiteral("nix");
+    state.routing.route.routePointRecord[2] =
+        airfield(AirfieldFields{QStringLiteral("Hochfeld-Süd")});
+    const auto& page = print();
+    // p = 2 after the skipped start: Y = 640, the first block's place.
+    const CanvasOperation* times =
+        page.findText(QStringLiteral("Zoll: Ja  Sprit: Ja    SR : 5.09 Lokal   SS : 21.42 Lokal"));
+    ASSERT_NE(times, nullptr);
+    EXPECT_EQ(times->y1, 10850);
+    EXPECT_EQ(textAt(page, 700, 10490), QStringLiteral("EDXA  Hochfeld-Süd        "));
+    EXPECT_EQ(textAt(page, 700, 9850 + 1280), QStringLiteral("(nichts)"));
+}
+
+TEST(RunwayText, PairsAndUnknown) {
+    const struct {
+        const char* code;
+        const char* text;
+    } cases[] = {{"00", "18/36"}, {"07", "07/25"}, {"17", "17/35"}, {"01", "01/19"}, {"xx", "??"}};
+    for (const auto& c : cases) {
+        QString record(282, QLatin1Char(' '));
+        record.replace(43, 2, QString::fromLatin1(c.code));
+        EXPECT_EQ(airfields::printedRunwayText(record), QString::fromLatin1(c.text)) << c.code;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,489 @@
+#include "windows/flight_data_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "airfields/airfield_record.h"
+#include "app/window_registry.h"
+#include "common/windows1252.h"
+#include "platform/qt/drawing_surface_widget.h"
+#include "platform/qt/twips.h"
+#include "support/fixed_clock.h"
+#include "support/kept_print_job.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_directory.h"
+#include "windows/record_list_view.h"
+#include "windows/route_overview_window.h"
+
+namespace {
+
+using windows::FlightDataWindow;
+
+const QString AACHEN = QStringLiteral("Aachen-Merzbrück     5049N 0611E 122Î875 2 08 1 34 ");
+const QString BONN = QStringLiteral("Bonn-Hangelar        5046N 0709E 120Î050 2 11 7 34 ");
+const QString CELLE = QStringLiteral("Celle-Arloh          5241N 1006E 123Î500 1 08 5 08 ");
+
+// Stands in for the wind triangle: shown modal, it leaves at once the way
+// its "zurück" does.
+class LeavingWindTriangle : public QWidget {
+  public:
+    explicit LeavingWindTriangle(app::SharedState& state) : state_(state) {}
+
+  protected:
+    void showEvent(QShowEvent*) override {
+        QTimer::singleShot(0, this, [this] {
+            hide();
+            state_.windTriangle.returnFromWindTriangle = 1;
+        });
+    }
+
+  private:
+    app::SharedState& state_;
+};
+
+QByteArray crlfFile(const QStringList& lines) {
+    return common::encodeWindows1252(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
+class FlightDataWindowTest : public support::TempDirectoryTest {
+  protected:
+    void SetUp() override {
+        writeBytes(QStringLiteral("variat.dat"), crlfFile({QStringLiteral(" 2")}));
+        QStringList aircraft = {QStringLiteral(" 100"), QStringLiteral(" 12"),
+                                QStringLiteral("km/h")};
+        for (int entry = 1; entry <= 12; ++entry) {
+            aircraft << QStringLiteral(" 0");
+        }
+        writeBytes(QStringLiteral("flugzeug.dat"), crlfFile(aircraft));
+        // Out of order and without the trailer, so that a written file differs.
+        writeBytes(QStringLiteral("flughafn.dat"),
+                   crlfFile({CELLE, AACHEN, BONN, QStringLiteral("listenende")}));
+        writeBytes(
+            QStringLiteral("orte.dat"),
+            crlfFile({QStringLiteral(" 1"), QStringLiteral("Heimatort            5041N 0812E")}));
+        state.dataDirectory = dir();
+        registry.define(QStringLiteral("zirkavo1"), &FlightDataWindow::load);
+    }
+
+    FlightDataWindow& openWindow() {
+        registry.showModeless(QStringLiteral("zirkavo1"));
+        auto& window = registry.as<FlightDataWindow>(QStringLiteral("zirkavo1"));
+        QApplication::processEvents();
+        return window;
+    }
+
+    template <class T>
+    T* control(FlightDataWindow& window, const QString& name) {
+        T* found = window.findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+
+    void doubleClickRow(windows::RecordListView* list, int row) {
+        const QRect rect = list->visualRect(list->model()->index(row, 0));
+        // As a window system delivers it: the second press comes as the double click.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+
+    app::SharedState state;
+    support::ScriptedDialogs dialogs;
+    support::KeptPrinter printer;
+    support::FixedClock clock{QDate(2025, 7, 15)};
+    app::WindowRegistry registry{state, dialogs, printer, clock};
+};
+
+TEST_F(FlightDataWindowTest, EveryControlExistsOnceUnderItsName) {
+    FlightDataWindow& window = openWindow();
+    QStringList names = {
+        "Rahmen1",       "Bezeichnung1",  "Bezeichnung2",  "Bezeichnung3",  "Bezeichnung4",
+        "Bezeichnung5",  "Bezeichnung22", "Bezeichnung23", "Bezeichnung24", "Befehl14",
+        "Befehl10",      "Befehl11",      "Befehl12",      "Befehl2",       "Bezeichnung13",
+        "List1",         "Bezeichnung14", "List2",         "Bezeichnung12", "Befehl1",
+        "Befehl13",      "Befehl6",       "Bezeichnung11", "Bezeichnung6",  "Bezeichnung15",
+        "Bezeichnung7",  "Bezeichnung8",  "Bezeichnung9",  "Bezeichnung10", "Befehl4",
+        "Bezeichnung16", "Befehl15",      "Befehl5",       "Bezeichnung18", "Bezeichnung19",
+        "Befehl3",       "Bild2",         "Befehl8",       "Bezeichnung21", "Bezeichnung20",
+        "Figur1",        "Figur2",        "Befehl9",       "Befehl7",       "Bezeichnung17"};
+    for (int index = 0; index <= 6; ++index) {
+        names << QStringLiteral("route(%1)").arg(index);
+    }
+    for (int box = 1; box <= 6; ++box) {
+        names << QStringLiteral("Kontroll%1").arg(box);
+    }
+    for (int knots = 0; knots <= 30; knots += 5) {
+        names << QStringLiteral("wind(%1)").arg(knots);
+    }
+    for (const QString& name : names) {
+        EXPECT_EQ(window.findChildren<QWidget*>(name).size(), 1) << name.toStdString();
+    }
+    EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("wind(3)")), nullptr);
+
+    // The state of a freshly made window.
+    EXPECT_TRUE(control<QRadioButton>(window, QStringLiteral("route(0)"))->isChecked());
+    EXPECT_EQ(control<QGroupBox>(window, QStringLiteral("Rahmen1"))->title(),
+              QStringLiteral("Hinflugroute"));
+    for (int box = 1; box <= 6; ++box) {
+        auto* check = control<QCheckBox>(window, QStringLiteral("Kontroll%1").arg(box));
+        EXPECT_FALSE(check->isVisible());
+        EXPECT_EQ(check->isChecked(), box == 6);
+    }
+    EXPECT_EQ(control<QLabel>(window, QStringLiteral("Bezeichnung16"))->text(),
+              QStringLiteral(" 100"));
+    EXPECT_EQ(control<QLabel>(window, QStringLiteral("Bezeichnung21"))->text(),
+              QStringLiteral(" 2"));
+    EXPECT_EQ(window.List1->count(), 3);
+    EXPECT_EQ(window.List2->count(), 1);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Eingabe der Flugdaten      15.07.2025"));
+}
+
+TEST_F(FlightDataWindowTest, ControlsSitWhereTheLayoutPutsThem) {
+    FlightDataWindow& window = openWindow();
+    EXPECT_EQ(window.size(), QSize(platform::twips(9435), platform::twips(6900)));
+    // Left, top, width, height in twips, relative to the window or, for the
+    // route rows, to Rahmen1.
+    const struct {
+        const char* name;
+        QRect twips;
+    } places[] = {
+        {"Bezeichnung11", {45, 15, 3135, 480}},     {"Bezeichnung6", {105, 3720, 2640, 285}},
+        {"Bezeichnung15", {2745, 3615, 795, 435}},  {"Bezeichnung7", {3570, 3720, 420, 285}},
+        {"wind(0)", {120, 4095, 600, 600}},         {"wind(30)", {3780, 4095, 600, 600}},
+        {"Bezeichnung8", {90, 4815, 2640, 240}},    {"Bezeichnung9", {2730, 4725, 735, 420}},
+        {"Bezeichnung10", {3690, 4830, 675, 240}},  {"Befehl4", {135, 5220, 960, 375}},
+        {"Bezeichnung16", {1200, 5220, 705, 375}},  {"Befehl15", {1965, 5190, 615, 435}},
+        {"Befehl5", {120, 5700, 975, 375}},         {"Bezeichnung18", {1200, 5700, 690, 375}},
+        {"Bezeichnung19", {1920, 5820, 360, 255}},  {"Befehl8", {120, 6180, 975, 375}},
+        {"Bezeichnung21", {1215, 6165, 675, 375}},  {"Bezeichnung20", {1890, 6285, 480, 285}},
+        {"Befehl3", {3120, 5220, 960, 360}},        {"Bild2", {2640, 5595, 1950, 990}},
+        {"Rahmen1", {3180, -60, 5325, 2115}},       {"route(0)", {120, 375, 740, 250}},
+        {"route(6)", {120, 1830, 740, 250}},        {"Bezeichnung1", {870, 420, 4400, 210}},
+        {"Bezeichnung23", {870, 1845, 4400, 210}},  {"Bezeichnung24", {8565, 285, 870, 270}},
+        {"Kontroll1", {8565, 600, 740, 230}},       {"Kontroll6", {8565, 1785, 740, 230}},
+        {"Befehl10", {3180, 2085, 1320, 360}},      {"Befehl14", {3180, 2475, 1320, 375}},
+        {"Befehl9", {3180, 3165, 1305, 345}},       {"Bezeichnung12", {4485, 2115, 4500, 435}},
+        {"Bezeichnung13", {4560, 2520, 4950, 240}}, {"List1", {4590, 2745, 4260, 1200}},
+        {"Bezeichnung14", {4560, 3960, 4260, 210}}, {"List2", {4575, 4200, 4275, 1200}},
+        {"Befehl6", {4680, 5400, 2055, 375}},       {"Befehl13", {6825, 5400, 2415, 375}},
+        {"Befehl1", {4680, 5760, 2055, 360}},       {"Befehl11", {6825, 5760, 1575, 375}},
+        {"Figur2", {4650, 6135, 2115, 450}},        {"Befehl2", {4695, 6180, 2040, 360}},
+        {"Befehl12", {6825, 6180, 1575, 360}},      {"Befehl7", {8505, 6165, 735, 375}},
+        {"Bezeichnung17", {120, 6600, 9255, 315}},
+    };
+    for (const auto& place : places) {
+        auto* shown = control<QWidget>(window, QString::fromUtf8(place.name));
+        ASSERT_NE(shown, nullptr);
+        const QRect& t = place.twips;
+        EXPECT_EQ(shown->geometry(), platform::twipsRect(t.x(), t.y(), t.width(), t.height()))
+            << place.name;
+    }
+
+    // The value fields are yellow, the info line light blue.
+    for (const char* value :
+         {"Bezeichnung15", "Bezeichnung9", "Bezeichnung16", "Bezeichnung18", "Bezeichnung21"}) {
+        EXPECT_EQ(
+            control<QLabel>(window, QString::fromUtf8(value))->palette().color(QPalette::Window),
+            QColor(255, 255, 0))
+            << value;
+    }
+    EXPECT_EQ(window.Bezeichnung17->palette().color(QPalette::Window), QColor(0, 255, 255));
+    EXPECT_DOUBLE_EQ(window.Rahmen1->font().pointSizeF(), 13.5);
+    EXPECT_EQ(window.Bezeichnung1->font().family(), QStringLiteral("Courier"));
+
+    // The frame reaches above the window; its caption must not.
+    for (const char* caption : {"Hinflugroute", "Rückflugroute"}) {
+        window.Rahmen1->setTitle(QString::fromUtf8(caption));
+        QStyleOptionGroupBox option;
+        option.initFrom(window.Rahmen1);
+        option.text = window.Rahmen1->title();
+        option.textAlignment = window.Rahmen1->alignment();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect label = window.Rahmen1->style()->subControlRect(
+            QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, window.Rahmen1);
+        EXPECT_GE(window.Rahmen1->mapTo(&window, label.topLeft()).y(), 0) << caption;
+        EXPECT_LE(window.Rahmen1->mapTo(&window, label.bottomLeft()).y(),
+                  window.Bezeichnung1->mapTo(&window, QPoint(0, 0)).y())
+            << caption;
+    }
+}
+
+TEST_F(FlightDataWindowTest, DoubleClickedAirfieldsFillTheRouteInTurn) {
+    FlightDataWindow& window = openWindow();
+    for (int row = 0; row < 3; ++row) {
+        doubleClickRow(window.List1, row);
+    }
+    const QStringList sorted = {AACHEN, BONN, CELLE};
+    const std::array<QLabel*, 3> labels = {window.Bezeichnung1, window.Bezeichnung2,
+                                           window.Bezeichnung3};
+    for (int point = 0; point < 3; ++point) {
+        EXPECT_EQ(labels[point]->text(), airfields::normalizeRecord(sorted[point]).left(33));
+    }
+    EXPECT_EQ(window.Bezeichnung4->text(), QStringLiteral("Ziel3"));
+    EXPECT_TRUE(window.route[3]->isChecked());
+    EXPECT_TRUE(window.Kontroll1->isVisible());
+    EXPECT_TRUE(window.Kontroll2->isVisible());
+    EXPECT_FALSE(window.Kontroll3->isVisible());
+    EXPECT_EQ(state.search.currentPlaceText, CELLE.left(32));
+
+    // A landing box sets its flag.
+    QTest::mouseClick(window.Kontroll2, Qt::LeftButton);
+    EXPECT_TRUE(window.Kontroll2->isChecked());
+    EXPECT_EQ(state.routing.route.landingFlags[2], 1);
+
+    // The right mouse button on a point label empties it after the question.
+    dialogs.answerYes();
+    QTest::mouseClick(window.Bezeichnung2, Qt::RightButton);
+    EXPECT_EQ(window.Bezeichnung2->text(), QStringLiteral("Ziel1"));
+    EXPECT_FALSE(window.Kontroll1->isVisible());
+    EXPECT_TRUE(dialogs.scriptUsedUp());
+
+    // Its option chooses the point again; the Enter key picks as well.
+    QTest::mouseClick(window.route[1], Qt::LeftButton);
+    window.List1->setFocus();
+    window.List1->selectRow(2);
+    QTest::keyClick(window.List1, Qt::Key_Return);
+    EXPECT_EQ(window.Bezeichnung2->text(), airfields::normalizeRecord(CELLE).left(33));
+    EXPECT_TRUE(window.route[2]->isChecked());
+
+    // The right mouse button in the own places deletes after the question.
+    dialogs.answerYes();
+    const QRect place = window.List2->visualRect(window.List2->model()->index(0, 0));
+    QTest::mouseClick(window.List2->viewport(), Qt::RightButton, {}, place.center());
+    EXPECT_EQ(window.List2->count(), 0);
+    EXPECT_TRUE(dialogs.scriptUsedUp());
+}
+
+TEST_F(FlightDataWindowTest, EveryButtonReachesItsAction) {
+    FlightDataWindow& window = openWindow();
+    // Each button asks its own box or gives its own refusal; the title tells
+    // which action ran.
+    const auto lastInputTitle = [this] {
+        return dialogs.inputs().empty() ? QString() : dialogs.inputs().back().title;
+    };
+    const auto lastMessageTitle = [this] {
+        return dialogs.messages().empty() ? QString() : dialogs.messages().back().title;
+    };
+    const struct {
+        QPushButton* button;
+        const char* title;
+        bool input;
+    } asking[] = {
+        {window.Befehl4, "True Airspeed", true},    {window.Befehl5, "Spritverbrauch", true},
+        {window.Befehl3, "Deviation", true},        {window.Befehl8, "Variation", true},
+        {window.Befehl6, "Zieleingabe", true},      {window.Befehl10, "Startpunkt fehlt", false},
+        {window.Befehl11, "fehlende Ziele", false}, {window.Befehl2, "fehlende Ziele", false},
+    };
+    for (const auto& action : asking) {
+        action.button->click();
+        EXPECT_EQ(action.input ? lastInputTitle() : lastMessageTitle(),
+                  QString::fromUtf8(action.title))
+            << action.button->objectName().toStdString();
+    }
+
+    window.Befehl15->click();
+    EXPECT_EQ(window.Befehl15->text(), QStringLiteral("kts"));
+    EXPECT_EQ(window.Bezeichnung16->text(), QStringLiteral(" 54"));
+    EXPECT_TRUE(state.flight.aircraft.inKnots());
+
+    state.search.searchRadiusKm = 120;
+    window.Befehl1->click();
+    EXPECT_EQ(state.search.searchRadiusKm, 50);
+    EXPECT_EQ(state.search.filterAll, 1);
+    window.Befehl13->click();
+    EXPECT_EQ(state.airfield.newAirfieldMode, 1);
+    window.Befehl9->click();
+    EXPECT_EQ(state.joke.prankCountdown, 10);
+
+    doubleClickRow(window.List1, 0);
+    window.Befehl14->click();
+    EXPECT_EQ(window.Bezeichnung1->text(), QStringLiteral("START"));
+    EXPECT_EQ(window.Befehl10->text(), QStringLiteral("Rückflug "));
+}
+
+TEST_F(FlightDataWindowTest, TheLastClickedEntryIsTheCentreOfTheNextSearch) {
+    FlightDataWindow& window = openWindow();
+    const auto click = [](windows::RecordListView* list, int row) {
+        const QRect rect = list->visualRect(list->model()->index(row, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    };
+    click(window.List1, 1);
+    EXPECT_EQ(state.search.currentPlaceText, BONN.left(32));
+    click(window.List2, 0);
+    EXPECT_EQ(state.search.currentPlaceText, QStringLiteral("Heimatort            5041N 0812E"));
+    // Bonn is still selected in its list; clicking it again chooses it again.
+    click(window.List1, 1);
+    EXPECT_EQ(state.search.currentPlaceText, BONN.left(32));
+}
+
+TEST_F(FlightDataWindowTest, WindFlagsAndTheRoseSetTheWind) {
+    FlightDataWindow& window = openWindow();
+    QTest::mouseClick(window.wind[3], Qt::LeftButton);
+    EXPECT_EQ(window.Bezeichnung9->text(), QStringLiteral(" 15"));
+    dialogs.answerInput(QStringLiteral("22"));
+    QTest::mouseClick(window.Bezeichnung9, Qt::LeftButton);
+    EXPECT_EQ(window.Bezeichnung9->text(), QStringLiteral(" 22"));
+    dialogs.answerInput(QStringLiteral("270"));
+    QTest::mouseClick(window.Bezeichnung15, Qt::LeftButton);
+    EXPECT_EQ(window.Bezeichnung15->text(), QStringLiteral(" 270"));
+
+    // 500 twips right of and above the rose's centre (1500, 2000).
+    auto* surface =
+        window.findChild<platform::DrawingSurfaceWidget*>(QStringLiteral("zirkavo1_surface"));
+    ASSERT_NE(surface, nullptr);
+    QTest::mouseClick(surface, Qt::LeftButton, {},
+                      QPoint(platform::twips(2000), platform::twips(1500)));
+    EXPECT_EQ(window.Bezeichnung15->text(), QStringLiteral(" 45"));
+    EXPECT_EQ(state.flight.windRoseDirection, 45);
+}
+
+TEST_F(FlightDataWindowTest, TheInfoLineExplainsWhatTheMouseIsOver) {
+    FlightDataWindow& window = openWindow();
+    const auto enter = [](QWidget* widget) {
+        QEnterEvent event(QPointF(1, 1), QPointF(1, 1), widget->mapToGlobal(QPointF(1, 1)));
+        QApplication::sendEvent(widget, &event);
+    };
+    enter(window.wind[2]);
+    EXPECT_EQ(window.Bezeichnung17->text(),
+              QStringLiteral("Durch linkes Anklicken eines dieser Windfähnchen übernehmen Sie die "
+                             "Windgeschwindigkeit."));
+    enter(window.List2->viewport());
+    EXPECT_EQ(window.Bezeichnung17->text(),
+              QStringLiteral("Eigene Plätze: Klick links = Auswählen,  Doppelklick links = Als "
+                             "Ziel übernehmen, Klick rechts = löschen."));
+    // A control without a text of its own leaves the line as it is.
+    enter(window.Bezeichnung6);
+    EXPECT_TRUE(window.Bezeichnung17->text().startsWith(QStringLiteral("Eigene Plätze")));
+
+    auto* surface =
+        window.findChild<platform::DrawingSurfaceWidget*>(QStringLiteral("zirkavo1_surface"));
+    ASSERT_NE(surface, nullptr);
+    const QPointF outsideRose(platform::twips(6000), platform::twips(4800));
+    QMouseEvent move(QEvent::MouseMove, outsideRose, surface->mapToGlobal(outsideRose),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(surface, &move);
+    EXPECT_EQ(window.Bezeichnung17->text(), QStringLiteral("Infozeile"));
+}
+
+TEST_F(FlightDataWindowTest, AnAirfieldIsNotLostWithoutTheInformationWindow) {
+    FlightDataWindow& window = openWindow();
+    window.List1->selectRow(0);
+    const QRect rect = window.List1->visualRect(window.List1->model()->index(1, 0));
+    QTest::mouseClick(window.List1->viewport(), Qt::RightButton, {}, rect.center());
+    // The entry under the mouse is the one taken out, and it comes back.
+    EXPECT_EQ(state.airfield.currentAirfieldRecord, airfields::normalizeRecord(BONN));
+    EXPECT_EQ(window.List1->count(), 3);
+    EXPECT_TRUE(state.lists.airfieldList.contains(airfields::normalizeRecord(BONN)));
+    EXPECT_FALSE(state.airfield.keepRecord);
+}
+
+TEST_F(FlightDataWindowTest, AHandoverIsTakenWhenTheWindowIsActivated) {
+    FlightDataWindow& window = openWindow();
+    state.search.handoverPlaceRecord = QStringLiteral("Heimatort            5041N 0812E");
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&window, &activate);
+    QApplication::processEvents();
+    EXPECT_EQ(window.Bezeichnung1->text(), QStringLiteral("Heimatort            5041N 0812E"));
+    EXPECT_FALSE(state.search.handoverPlaceRecord);
+    EXPECT_TRUE(window.route[1]->isChecked());
+}
+
+TEST_F(FlightDataWindowTest, ShowAndPrintComputesIntoTheOverview) {
+    registry.define(QStringLiteral("zirkavo2"), [](app::WindowRegistry& windows) -> QWidget* {
+        return new windows::RouteOverviewWindow(windows);
+    });
+    FlightDataWindow& window = openWindow();
+    doubleClickRow(window.List1, 0);
+    doubleClickRow(window.List1, 1);
+    window.Befehl2->click();
+    EXPECT_EQ(state.routing.results.legCount, 1);
+    EXPECT_GT(state.routing.results.legDistanceKm[1], 0);
+    ASSERT_TRUE(registry.isLoaded(QStringLiteral("zirkavo2")));
+    EXPECT_TRUE(registry.window(QStringLiteral("zirkavo2"))->isVisible());
+}
+
+TEST_F(FlightDataWindowTest, LeavingTheWindTriangleRebuildsTheOverview) {
+    registry.define(QStringLiteral("zirkavo2"), [](app::WindowRegistry& windows) -> QWidget* {
+        return new windows::RouteOverviewWindow(windows);
+    });
+    registry.define(QStringLiteral("Form5"), [this](app::WindowRegistry&) -> QWidget* {
+        return new LeavingWindTriangle(state);
+    });
+    FlightDataWindow& window = openWindow();
+    doubleClickRow(window.List1, 0);
+    doubleClickRow(window.List1, 1);
+    window.Befehl2->click();
+    QWidget* overview = registry.window(QStringLiteral("zirkavo2"));
+    ASSERT_TRUE(overview->isVisible());
+    EXPECT_EQ(state.routing.results.windSpeedKts, 0);
+
+    // The wind changes meanwhile, so a recomputed overview can be told apart.
+    QTest::mouseClick(window.wind[2], Qt::LeftButton);
+    overview->findChild<QPushButton*>(QStringLiteral("Winddreieck"))->click();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return state.windTriangle.returnFromWindTriangle == 0; }, 2000));
+    EXPECT_EQ(state.routing.results.windSpeedKts, 10);
+    EXPECT_TRUE(overview->isVisible());
+
+    // The same return, step by step: the overview that comes to the front
+    // first steps aside, and the main window rebuilds it.
+    QTest::mouseClick(window.wind[4], Qt::LeftButton);
+    state.windTriangle.returnFromWindTriangle = 1;
+    QEvent overviewActivated(QEvent::WindowActivate);
+    QApplication::sendEvent(overview, &overviewActivated);
+    EXPECT_FALSE(overview->isVisible());
+    EXPECT_EQ(state.windTriangle.returnFromWindTriangle, 1);
+    QEvent mainActivated(QEvent::WindowActivate);
+    QApplication::sendEvent(&window, &mainActivated);
+    QApplication::processEvents();
+    EXPECT_EQ(state.windTriangle.returnFromWindTriangle, 0);
+    EXPECT_EQ(state.routing.results.windSpeedKts, 20);
+    EXPECT_TRUE(overview->isVisible());
+    EXPECT_TRUE(dialogs.messages().empty());
+}
+
+// "ENDE" and the frame's close button both write the database and end.
+class EndingTest : public FlightDataWindowTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(EndingTest, TheDatabaseIsWrittenAndTheProgramEnds) {
+    FlightDataWindow& window = openWindow();
+    if (GetParam()) {
+        window.Befehl7->click();
+    } else {
+        window.close();
+    }
+    EXPECT_TRUE(registry.ending());
+    const QString written = common::decodeWindows1252(readBytes(QStringLiteral("flughafn.dat")));
+    const QStringList lines = written.split(QStringLiteral("\r\n"));
+    ASSERT_GT(lines.size(), 5);
+    EXPECT_EQ(lines.at(0), airfields::normalizeRecord(AACHEN));
+    EXPECT_EQ(lines.at(2), airfields::normalizeRecord(CELLE));
+    EXPECT_EQ(lines.at(3), QStringLiteral("listenende"));
+    EXPECT_EQ(lines.at(5), QStringLiteral("Hinweis: Die Daten setzen sich wie folgt zusammen:"));
+}
+
+INSTANTIATE_TEST_SUITE_P(ButtonAndFrame, EndingTest, ::testing::Values(true, false));
+
+TEST_F(FlightDataWindowTest, AFailedWriteKeepsTheProgramOpen) {
+    FlightDataWindow& window = openWindow();
+    state.dataDirectory = dir() + QStringLiteral("/fehlt");
+    window.Befehl7->click();
+    EXPECT_FALSE(registry.ending());
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_TRUE(dialogs.messages().front().text.contains(QStringLiteral("flughafn.dat")));
+    EXPECT_TRUE(window.isVisible());
+}
+
+}  // namespace

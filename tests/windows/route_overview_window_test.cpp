@@ -1,0 +1,433 @@
+#include "windows/route_overview_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTimer>
+#include <memory>
+#include <vector>
+
+#include "app/window_registry.h"
+#include "platform/qt/drawing_surface_widget.h"
+#include "platform/qt/twips.h"
+#include "printout/overview_text.h"
+#include "support/fixed_clock.h"
+#include "support/kept_print_job.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_directory.h"
+
+namespace {
+
+using windows::RouteOverviewWindow;
+
+// A print job whose end can be told how it went: a PDF instead of a
+// printer, or a printer that failed.
+class OutcomePrintJob : public support::KeptPrintJob {
+  public:
+    explicit OutcomePrintJob(platform::PrintOutcome outcome) : outcome_(std::move(outcome)) {}
+    platform::PrintOutcome finish() override {
+        support::KeptPrintJob::finish();
+        return outcome_;
+    }
+
+  private:
+    platform::PrintOutcome outcome_;
+};
+
+// What the window gets from the printer; the printer keeps the job itself,
+// so its pages can be looked at after the window let go of it.
+class JobHandle : public platform::PrintJob {
+  public:
+    explicit JobHandle(OutcomePrintJob& job) : job_(job) {}
+    platform::Canvas& page() override { return job_.page(); }
+    void newPage() override { job_.newPage(); }
+    platform::PrintOutcome finish() override { return job_.finish(); }
+
+  private:
+    OutcomePrintJob& job_;
+};
+
+class OutcomePrinter : public platform::Printer {
+  public:
+    QStringList fonts = {QStringLiteral("Arial"), QStringLiteral("Courier New"),
+                         QStringLiteral("Times New Roman")};
+    platform::PrintOutcome outcome;
+    std::vector<std::unique_ptr<OutcomePrintJob>> jobs;
+
+    QStringList fontNames() const override { return fonts; }
+    std::unique_ptr<platform::PrintJob> startJob(const QString&) override {
+        jobs.push_back(std::make_unique<OutcomePrintJob>(outcome));
+        return std::make_unique<JobHandle>(*jobs.back());
+    }
+};
+
+// Stands in for the wind triangle: shown modal, it leaves at once the way
+// its "zurück" does.
+class LeavingWindow : public QWidget {
+  public:
+    LeavingWindow(app::SharedState& state, int& showings) : state_(state), showings_(showings) {}
+
+  protected:
+    void showEvent(QShowEvent*) override {
+        ++showings_;
+        QTimer::singleShot(0, this, [this] {
+            hide();
+            state_.windTriangle.returnFromWindTriangle = 1;
+        });
+    }
+
+  private:
+    app::SharedState& state_;
+    int& showings_;
+};
+
+class RouteOverviewWindowTest : public support::TempDirectoryTest {
+  protected:
+    RouteOverviewWindowTest() { state.dataDirectory = dir(); }
+
+    // A run of the program: the registry with the overview in it. A later
+    // run is a fresh registry on the same directory.
+    void startRun() {
+        registry.reset();
+        registry = std::make_unique<app::WindowRegistry>(state, dialogs, printer, clock);
+        registry->define(QStringLiteral("zirkavo2"), [](app::WindowRegistry& windows) {
+            return new RouteOverviewWindow(windows);
+        });
+    }
+
+    RouteOverviewWindow& overview() {
+        if (!registry) {
+            startRun();
+        }
+        return registry->as<RouteOverviewWindow>(QStringLiteral("zirkavo2"));
+    }
+
+    template <class T>
+    T* control(const char* name) {
+        T* found = overview().findChild<T*>(QString::fromUtf8(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    QListWidget* fontList() { return control<QListWidget>("Liste1"); }
+    QListWidget* sizeList() { return control<QListWidget>("Liste2"); }
+    QAbstractButton* button(const char* name) { return control<QAbstractButton>(name); }
+    QString chosenFont() { return control<QLabel>("Bezeichnung3")->text(); }
+
+    app::SharedState state;
+    support::ScriptedDialogs dialogs;
+    OutcomePrinter printer;
+    support::FixedClock clock{QDate(2025, 7, 15)};
+    std::unique_ptr<app::WindowRegistry> registry;
+};
+
+TEST_F(RouteOverviewWindowTest, HasEveryControlOnceWithItsCaptionAndPlace) {
+    // Places in twips, relative to the window or the enclosing frame; where
+    // no size is given (0), only the top left corner is fixed.
+    struct Expected {
+        const char* name;
+        const char* caption;  // nullptr: no caption to compare
+        QRect twips;
+    };
+    const Expected controls[] = {
+        {"Bezeichnung1", "Druckschrift auswählen", {7380, 0, 1800, 255}},
+        {"Liste1", nullptr, {7380, 225, 1935, 1785}},
+        {"Bezeichnung2", "ausgewählte Schrift:", {7380, 2040, 1935, 255}},
+        {"Bezeichnung3", nullptr, {7380, 2295, 2895, 375}},
+        {"Bezeichnung4", "Schriftgröße wählen", {7380, 2640, 1935, 255}},
+        {"Liste2", nullptr, {7380, 2880, 615, 1005}},
+        {"Befehl3", "Schriftart speichern", {7380, 3915, 1950, 375}},
+        {"Rahmen2", nullptr, {7380, 4230, 2055, 420}},
+        {"Option3", "Engl.", {30, 105, 0, 0}},
+        {"Option4", "Deutsch", {825, 120, 0, 0}},
+        {"Rahmen1", nullptr, {7380, 4605, 2055, 840}},
+        {"Option2", "Klein", {30, 105, 0, 0}},
+        {"Option1", "Groß", {30, 360, 0, 0}},
+        {"Option5", "Groß mit Zusatzinfo", {30, 600, 1995, 225}},
+        {"Rahmen3", nullptr, {840, 0, 1215, 615}},
+        {"Option6", "UTC", {240, 105, 0, 0}},
+        {"Option7", "Lokal", {240, 330, 0, 0}},
+        {"Befehl2", "Drucken", {7380, 5550, 1995, 375}},
+        {"Winddreieck", "Winddreieck", {7380, 5955, 1995, 375}},
+        {"Befehl1", "zum Hauptmenü", {7380, 6345, 1995, 345}},
+    };
+    RouteOverviewWindow& window = overview();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Übersicht über die Flugstrecke"));
+    EXPECT_EQ(window.size(), QSize(platform::twips(9480), platform::twips(6810)));
+    EXPECT_EQ(window.palette().color(QPalette::Window), QColor(Qt::white));
+    for (const Expected& expected : controls) {
+        const QString name = QString::fromUtf8(expected.name);
+        const QList<QWidget*> found = window.findChildren<QWidget*>(name);
+        ASSERT_EQ(found.size(), 1) << expected.name;
+        const QRect& t = expected.twips;
+        const QRect place = platform::twipsRect(t.x(), t.y(), t.width(), t.height());
+        if (t.width() == 0) {
+            EXPECT_EQ(found.first()->pos(), place.topLeft()) << expected.name;
+        } else {
+            EXPECT_EQ(found.first()->geometry(), place) << expected.name;
+        }
+        if (expected.caption == nullptr) {
+            continue;
+        }
+        QString caption;
+        if (auto* label = qobject_cast<QLabel*>(found.first())) {
+            caption = label->text();
+        } else if (auto* pressed = qobject_cast<QAbstractButton*>(found.first())) {
+            caption = pressed->text();
+        }
+        EXPECT_EQ(caption, QString::fromUtf8(expected.caption)) << expected.name;
+    }
+    EXPECT_EQ(window.findChildren<QWidget*>(QStringLiteral("Linie1")).size(), 1);
+    EXPECT_EQ(control<QWidget>("Linie1")->geometry().left(), platform::twips(7335));
+
+    // Dark red titles of the font choice, the size title in blue.
+    for (const char* darkRed : {"Bezeichnung1", "Bezeichnung2", "Bezeichnung3"}) {
+        EXPECT_EQ(control<QLabel>(darkRed)->palette().color(QPalette::WindowText),
+                  QColor(0xC0, 0, 0))
+            << darkRed;
+    }
+    EXPECT_EQ(control<QLabel>("Bezeichnung4")->palette().color(QPalette::WindowText),
+              QColor(0, 0, 0xFF));
+    EXPECT_DOUBLE_EQ(control<QLabel>("Bezeichnung3")->font().pointSizeF(), 12);
+
+    // The frames nest as the options belong together.
+    EXPECT_EQ(control<QRadioButton>("Option6")->parentWidget(), control<QGroupBox>("Rahmen3"));
+    EXPECT_EQ(control<QGroupBox>("Rahmen3")->parentWidget(), control<QGroupBox>("Rahmen1"));
+    EXPECT_EQ(control<QRadioButton>("Option4")->parentWidget(), control<QGroupBox>("Rahmen2"));
+}
+
+TEST_F(RouteOverviewWindowTest, LoadStepFillsTheListsAndSetsThePrintOptions) {
+    state.print.printSize = QStringLiteral("Zusatz");
+    state.print.printLanguage = QStringLiteral("deutsch");
+    overview();
+
+    EXPECT_EQ(state.print.printSize, QStringLiteral("Klein"));
+    EXPECT_EQ(state.print.printLanguage, QStringLiteral("englisch"));
+    ASSERT_EQ(fontList()->count(), printer.fonts.size());
+    for (int i = 0; i < printer.fonts.size(); ++i) {
+        EXPECT_EQ(fontList()->item(i)->text(), printer.fonts[i]);
+    }
+    // Without "schrift.dat" the first entries are chosen.
+    EXPECT_EQ(fontList()->currentRow(), 0);
+    EXPECT_EQ(chosenFont(), QStringLiteral("Arial"));
+    ASSERT_EQ(sizeList()->count(), 5);
+    EXPECT_EQ(sizeList()->item(0)->text(), QStringLiteral("8"));
+    EXPECT_EQ(sizeList()->item(4)->text(), QStringLiteral("12"));
+    EXPECT_EQ(sizeList()->currentRow(), 0);
+
+    EXPECT_TRUE(button("Option3")->isChecked());
+    EXPECT_TRUE(button("Option2")->isChecked());
+    EXPECT_TRUE(button("Option6")->isChecked());
+    EXPECT_TRUE(control<QGroupBox>("Rahmen3")->isHidden());
+
+    fontList()->setCurrentRow(2);
+    EXPECT_EQ(chosenFont(), QStringLiteral("Times New Roman"));
+}
+
+TEST_F(RouteOverviewWindowTest, OptionsOfDifferentFramesDoNotInfluenceEachOther) {
+    state.print.timeMode = QStringLiteral("UTC");
+    overview();
+
+    button("Option4")->click();
+    EXPECT_TRUE(button("Option4")->isChecked());
+    EXPECT_FALSE(button("Option3")->isChecked());
+    EXPECT_TRUE(button("Option2")->isChecked());
+    EXPECT_EQ(state.print.printLanguage, QStringLiteral("deutsch"));
+    EXPECT_EQ(state.print.printSize, QStringLiteral("Klein"));
+
+    button("Option5")->click();
+    button("Option7")->click();
+    EXPECT_TRUE(button("Option5")->isChecked());
+    EXPECT_TRUE(button("Option4")->isChecked());
+    EXPECT_EQ(state.print.timeMode, QStringLiteral("lokal"));
+    EXPECT_EQ(state.print.printSize, QStringLiteral("Zusatz"));
+
+    button("Option3")->click();
+    EXPECT_EQ(state.print.printLanguage, QStringLiteral("englisch"));
+    EXPECT_TRUE(button("Option7")->isChecked());
+    EXPECT_TRUE(button("Option5")->isChecked());
+}
+
+TEST_F(RouteOverviewWindowTest, TimeModeFrameOnlyWithTheAirfieldInformation) {
+    auto* timeFrame = control<QGroupBox>("Rahmen3");
+    const struct {
+        const char* option;
+        const char* printSize;
+        bool frameShown;
+    } steps[] = {
+        {"Option5", "Zusatz", true},
+        {"Option1", "Gross", false},
+        {"Option5", "Zusatz", true},
+        {"Option2", "Klein", false},
+    };
+    for (const auto& step : steps) {
+        button(step.option)->click();
+        EXPECT_EQ(state.print.printSize, QString::fromUtf8(step.printSize)) << step.option;
+        EXPECT_EQ(!timeFrame->isHidden(), step.frameShown) << step.option;
+    }
+}
+
+TEST_F(RouteOverviewWindowTest, ShowingAgainKeepsListsAndChoices) {
+    startRun();
+    registry->showModeless(QStringLiteral("zirkavo2"));
+    fontList()->setCurrentRow(1);
+    button("Option4")->click();
+    button("Option1")->click();
+    button("Befehl1")->click();
+    EXPECT_FALSE(overview().isVisible());
+
+    registry->showModeless(QStringLiteral("zirkavo2"));
+    EXPECT_TRUE(overview().isVisible());
+    EXPECT_EQ(fontList()->count(), printer.fonts.size());
+    EXPECT_EQ(sizeList()->count(), 5);
+    EXPECT_EQ(fontList()->currentRow(), 1);
+    EXPECT_EQ(chosenFont(), QStringLiteral("Courier New"));
+    EXPECT_TRUE(button("Option4")->isChecked());
+    EXPECT_TRUE(button("Option1")->isChecked());
+    EXPECT_EQ(state.print.printLanguage, QStringLiteral("deutsch"));
+    EXPECT_EQ(state.print.printSize, QStringLiteral("Gross"));
+}
+
+TEST_F(RouteOverviewWindowTest, SavedFontChoiceIsPreselectedInALaterRun) {
+    fontList()->setCurrentRow(2);
+    sizeList()->setCurrentRow(3);
+    button("Befehl3")->click();
+
+    EXPECT_EQ(readBytes(QStringLiteral("schrift.dat")), QByteArray(" 2 \r\n 3 \r\n"));
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text, QStringLiteral("Datei wurde gespeichert"));
+    EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("Speichern"));
+
+    startRun();
+    EXPECT_EQ(fontList()->currentRow(), 2);
+    EXPECT_EQ(chosenFont(), QStringLiteral("Times New Roman"));
+    EXPECT_EQ(sizeList()->currentRow(), 3);
+}
+
+TEST_F(RouteOverviewWindowTest, SavedPositionBeyondThePrinterFontsFallsBackToTheFirst) {
+    writeBytes(QStringLiteral("schrift.dat"), " 7 \r\n 4 \r\n");
+    EXPECT_EQ(fontList()->currentRow(), 0);
+    EXPECT_EQ(chosenFont(), QStringLiteral("Arial"));
+    EXPECT_EQ(sizeList()->currentRow(), 4);
+}
+
+TEST_F(RouteOverviewWindowTest, PrintsWithTheChosenFontAndHides) {
+    state.routing.results.legCount = 1;
+    state.routing.results.legFrom[1] = QStringLiteral("Aachen-Merzbrueck   ");
+    startRun();
+    registry->showModeless(QStringLiteral("zirkavo2"));
+    fontList()->setCurrentRow(1);
+    sizeList()->setCurrentRow(2);
+    button("Befehl2")->click();
+
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    EXPECT_TRUE(printer.jobs[0]->finished());
+    const support::CanvasOperation* title = printer.jobs[0]->pageAt(0).findText("True Course");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->fontFamily, QStringLiteral("Courier New"));
+    EXPECT_EQ(title->fontPoints, 10);
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_FALSE(overview().isVisible());
+}
+
+TEST_F(RouteOverviewWindowTest, TellsWhereThePageWentOrWhyItFailed) {
+    const struct {
+        platform::PrintOutcome outcome;
+        int style;
+        bool staysOpen;
+    } cases[] = {
+        {{true, QStringLiteral("flugplan-2025-07-15-120000.pdf"),
+          QStringLiteral("Kein Drucker gefunden. Die Seite wurde in die Datei "
+                         "\"flugplan-2025-07-15-120000.pdf\" geschrieben.")},
+         platform::MB_OK,
+         false},
+        {{false, QString(), QStringLiteral("Der Drucker \"Büro\" konnte nicht drucken.")},
+         platform::MB_STOP,
+         true},
+    };
+    startRun();
+    for (const auto& example : cases) {
+        printer.outcome = example.outcome;
+        registry->showModeless(QStringLiteral("zirkavo2"));
+        const size_t before = dialogs.messages().size();
+        button("Befehl2")->click();
+        ASSERT_EQ(dialogs.messages().size(), before + 1);
+        const support::ShownMessage& shown = dialogs.messages().back();
+        EXPECT_EQ(shown.text, example.outcome.message);
+        EXPECT_EQ(shown.title, QStringLiteral("Drucken"));
+        EXPECT_EQ(shown.style, example.style);
+        EXPECT_EQ(overview().isVisible(), example.staysOpen);
+    }
+}
+
+TEST_F(RouteOverviewWindowTest, WindTriangleIsShownModalInsteadOfTheOverview) {
+    int showings = 0;
+    startRun();
+    registry->define(QStringLiteral("Form5"), [this, &showings](app::WindowRegistry&) {
+        return new LeavingWindow(state, showings);
+    });
+    registry->define(QStringLiteral("zirkavo1"), [](app::WindowRegistry&) { return new QWidget; });
+    registry->showModeless(QStringLiteral("zirkavo1"));
+    registry->showModeless(QStringLiteral("zirkavo2"));
+    button("Winddreieck")->click();
+
+    EXPECT_EQ(showings, 1);
+    EXPECT_EQ(state.windTriangle.returnFromWindTriangle, 1);
+    EXPECT_FALSE(registry->window(QStringLiteral("Form5"))->isVisible());
+    EXPECT_FALSE(overview().isVisible());
+    // The main window is brought forward to take the return over.
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), registry->window(QStringLiteral("zirkavo1")));
+}
+
+TEST_F(RouteOverviewWindowTest, WindTriangleNotThereOnlyHides) {
+    startRun();
+    registry->showModeless(QStringLiteral("zirkavo2"));
+    button("Winddreieck")->click();
+    EXPECT_FALSE(overview().isVisible());
+    EXPECT_EQ(state.windTriangle.returnFromWindTriangle, 0);
+}
+
+TEST_F(RouteOverviewWindowTest, ActivatedAfterTheWindTriangleStepsAside) {
+    startRun();
+    for (const int flag : {0, 1}) {
+        registry->showModeless(QStringLiteral("zirkavo2"));
+        state.windTriangle.returnFromWindTriangle = flag;
+        QEvent activation(QEvent::WindowActivate);
+        QApplication::sendEvent(&overview(), &activation);
+        EXPECT_EQ(overview().isVisible(), flag == 0) << flag;
+        // Taking the flag back is the main window's part.
+        EXPECT_EQ(state.windTriangle.returnFromWindTriangle, flag);
+    }
+}
+
+TEST_F(RouteOverviewWindowTest, SummaryOfSixLegsFitsOnTheSurface) {
+    planning::RoutePlan plan;
+    plan.legCount = 6;
+    for (int k = 1; k <= 6; ++k) {
+        plan.legs[k].from = QStringLiteral("Mönchengladbach-Nord");
+        plan.legs[k].to = QStringLiteral("Großenhain-Flugplatz");
+        plan.legs[k].fuelLitres = 12.3;
+    }
+    plan.landingCount = 6;
+    startRun();
+    registry->showModeless(QStringLiteral("zirkavo2"));
+    RouteOverviewWindow& window = overview();
+    window.summaryCanvas().clear();
+    printout::writeRouteSummary(window.summaryCanvas(), plan);
+
+    const auto* surface = window.findChild<platform::DrawingSurfaceWidget*>();
+    ASSERT_NE(surface, nullptr);
+    EXPECT_LE(window.summaryCanvas().currentY(), platform::pixelsToTwips(surface->height()));
+    // The surface ends at Linie1.
+    EXPECT_LE(surface->mapTo(&window, QPoint(surface->width(), 0)).x(),
+              control<QWidget>("Linie1")->geometry().left());
+}
+
+}  // namespace
