@@ -21,6 +21,8 @@ class PrintJob {
     virtual ~PrintJob() = default;
     virtual Canvas& page() = 0;
     virtual void newPage() = 0;
+    // The width of the printable area in twips; 0 when the job cannot say.
+    virtual double printableWidthTwips() const { return 0; }
     virtual PrintOutcome finish() = 0;
 };
 

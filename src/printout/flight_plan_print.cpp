@@ -7,6 +7,7 @@
 #include "planning/leg_computation.h"
 #include "planning/sun_times.h"
 #include "platform/color.h"
+#include "platform/scaled_canvas.h"
 #include "printout/overview_text.h"
 
 namespace printout {
@@ -147,63 +148,90 @@ void writeCredits(Canvas& page) {
     textAt(page, 6600, 9400, CREDIT_LINE);
 }
 
+// The column of the phonetic alphabet (two columns of letters) and the
+// light signals beside the table.
+constexpr double REFERENCE_LEFT = 8300;
+constexpr double ALPHABET_SECOND_LEFT = 9700;
+constexpr double OUTER_BOX_RIGHT = 8100;
+
+const char* const ALPHABET[] = {
+    "A = Alpha",  "B = Bravo",    "C = Charlie", "D = Delta",   "E = Echo",    "F = Foxtrott",
+    "G = Golf",   "H = Hotel",    "I = India",   "J = Juliett", "K = Kilo",    "L = Lima",
+    "M = Mike",   "N = November", "O = Oscar",   "P = Papa",    "Q = Quebec",  "R = Romeo",
+    "S = Sierra", "T = Tango",    "U = Uniform", "V = Victor",  "W = Whiskey", "X = X-Ray",
+    "Y = Yankee", "Z = Zulu"};
+
+struct LightSignal {
+    int y;
+    bool bold;
+    const char* text;
+};
+const LightSignal LIGHT_SIGNALS[] = {
+    {4500, true, "LICHTSIGNALE IN D. LUFT:"},
+    {4900, true, "ROTES DAUERSIGNAL"},
+    {5150, false, "Platzrunde fortsetzen, ein"},
+    {5400, false, "and. Flugzeug hat Vorflug"},
+    {5700, true, "GRÜNES BLINKSIGNAL:"},
+    {5950, false, "Zur Landung zurückkehren"},
+    {6200, false, "od. Landeanflug fortsetzen"},
+    {6450, false, "Freigabe abwarten"},
+    {6750, true, "GRÜNES DAUERSIGNAL:"},
+    {7000, false, "Landung freigegeben"},
+    {7300, true, "ROTES BLINKSIGNAL:"},
+    {7550, false, "Nicht landen, Flugplatz"},
+    {7800, false, "ist unbenutzbar"},
+    {8100, true, "WEISSES BLINKSIGNAL:"},
+    {8350, false, "Auf diesem Flugpl. landen"},
+    {8600, false, "und zum Vorfeld rollen"},
+    {8850, false, "Freigabe zum Landen und"},
+    {9100, false, "Rollanweisung abwarten"},
+    {9500, true, "LICHTSIGNALE AM BODEN"},
+    {9800, true, "ROTES DAUERSIGNAL"},
+    {10050, false, "Halt/Stop"},
+    {10350, true, "GRÜNES BLINKSIGNAL"},
+    {10600, false, "Rollerlaubnis erteilt"},
+    {10900, true, "GRÜNES DAUERSIGNAL"},
+    {11150, false, "Start frei"},
+    {11450, true, "ROTES BLINKSIGNAL"},
+    {11700, false, "Benutzte Landefläche"},
+    {11950, false, "sofort freimachen"},
+    {12250, true, "WEISSES BLINKSIGNAL"},
+    {12500, false, "Zum Ausgangspunkt auf"},
+    {12750, false, "dem Flugplatz zurück"},
+};
+
 void writeReferenceColumn(Canvas& page) {
-    static const char* const alphabet[] = {
-        "A = Alpha",  "B = Bravo",    "C = Charlie", "D = Delta",   "E = Echo",    "F = Foxtrott",
-        "G = Golf",   "H = Hotel",    "I = India",   "J = Juliett", "K = Kilo",    "L = Lima",
-        "M = Mike",   "N = November", "O = Oscar",   "P = Papa",    "Q = Quebec",  "R = Romeo",
-        "S = Sierra", "T = Tango",    "U = Uniform", "V = Victor",  "W = Whiskey", "X = X-Ray",
-        "Y = Yankee", "Z = Zulu"};
     page.setBold(false);
     for (int i = 0; i < 26; ++i) {
         const bool firstColumn = i < 14;
-        textAt(page, firstColumn ? 8300 : 9700, 600 + 250 * (firstColumn ? i : i - 14),
-               QString::fromLatin1(alphabet[i]));
+        textAt(page, firstColumn ? REFERENCE_LEFT : ALPHABET_SECOND_LEFT,
+               600 + 250 * (firstColumn ? i : i - 14), QString::fromLatin1(ALPHABET[i]));
     }
-
-    static const struct {
-        int y;
-        bool bold;
-        const char* text;
-    } lightSignals[] = {
-        {4500, true, "LICHTSIGNALE IN D. LUFT:"},
-        {4900, true, "ROTES DAUERSIGNAL"},
-        {5150, false, "Platzrunde fortsetzen, ein"},
-        {5400, false, "and. Flugzeug hat Vorflug"},
-        {5700, true, "GRÜNES BLINKSIGNAL:"},
-        {5950, false, "Zur Landung zurückkehren"},
-        {6200, false, "od. Landeanflug fortsetzen"},
-        {6450, false, "Freigabe abwarten"},
-        {6750, true, "GRÜNES DAUERSIGNAL:"},
-        {7000, false, "Landung freigegeben"},
-        {7300, true, "ROTES BLINKSIGNAL:"},
-        {7550, false, "Nicht landen, Flugplatz"},
-        {7800, false, "ist unbenutzbar"},
-        {8100, true, "WEISSES BLINKSIGNAL:"},
-        {8350, false, "Auf diesem Flugpl. landen"},
-        {8600, false, "und zum Vorfeld rollen"},
-        {8850, false, "Freigabe zum Landen und"},
-        {9100, false, "Rollanweisung abwarten"},
-        {9500, true, "LICHTSIGNALE AM BODEN"},
-        {9800, true, "ROTES DAUERSIGNAL"},
-        {10050, false, "Halt/Stop"},
-        {10350, true, "GRÜNES BLINKSIGNAL"},
-        {10600, false, "Rollerlaubnis erteilt"},
-        {10900, true, "GRÜNES DAUERSIGNAL"},
-        {11150, false, "Start frei"},
-        {11450, true, "ROTES BLINKSIGNAL"},
-        {11700, false, "Benutzte Landefläche"},
-        {11950, false, "sofort freimachen"},
-        {12250, true, "WEISSES BLINKSIGNAL"},
-        {12500, false, "Zum Ausgangspunkt auf"},
-        {12750, false, "dem Flugplatz zurück"},
-    };
-    for (const auto& signal : lightSignals) {
+    for (const LightSignal& signal : LIGHT_SIGNALS) {
         page.setBold(signal.bold);
-        textAt(page, 8300, signal.y, QString::fromUtf8(signal.text));
+        textAt(page, REFERENCE_LEFT, signal.y, QString::fromUtf8(signal.text));
     }
     page.setBold(false);
 }
+
+}  // namespace
+
+double flightPlanWidthTwips(Canvas& page, const QString& fontName, double fontPoints) {
+    double right = OUTER_BOX_RIGHT;
+    page.setFont(fontName, fontPoints, false);
+    for (int i = 0; i < 26; ++i) {
+        const double left = i < 14 ? REFERENCE_LEFT : ALPHABET_SECOND_LEFT;
+        right = std::max(right, left + page.textWidth(QString::fromLatin1(ALPHABET[i])));
+    }
+    for (const LightSignal& signal : LIGHT_SIGNALS) {
+        page.setBold(signal.bold);
+        right = std::max(right, REFERENCE_LEFT + page.textWidth(QString::fromUtf8(signal.text)));
+    }
+    page.setBold(false);
+    return right;
+}
+
+namespace {
 
 QString surfaceText(const QString& code) {
     if (code == QLatin1String("1")) {
@@ -305,7 +333,15 @@ void printFlightPlan(platform::PrintJob& job, const PrintOptions& options,
                      const planning::RouteState& routing, const planning::FlightParameters& flight,
                      const QString& fontName, double fontPoints, QDate today) {
     const planning::RouteResults& results = routing.results;
-    Canvas& page = job.page();
+    // The positions are fixed twips; where a large font would carry the
+    // reference column past the paper, the whole page is drawn smaller.
+    Canvas& paper = job.page();
+    const double available = job.printableWidthTwips();
+    const double needed = options.printSize == PRINT_SIZE_SMALL
+                              ? OUTER_BOX_RIGHT
+                              : flightPlanWidthTwips(paper, fontName, fontPoints);
+    platform::ScaledCanvas page(paper,
+                                available > 0 && needed > available ? available / needed : 1);
     page.setLineWidth(1);
     page.setLineStyle(platform::LineStyle::Solid);
     drawGrid(page);

@@ -19,6 +19,11 @@ inline const QString CREDIT_LINE = QStringLiteral("ZIRKAVO-Team");
 // every airfield of the route (today's date, the options' timeMode), both
 // with the column of the phonetic alphabet and the light signals. Finishing
 // the job is the caller's.
+// How far right the large and extra pages reach in the printer font: the
+// reference column grows with the font, everything else stays inside the
+// table's outer box. Wider than the printable area, the page is scaled down.
+double flightPlanWidthTwips(platform::Canvas& page, const QString& fontName, double fontPoints);
+
 void printFlightPlan(platform::PrintJob& job, const PrintOptions& options,
                      const planning::RouteState& routing, const planning::FlightParameters& flight,
                      const QString& fontName, double fontPoints, QDate today);

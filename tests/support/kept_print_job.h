@@ -19,6 +19,9 @@ class KeptPrintJob : public platform::PrintJob {
         finished_ = true;
         return {};
     }
+    double printableWidthTwips() const override { return printableWidth; }
+    double printableWidth = 0;  // unknown unless a test sets it
+
     int pageCount() const { return int(pages_.size()); }
     const RecordingCanvas& pageAt(int index) const { return *pages_.at(index); }
     bool finished() const { return finished_; }

@@ -40,6 +40,7 @@ class QtPrintJob final : public PrintJob {
     QtCanvas& pageCanvas() { return *canvas_; }
     // The printable area of a page in twips.
     QSizeF pageSizeTwips() const;
+    double printableWidthTwips() const override { return pageSizeTwips().width(); }
     int pageCount() const { return pageCount_; }
     bool toPdf() const { return !pdfPath_.isEmpty(); }
 

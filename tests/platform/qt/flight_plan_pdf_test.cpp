@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 
 #include "airfields/airfield_record.h"
 #include "app/shared_state.h"
@@ -165,6 +166,41 @@ TEST_P(FlightPlanPdfTest, OnePageWithTheRowsOfItsSizeAndLanguage) {
         EXPECT_EQ(text.count(QStringLiteral("Freq:")), 3);
         EXPECT_TRUE(has("15.07.2025"));
         EXPECT_TRUE(has("SR :"));
+    }
+}
+
+TEST_F(FlightPlanPdfTest, LargeFontsScaleThePageDownSoNothingIsCut) {
+    app::SharedState state = roundTrip();
+    state.print.printSize = QStringLiteral("Gross");
+    for (const int points : {8, 9, 10, 11, 12}) {
+        platform::QtPrintJob job(QStringLiteral("Flugplan"), dir(), platform::PrintTarget::PdfOnly);
+        const double width =
+            printout::flightPlanWidthTwips(job.page(), QStringLiteral("Liberation Sans"), points);
+        // Sizes 8 and 9 fit as laid out and are printed unchanged; 12 does not.
+        if (points <= 9) {
+            EXPECT_LE(width, job.printableWidthTwips()) << points;
+        } else if (points == 12) {
+            EXPECT_GT(width, job.printableWidthTwips());
+        }
+        printout::printFlightPlan(job, state.print, state.routing, state.flight,
+                                  QStringLiteral("Liberation Sans"), points, QDate(2025, 7, 15));
+        const platform::PrintOutcome outcome = job.finish();
+        ASSERT_TRUE(outcome.ok) << qPrintable(outcome.message);
+        // Every word's right edge, in points from the paper's left edge, lies
+        // inside the printable area (the margin plus its width).
+        const QString boxes =
+            run(QStringLiteral("pdftotext"),
+                {QStringLiteral("-bbox"), path(outcome.pdfFile), QStringLiteral("-")});
+        const double marginPoints = 6.35 / 25.4 * 72;
+        const double rightLimit = marginPoints + job.printableWidthTwips() / 20 + 0.5;
+        const QRegularExpression word(QStringLiteral("xMax=\"([0-9.]+)\""));
+        double right = 0;
+        for (auto match = word.globalMatch(boxes); match.hasNext();) {
+            right = std::max(right, match.next().captured(1).toDouble());
+        }
+        EXPECT_GT(right, 0) << points;
+        EXPECT_LE(right, rightLimit) << points;
+        EXPECT_TRUE(boxes.contains(QStringLiteral("Whiskey"))) << points;
     }
 }
 
