@@ -56,12 +56,20 @@ void RecordListView::showRecords(const QStringList& records) {
     if (!model_->show(records)) {
         return;
     }
-    // The reset dropped the selection. It comes back only where the same
-    // record still stands, never on a neighbour that moved up into its row.
-    if (row >= 0 && row < model_->rowCount() && model_->records().at(row) == selected) {
-        restoring_ = true;
-        selectionModel()->setCurrentIndex(model_->index(row), QItemSelectionModel::ClearAndSelect);
-        restoring_ = false;
+    // The reset dropped the selection. It comes back on the same record
+    // wherever that now stands, never on a neighbour that moved into its row.
+    if (row >= 0) {
+        const QStringList& shown = model_->records();
+        qsizetype found = row < shown.size() && shown.at(row) == selected ? row : -1;
+        if (found < 0) {
+            found = shown.indexOf(selected);
+        }
+        if (found >= 0) {
+            restoring_ = true;
+            selectionModel()->setCurrentIndex(model_->index(int(found)),
+                                              QItemSelectionModel::ClearAndSelect);
+            restoring_ = false;
+        }
     }
     verticalScrollBar()->setValue(scrolled);
 }
