@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "airfields/airfield_record.h"
 #include "common/number_text.h"
 
 namespace planning {
@@ -119,25 +120,58 @@ void computeSunTimes(SunTimes& sun, const QString& timeMode, QDate systemDate) {
     const double declination =
         std::atan(sinDeclination / std::sqrt(1 - sinDeclination * sinDeclination));
 
-    const double latitude = radians(SUN_LATITUDE);
+    const bool latitudeUsable = std::isfinite(sun.sunLatitude) && std::fabs(sun.sunLatitude) <= 90;
+    const double latitude = radians(latitudeUsable ? sun.sunLatitude : SUN_LATITUDE);
+    const double longitude = std::isfinite(sun.sunLongitude) ? sun.sunLongitude : 0;
     const double c = -(std::sin(declination) * std::sin(latitude) + SUN_ALTITUDE_SINE) /
                      (std::cos(latitude) * std::cos(declination));
-    const double halfDayHours = degrees(PI / 2 - std::atan(c / std::sqrt(1 - c * c))) / 15;
+    // Beyond [-1, 1] the sun stays on one side of the horizon all day; at the
+    // poles themselves c is infinite and lands here too.
+    if (c < -1) {
+        sun.sunPath = SunPath::UpAllDay;
+    } else if (c > 1) {
+        sun.sunPath = SunPath::DownAllDay;
+    } else {
+        sun.sunPath = SunPath::RisesAndSets;
+    }
 
-    const ClockTime rise =
-        clockTime(NOON_UTC_AT_15E - halfDayHours - equationOfTime, sun.sunLongitude);
-    const ClockTime set =
-        clockTime(NOON_UTC_AT_15E + halfDayHours - equationOfTime, sun.sunLongitude);
+    ClockTime rise;
+    ClockTime set;
+    if (sun.sunPath == SunPath::RisesAndSets) {
+        const double halfDayHours = degrees(PI / 2 - std::atan(c / std::sqrt(1 - c * c))) / 15;
+        rise = clockTime(NOON_UTC_AT_15E - halfDayHours - equationOfTime, longitude);
+        set = clockTime(NOON_UTC_AT_15E + halfDayHours - equationOfTime, longitude);
+    }
 
     const int offset = utcOffsetHours(systemDate);
     sun.seasonName = seasonNameFor(systemDate);
+    QString suffix;
+    int shownOffset = 0;
     if (timeMode == TIME_MODE_UTC) {
-        sun.sunriseText = timeText(rise.hours, rise.minutes, QStringLiteral(" UTC"));
-        sun.sunsetText = timeText(set.hours, set.minutes, QStringLiteral(" UTC"));
+        suffix = QStringLiteral(" UTC");
     } else if (timeMode == TIME_MODE_LOCAL) {
-        sun.sunriseText = timeText(rise.hours + offset, rise.minutes, QStringLiteral(" Lokal"));
-        sun.sunsetText = timeText(set.hours + offset, set.minutes, QStringLiteral(" Lokal"));
+        suffix = QStringLiteral(" Lokal");
+        shownOffset = offset;
+    } else {
+        return;
     }
+    if (sun.sunPath == SunPath::RisesAndSets) {
+        sun.sunriseText = timeText(rise.hours + shownOffset, rise.minutes, suffix);
+        sun.sunsetText = timeText(set.hours + shownOffset, set.minutes, suffix);
+    } else {
+        sun.sunriseText = QLatin1Char(' ') + NO_TIME_TEXT + suffix;
+        sun.sunsetText = sun.sunriseText;
+    }
+}
+
+void setSunPlace(SunTimes& sun, const QString& placeText) {
+    const QString latitudeText = airfields::fieldText(placeText, airfields::LATITUDE_FIELD);
+    bool fourDigits = latitudeText.size() == airfields::LATITUDE_FIELD.width;
+    for (const QChar digit : latitudeText) {
+        fourDigits = fourDigits && digit >= QLatin1Char('0') && digit <= QLatin1Char('9');
+    }
+    sun.sunLatitude = fourDigits ? airfields::latitudeOf(placeText) : SUN_LATITUDE;
+    sun.sunLongitude = airfields::longitudeOf(placeText);
 }
 
 }  // namespace planning

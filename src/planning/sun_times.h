@@ -5,19 +5,9 @@
 
 namespace planning {
 
-// Inputs and outputs of the sunrise and sunset routine.
-struct SunTimes {
-    int sunDay = 0;
-    int sunMonth = 0;
-    int sunYear = 0;
-    double sunLongitude = 0;
-    QString seasonName;
-    QString sunriseText;
-    QString sunsetText;
-};
-
-// A low-precision solar model, evaluated for one latitude for every place:
-// good to a few minutes in Germany, which is all a flight plan needs.
+// A low-precision solar model, evaluated at the place's own latitude: good to
+// about a minute in Germany. A place whose latitude is not known ("????N")
+// is taken at SUN_LATITUDE, the middle of the country.
 inline constexpr double SUN_LATITUDE = 51;
 inline constexpr int DAY_NUMBER_OFFSET = 693607;
 inline constexpr int DAYS_PER_CENTURY = 36525;
@@ -29,6 +19,32 @@ inline constexpr double MINUTES_PER_DEGREE = 4;
 inline const QString TIME_MODE_UTC = QStringLiteral("UTC");
 inline const QString TIME_MODE_LOCAL = QStringLiteral("lokal");
 
+// Whether the sun crosses the horizon on the day asked for. Within the range
+// of the airfield data it always does; north of the polar circles it may not.
+enum class SunPath {
+    RisesAndSets,
+    UpAllDay,    // no sunrise or sunset: the sun stays above the horizon
+    DownAllDay,  // no sunrise or sunset: the sun stays below the horizon
+};
+
+// Inputs and outputs of the sunrise and sunset routine.
+struct SunTimes {
+    // In: the date asked for and the place, in decimal degrees north and east.
+    int sunDay = 0;
+    int sunMonth = 0;
+    int sunYear = 0;
+    double sunLatitude = SUN_LATITUDE;
+    double sunLongitude = 0;
+    // Out.
+    SunPath sunPath = SunPath::RisesAndSets;
+    QString seasonName;
+    QString sunriseText;
+    QString sunsetText;
+};
+
+// The text standing for a time on a day the sun neither rises nor sets.
+inline const QString NO_TIME_TEXT = QStringLiteral("--.--");
+
 // Days since 1899 December 31 (1900 January 1 is 1).
 int sunDayNumber(int year, int month, int day);
 
@@ -38,11 +54,21 @@ int utcOffsetHours(QDate date);
 // "Winterzeit" or "Sommerzeit".
 QString seasonNameFor(QDate date);
 
-// Sunrise and sunset for sun.sunDay/sunMonth/sunYear at sun.sunLongitude.
+// Sunrise and sunset for sun.sunDay/sunMonth/sunYear at sun.sunLatitude and
+// sun.sunLongitude (set both with setSunPlace from a record or place text).
 // The season comes from the system date, not from the date asked for. In
 // "UTC" and "lokal" mode the two texts are written (" 7.25 UTC",
-// " 8.25 Lokal"); any other mode leaves them as they were. seasonName is
-// written in every mode.
+// " 8.25 Lokal"); any other mode leaves them as they were. seasonName and
+// sunPath are written in every mode. On a day without sunrise and sunset
+// both texts show NO_TIME_TEXT in place of the time (" --.-- UTC",
+// " --.-- Lokal"). A latitude that is not a number from -90 to 90 counts as
+// SUN_LATITUDE, a longitude that is not a number as 0.
 void computeSunTimes(SunTimes& sun, const QString& timeMode, QDate systemDate);
+
+// Sets sun.sunLatitude and sun.sunLongitude from an airfield record or a
+// place text (name and coordinates, the first 32 characters): degrees and
+// minutes as the record gives them, SUN_LATITUDE where the latitude is not
+// four digits ("????N"), longitude 0 where it is unknown.
+void setSunPlace(SunTimes& sun, const QString& placeText);
 
 }  // namespace planning

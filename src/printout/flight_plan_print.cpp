@@ -295,7 +295,7 @@ void writeAirfieldBlock(Canvas& page, const QString& timeMode, const QString& re
     page.endLine();
 
     planning::SunTimes sun;
-    sun.sunLongitude = longitudeOf(record);
+    planning::setSunPlace(sun, record);
     sun.sunDay = today.day();
     sun.sunMonth = today.month();
     sun.sunYear = today.year();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "planning/sun_times.h"
 
 // Readable QString values in failure messages.
@@ -18,6 +21,19 @@ planning::SunTimes sunAt(QDate date, double longitude) {
     sun.sunYear = date.year();
     sun.sunLongitude = longitude;
     return sun;
+}
+
+planning::SunTimes sunAt(QDate date, double latitude, double longitude) {
+    planning::SunTimes sun = sunAt(date, longitude);
+    sun.sunLatitude = latitude;
+    return sun;
+}
+
+// Minutes after 0 UTC of a text such as " 19.42 UTC".
+int minutesOfDay(const QString& text) {
+    const QString time = text.trimmed().section(QLatin1Char(' '), 0, 0);
+    return time.section(QLatin1Char('.'), 0, 0).toInt() * 60 +
+           time.section(QLatin1Char('.'), 1, 1).toInt();
 }
 
 TEST(SunTimes, DayCountStartsAtTheLastDayOf1899) {
@@ -48,6 +64,114 @@ TEST(SunTimes, WorkedExamplesInUtc) {
         EXPECT_EQ(sun.sunsetText, QString::fromUtf8(c.sunset));
         EXPECT_EQ(sun.seasonName, QStringLiteral("Winterzeit"));
     }
+}
+
+TEST(SunTimes, AgreeWithAnAlmanacWithinTwoMinutesAtThePlacesOwnLatitude) {
+    // Almanac times (UTC, h:m:s) from PyEphem 4.1.4 (Debian python3-ephem):
+    // upper limb, standard refraction (horizon -0:34, pressure 0,
+    // use_center=False), sea level. At 51 degrees for every place these
+    // were off by up to half an hour.
+    const struct {
+        double latitude;
+        double longitude;
+        QDate date;
+        int riseH, riseM, riseS;
+        int setH, setM, setS;
+    } cases[] = {
+        {47.5, 11.0, QDate(2026, 6, 21), 3, 18, 41, 19, 16, 55},
+        {47.5, 11.0, QDate(2026, 12, 21), 7, 0, 49, 15, 27, 16},
+        {54.5, 11.0, QDate(2026, 6, 21), 2, 40, 5, 19, 55, 31},
+        {54.5, 11.0, QDate(2026, 12, 21), 7, 35, 52, 14, 52, 12},
+        {47.5, 7.5, QDate(2026, 6, 21), 3, 32, 41, 19, 30, 55},
+        {54.5, 13.5, QDate(2026, 12, 21), 7, 25, 52, 14, 42, 12},
+        {54.5, 11.0, QDate(2026, 3, 15), 5, 31, 9, 17, 19, 41},
+    };
+    for (const auto& c : cases) {
+        planning::SunTimes sun = sunAt(c.date, c.latitude, c.longitude);
+        computeSunTimes(sun, QStringLiteral("UTC"), c.date);
+        const std::string where = std::to_string(c.latitude) + " N " +
+                                  c.date.toString(Qt::ISODate).toStdString() + ": " +
+                                  sun.sunriseText.toStdString() + sun.sunsetText.toStdString();
+        EXPECT_EQ(sun.sunPath, planning::SunPath::RisesAndSets) << where;
+        const double rise = c.riseH * 60 + c.riseM + c.riseS / 60.0;
+        const double set = c.setH * 60 + c.setM + c.setS / 60.0;
+        EXPECT_LE(std::fabs(minutesOfDay(sun.sunriseText) - rise), 2.0) << where;
+        EXPECT_LE(std::fabs(minutesOfDay(sun.sunsetText) - set), 2.0) << where;
+    }
+}
+
+TEST(SunTimes, DaysWithoutSunriseOrSunsetShowDashesInEveryMode) {
+    const struct {
+        double latitude;
+        QDate date;
+        planning::SunPath path;
+    } cases[] = {
+        {70, QDate(2026, 6, 21), planning::SunPath::UpAllDay},
+        {70, QDate(2026, 12, 21), planning::SunPath::DownAllDay},
+        {90, QDate(2026, 6, 21), planning::SunPath::UpAllDay},
+        {-90, QDate(2026, 6, 21), planning::SunPath::DownAllDay},
+    };
+    for (const auto& c : cases) {
+        const std::string where =
+            std::to_string(c.latitude) + " " + c.date.toString(Qt::ISODate).toStdString();
+        planning::SunTimes sun = sunAt(c.date, c.latitude, 9);
+        computeSunTimes(sun, QStringLiteral("UTC"), QDate(2025, 7, 15));
+        EXPECT_EQ(sun.sunPath, c.path) << where;
+        EXPECT_EQ(sun.sunriseText, QStringLiteral(" --.-- UTC")) << where;
+        EXPECT_EQ(sun.sunsetText, QStringLiteral(" --.-- UTC")) << where;
+        EXPECT_EQ(sun.seasonName, QStringLiteral("Sommerzeit"));
+
+        computeSunTimes(sun, QStringLiteral("lokal"), QDate(2025, 7, 15));
+        EXPECT_EQ(sun.sunriseText, QStringLiteral(" --.-- Lokal")) << where;
+        EXPECT_EQ(sun.sunsetText, QStringLiteral(" --.-- Lokal")) << where;
+
+        computeSunTimes(sun, QStringLiteral("Lokal"), QDate(2025, 7, 15));
+        EXPECT_EQ(sun.sunriseText, QStringLiteral(" --.-- Lokal")) << where;
+    }
+    // Once the polar day is over the same place has times again.
+    planning::SunTimes sun = sunAt(QDate(2026, 6, 21), 70, 9);
+    computeSunTimes(sun, QStringLiteral("UTC"), QDate(2025, 7, 15));
+    sun.sunMonth = 8;
+    sun.sunDay = 15;
+    computeSunTimes(sun, QStringLiteral("UTC"), QDate(2025, 7, 15));
+    EXPECT_EQ(sun.sunPath, planning::SunPath::RisesAndSets);
+    EXPECT_TRUE(sun.sunriseText.contains(QLatin1Char('.')) &&
+                !sun.sunriseText.contains(QLatin1Char('-')))
+        << sun.sunriseText.toStdString();
+}
+
+TEST(SunTimes, PlaceLatitudeFromTheRecordAndFiftyOneWhereItIsUnknown) {
+    const struct {
+        const char* placeText;
+        double latitude;
+        double longitude;
+    } cases[] = {
+        {"Bergwiese            4730N 1115E", 47.5, 11.25},
+        {"Nordheim             5430N 0900E", 54.5, 9},
+        {"unbekannter Platz    ????N ????E", 51, 0},
+        {"Halbbekannt          ????N 0900E", 51, 9},
+        {"Verschrieben         4?30N 0900E", 51, 9},
+        {"nix", 51, 0},
+    };
+    for (const auto& c : cases) {
+        planning::SunTimes sun;
+        sun.sunLatitude = 0;
+        planning::setSunPlace(sun, QString::fromUtf8(c.placeText));
+        EXPECT_DOUBLE_EQ(sun.sunLatitude, c.latitude) << c.placeText;
+        EXPECT_DOUBLE_EQ(sun.sunLongitude, c.longitude) << c.placeText;
+    }
+
+    // An unknown latitude gives the worked example's times at 51 degrees;
+    // so does a latitude that is not a number.
+    planning::SunTimes sun = sunAt(QDate(2024, 6, 21), 9);
+    planning::setSunPlace(sun, QStringLiteral("Halbbekannt          ????N 0900E"));
+    computeSunTimes(sun, QStringLiteral("UTC"), QDate(2024, 1, 10));
+    EXPECT_EQ(sun.sunriseText, QStringLiteral(" 3.09 UTC"));
+    EXPECT_EQ(sun.sunsetText, QStringLiteral(" 19.42 UTC"));
+    sun.sunLatitude = std::nan("");
+    sun.sunriseText.clear();
+    computeSunTimes(sun, QStringLiteral("UTC"), QDate(2024, 1, 10));
+    EXPECT_EQ(sun.sunriseText, QStringLiteral(" 3.09 UTC"));
 }
 
 TEST(SunTimes, NegativeMinutesEastOfTheReferenceMeridianBorrowFromTheHour) {

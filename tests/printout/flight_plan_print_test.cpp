@@ -310,7 +310,7 @@ TEST_F(FlightPlanPrintTest, ExtraPrintListsEachAirfieldOnceMovingUpForSkippedPoi
     EXPECT_EQ(lineAt(10670), QStringLiteral("4800N 0900E  GAFOR 61  Belag: Gras  Zulass: Mo/UL  "
                                             "Höhe (m):  450"));
     EXPECT_EQ(lineAt(10850),
-              QStringLiteral("Zoll: Ja  Sprit: Ja    SR : 3.09 UTC   SS : 19.42 UTC"));
+              QStringLiteral("Zoll: Ja  Sprit: Ja    SR : 3.24 UTC   SS : 19.27 UTC"));
     EXPECT_EQ(lineAt(11130),
               QStringLiteral("Nordheim              Freq: ???,???  Richt: ??  Lang (m): 650 "));
     EXPECT_EQ(lineAt(11310), QStringLiteral("4900N 1730E  GAFOR ??  Belag: ??  Zulass: ??  "
@@ -339,11 +339,38 @@ TEST_F(FlightPlanPrintTest, LocalTimesFollowTheTimeModeAndAnOwnStartPlaceIsSkipp
     const auto& page = print();
     // p = 2 after the skipped start: Y = 640, the first block's place.
     const CanvasOperation* times =
-        page.findText(QStringLiteral("Zoll: Ja  Sprit: Ja    SR : 5.09 Lokal   SS : 21.42 Lokal"));
+        page.findText(QStringLiteral("Zoll: Ja  Sprit: Ja    SR : 5.24 Lokal   SS : 21.27 Lokal"));
     ASSERT_NE(times, nullptr);
     EXPECT_EQ(times->y1, 10850);
     EXPECT_EQ(textAt(page, 700, 10490), QStringLiteral("EDXA  Hochfeld-Süd        "));
     EXPECT_EQ(textAt(page, 700, 9850 + 1280), QStringLiteral("(nichts)"));
+}
+
+TEST_F(FlightPlanPrintTest, EachAirfieldGetsTheSunTimesOfItsOwnLatitude) {
+    // Same longitude, seven degrees apart: at midsummer the coast has nearly
+    // forty minutes more daylight in the evening than the Alps.
+    state.print.printSize = QStringLiteral("Zusatz");
+    AirfieldFields alps;
+    alps.name = QStringLiteral("Bergwiese");
+    alps.coordinates = QStringLiteral("4735N 1100E");
+    AirfieldFields coast;
+    coast.name = QStringLiteral("Deichweide");
+    coast.coordinates = QStringLiteral("5430N 1100E");
+    AirfieldFields unknown;
+    unknown.name = QStringLiteral("Irgendwo");
+    unknown.coordinates = QStringLiteral("????N ????E");
+    state.routing.results.legCount = 2;
+    state.routing.route.routePointRecord[1] = airfield(alps);
+    state.routing.route.routePointRecord[2] = airfield(coast);
+    state.routing.route.routePointRecord[3] = airfield(unknown);
+    const auto& page = print();
+    EXPECT_EQ(textAt(page, 700, 10850),
+              QStringLiteral("Zoll: Ja  Sprit: Ja    SR : 3.18 UTC   SS : 19.17 UTC"));
+    EXPECT_EQ(textAt(page, 700, 11490),
+              QStringLiteral("Zoll: Ja  Sprit: Ja    SR : 2.40 UTC   SS : 19.55 UTC"));
+    // No position: the middle of the country, and 0 degrees east.
+    EXPECT_EQ(textAt(page, 700, 12130),
+              QStringLiteral("Zoll: Ja  Sprit: Ja    SR : 3.45 UTC   SS : 20.18 UTC"));
 }
 
 TEST(RunwayText, PairsAndUnknown) {
