@@ -41,9 +41,11 @@ AirfieldRecord replaceField(const AirfieldRecord& record, int position, int widt
 
 namespace {
 
-int digitValue(const QString& text) {
-    return text.size() == 1 && text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('9')
-               ? text[0].digitValue()
+// A sum of the bits 1, 2 and 4 is one of the digits 0-7; "8" and "9" are
+// no such sum and set no bit, as the search and the map read them.
+int bitSum(const QString& text) {
+    return text.size() == 1 && text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('7')
+               ? text[0].unicode() - '0'
                : 0;
 }
 
@@ -55,11 +57,11 @@ double degreesAndMinutes(const QString& record, int position) {
 }  // namespace
 
 int approvalBits(const QString& record) {
-    return digitValue(approvalDigit(record));
+    return bitSum(approvalDigit(record));
 }
 
 int hazardBits(const QString& record) {
-    return digitValue(hazardsDigit(record));
+    return bitSum(hazardsDigit(record));
 }
 
 double latitudeOf(const QString& record) {

@@ -129,7 +129,9 @@ inline QString locationIndicator(const QString& record) {
     return fieldText(record, LOCATION_INDICATOR_FIELD);
 }
 
-// The approval and hazard digits as bit sums (blank and non-digits: 0).
+// The approval (position 47) and hazard (position 255) digits as bit sums:
+// the digits 0-7 give their value; blank, "8", "9", any other character and
+// a record that ends before the field give 0.
 int approvalBits(const QString& record);
 int hazardBits(const QString& record);
 inline constexpr int APPROVAL_ULTRALIGHT = 1;

@@ -1,5 +1,6 @@
 #include "common/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -24,25 +25,42 @@ QString spacedNumberText(double value) {
 }
 
 double valueOf(const QString& text) {
-    int position = 0;
-    const int length = int(text.size());
-    while (position < length &&
+    const auto isDigitAt = [&text](qsizetype at) {
+        return at < text.size() && text[at].unicode() >= '0' && text[at].unicode() <= '9';
+    };
+    qsizetype position = 0;
+    while (position < text.size() &&
            (text[position] == QLatin1Char(' ') || text[position] == QLatin1Char('\t'))) {
         ++position;
     }
     QByteArray number;
-    if (position < length &&
+    bool negative = false;
+    if (position < text.size() &&
         (text[position] == QLatin1Char('-') || text[position] == QLatin1Char('+'))) {
+        negative = text[position] == QLatin1Char('-');
         number += char(text[position].unicode());
         ++position;
     }
     bool anyDigit = false;
+    bool nonZeroDigit = false;
     bool point = false;
-    while (position < length) {
+    // The power of ten the number reaches without its exponent: the count
+    // of whole digits from the first that is not 0, or minus the count of
+    // zeros between the point and the first other digit.
+    long long magnitude = 0;
+    while (position < text.size()) {
         const QChar c = text[position];
-        if (c.unicode() >= '0' && c.unicode() <= '9') {
+        if (isDigitAt(position)) {
             number += char(c.unicode());
             anyDigit = true;
+            if (c != QLatin1Char('0')) {
+                nonZeroDigit = true;
+            }
+            if (!point && nonZeroDigit) {
+                ++magnitude;
+            } else if (point && !nonZeroDigit) {
+                --magnitude;
+            }
         } else if (c == QLatin1Char('.') && !point) {
             number += '.';
             point = true;
@@ -54,28 +72,45 @@ double valueOf(const QString& text) {
     if (!anyDigit) {
         return 0.0;
     }
-    // An exponent counts only when digits follow it ("1e" is 1).
-    if (position + 1 < length &&
+    // An exponent counts only when digits follow it ("1e" is 1). Its value is
+    // held at a size far beyond any double, however many digits it has.
+    constexpr long long EXPONENT_LIMIT = 100000;
+    if (position < text.size() &&
         (text[position] == QLatin1Char('e') || text[position] == QLatin1Char('E'))) {
-        int look = position + 1;
-        QByteArray exponent = "e";
-        if (text[look] == QLatin1Char('-') || text[look] == QLatin1Char('+')) {
-            exponent += char(text[look].unicode());
+        qsizetype look = position + 1;
+        bool negativeExponent = false;
+        if (look < text.size() &&
+            (text[look] == QLatin1Char('-') || text[look] == QLatin1Char('+'))) {
+            negativeExponent = text[look] == QLatin1Char('-');
             ++look;
         }
-        bool exponentDigit = false;
-        while (look < length && text[look].unicode() >= '0' && text[look].unicode() <= '9' &&
-               exponent.size() < 6) {
-            exponent += char(text[look].unicode());
-            exponentDigit = true;
-            ++look;
-        }
-        if (exponentDigit) {
-            number += exponent;
+        if (isDigitAt(look)) {
+            long long exponent = 0;
+            for (; isDigitAt(look); ++look) {
+                exponent = std::min(exponent * 10 + (text[look].unicode() - '0'), EXPONENT_LIMIT);
+            }
+            if (negativeExponent) {
+                exponent = -exponent;
+            }
+            number += 'e' + QByteArray::number(exponent);
+            magnitude += exponent;
         }
     }
-    const double value = number.toDouble();
-    return std::isfinite(value) ? value : 0.0;
+    if (!nonZeroDigit) {
+        return 0.0;  // also for "-0": no negative zero reaches the computations
+    }
+    bool ok = false;
+    const double value = number.toDouble(&ok);
+    if (ok && std::isfinite(value)) {
+        return value == 0.0 ? 0.0 : value;
+    }
+    // Out of the range of a double. Beyond the largest the value is held
+    // there with its sign, so every check of a range still refuses it;
+    // below the smallest it is 0.
+    if (magnitude > 0) {
+        return negative ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
+    }
+    return 0.0;
 }
 
 long long intPart(double value) {

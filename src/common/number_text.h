@@ -12,9 +12,12 @@ QString numberText(double value);
 // The same with the one blank that follows a number in running text and files.
 QString spacedNumberText(double value);
 
-// The value of the leading numeric part of a text after leading blanks:
-// an optional sign, digits with at most one decimal point and an optional
-// exponent. A text without such a part is 0 ("12abc" is 12, "abc" is 0).
+// The value of the leading numeric part of a text after leading blanks
+// (and tabs): an optional sign, digits with at most one decimal point and
+// an optional exponent ("e" or "E", an optional sign and digits). A text
+// without such a part is 0 ("12abc" is 12, "1,5" is 1, "abc" and "&H10"
+// are 0). Zero is never negative; a value beyond the range of a double is
+// held at the largest double with its sign, one too small for it is 0.
 double valueOf(const QString& text);
 
 // Int(x): the largest whole number not above x; held at the limits of long

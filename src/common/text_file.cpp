@@ -13,6 +13,34 @@ QString displayName(const QString& path) {
     return QFileInfo(path).fileName();
 }
 
+bool isBareFileName(const QString& name) {
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    if (name.isEmpty() || dot != name.lastIndexOf(QLatin1Char('.')) || dot == 0 ||
+        dot == name.size() - 1) {
+        return false;
+    }
+    for (const QChar c : name) {
+        const bool allowed = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+                             c == QLatin1Char('-') || c == QLatin1Char('_') ||
+                             c == QLatin1Char('.') ||
+                             (c.isLetter() && canEncodeWindows1252(QString(c)));
+        if (!allowed) {
+            return false;
+        }
+    }
+    // Windows opens a device for these names in every directory.
+    static const QStringList DEVICE_NAMES = {
+        QStringLiteral("CON"),  QStringLiteral("PRN"),  QStringLiteral("AUX"),
+        QStringLiteral("NUL"),  QStringLiteral("COM0"), QStringLiteral("COM1"),
+        QStringLiteral("COM2"), QStringLiteral("COM3"), QStringLiteral("COM4"),
+        QStringLiteral("COM5"), QStringLiteral("COM6"), QStringLiteral("COM7"),
+        QStringLiteral("COM8"), QStringLiteral("COM9"), QStringLiteral("LPT0"),
+        QStringLiteral("LPT1"), QStringLiteral("LPT2"), QStringLiteral("LPT3"),
+        QStringLiteral("LPT4"), QStringLiteral("LPT5"), QStringLiteral("LPT6"),
+        QStringLiteral("LPT7"), QStringLiteral("LPT8"), QStringLiteral("LPT9")};
+    return !DEVICE_NAMES.contains(dot < 0 ? name : name.left(dot), Qt::CaseInsensitive);
+}
+
 namespace {
 
 // Why QSaveFile could not start; its own error texts are English and name
@@ -27,6 +55,20 @@ QString openFailure(const QString& path) {
     }
     return QStringLiteral("im Ordner \"%1\" kann keine Datei angelegt werden")
         .arg(QDir::toNativeSeparators(target.absolutePath()));
+}
+
+// The first character of a line that Windows-1252 cannot hold, whole (a
+// character beyond the first 65536 takes two UTF-16 units); empty when
+// there is none.
+QString firstUnencodableCharacter(const QString& line) {
+    const QChar unit = firstUnencodable(line);
+    if (unit.isNull()) {
+        return QString();
+    }
+    const qsizetype at = line.indexOf(unit);
+    const bool pair =
+        unit.isHighSurrogate() && at + 1 < line.size() && line[at + 1].isLowSurrogate();
+    return line.mid(at, pair ? 2 : 1);
 }
 
 }  // namespace
@@ -83,7 +125,16 @@ FileSave writeTextLines(const QString& path, const QStringList& lines) {
             result.message = QStringLiteral(
                                  "Die Datei \"%1\" wurde nicht geschrieben: das Zeichen "
                                  "\"%2\" kann darin nicht gespeichert werden.")
-                                 .arg(displayName(path), firstUnencodable(line));
+                                 .arg(displayName(path), firstUnencodableCharacter(line));
+            return result;
+        }
+        if (line.contains(QLatin1Char('\n'))) {
+            result.ok = false;
+            result.message = QStringLiteral(
+                                 "Die Datei \"%1\" wurde nicht geschrieben: ein Eintrag "
+                                 "enthält einen Zeilenumbruch und würde die Zeilen der Datei "
+                                 "durcheinanderbringen.")
+                                 .arg(displayName(path));
             return result;
         }
         total += line.size() + 2;

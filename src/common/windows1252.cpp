@@ -24,6 +24,10 @@ int byteFor(char16_t unit) {
     return -1;
 }
 
+bool isUnassigned(char16_t unit) {
+    return unit == 0x81 || unit == 0x8D || unit == 0x8F || unit == 0x90 || unit == 0x9D;
+}
+
 }  // namespace
 
 QString decodeWindows1252(const QByteArray& bytes) {
@@ -66,6 +70,22 @@ QChar firstUnencodable(const QString& text) {
 
 bool canEncodeWindows1252(const QString& text) {
     return firstUnencodable(text).isNull();
+}
+
+QString firstCharacterOutsideWindows1252(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i].unicode();
+        if (byteFor(unit) < 0 || isUnassigned(unit)) {
+            const bool pair =
+                text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+            return text.mid(i, pair ? 2 : 1);
+        }
+    }
+    return QString();
+}
+
+bool fitsWindows1252(const QString& text) {
+    return firstCharacterOutsideWindows1252(text).isEmpty();
 }
 
 }  // namespace common

@@ -18,4 +18,16 @@ bool canEncodeWindows1252(const QString& text);
 // The first character that Windows-1252 cannot hold, or a null QChar.
 QChar firstUnencodable(const QString& text);
 
+// For text the user types: true when every character is one of the set.
+// The five bytes the set leaves unassigned (0x81, 0x8D, 0x8F, 0x90, 0x9D)
+// are read as the C1 controls of the same value so that a file holding them
+// is written back unchanged; those controls are no characters to type and
+// are refused here, as is everything canEncodeWindows1252() refuses.
+bool fitsWindows1252(const QString& text);
+
+// The first character fitsWindows1252() refuses, whole (a character beyond
+// the first 65536 takes two UTF-16 units), for a message; empty when there
+// is none.
+QString firstCharacterOutsideWindows1252(const QString& text);
+
 }  // namespace common

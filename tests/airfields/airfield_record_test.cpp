@@ -197,6 +197,52 @@ TEST(AirfieldRecord, GaforZoneTableInCodeOrder) {
     }
 }
 
+TEST(AirfieldRecord, ApprovalAndHazardDigitsAreSumsOfTheirBits) {
+    // Written by position, with digits on both sides of each field, so that
+    // reading a neighbour shows.
+    const auto recordWithDigits = [](QChar approval, QChar hazards) {
+        QString record(RECORD_LENGTH, QLatin1Char(' '));
+        record[45] = record[253] = QLatin1Char('6');
+        record[47] = record[255] = QLatin1Char('5');
+        record[47 - 1] = approval;
+        record[255 - 1] = hazards;
+        return record;
+    };
+    const struct {
+        char16_t digit;
+        int bits;
+    } cases[] = {{u'0', 0}, {u'1', 1}, {u'2', 2}, {u'3', 3},      {u'4', 4},     {u'5', 5},
+                 {u'6', 6}, {u'7', 7}, {u' ', 0}, {u'8', 0},      {u'9', 0},     {u'A', 0},
+                 {u'x', 0}, {u'?', 0}, {u'-', 0}, {u'\u00b3', 0}, {u'\u0663', 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(approvalBits(recordWithDigits(QChar(c.digit), QLatin1Char('4'))), c.bits)
+            << int(c.digit);
+        EXPECT_EQ(hazardBits(recordWithDigits(QLatin1Char('2'), QChar(c.digit))), c.bits)
+            << int(c.digit);
+    }
+
+    // "5": ultralight and powered aircraft, no gliders.
+    const int approval = approvalBits(recordWith({{APPROVAL_FIELD, QStringLiteral("5")}}));
+    EXPECT_TRUE(approval & APPROVAL_ULTRALIGHT);
+    EXPECT_FALSE(approval & APPROVAL_GLIDER);
+    EXPECT_TRUE(approval & APPROVAL_POWERED);
+    EXPECT_EQ(APPROVAL_ULTRALIGHT | APPROVAL_GLIDER | APPROVAL_POWERED, 7);
+
+    // A new record and a line of the older layout mark nothing.
+    EXPECT_EQ(approvalBits(NEW_RECORD), 0);
+    EXPECT_EQ(hazardBits(NEW_RECORD), 0);
+    EXPECT_EQ(hazardBits(normalizeRecord(QStringLiteral("Aalen"))), 0);
+
+    // A record that ends before the field or within it.
+    const QString upToApproval = recordWithDigits(QLatin1Char('3'), QLatin1Char('3'));
+    EXPECT_EQ(approvalBits(upToApproval.left(46)), 0);
+    EXPECT_EQ(approvalBits(upToApproval.left(47)), 3);
+    EXPECT_EQ(hazardBits(upToApproval.left(254)), 0);
+    EXPECT_EQ(hazardBits(upToApproval.left(255)), 3);
+    EXPECT_EQ(approvalBits(QString()), 0);
+    EXPECT_EQ(hazardBits(QString()), 0);
+}
+
 TEST(Collation, FoldsCaseUmlautsAndAccentsThenTheTextDecides) {
     // Each entry sorts before the next one.
     const QStringList ordered = {

@@ -125,17 +125,20 @@ TEST_F(DataFilesTest, EndWritesTheDatabaseAndReportsAFailedWrite) {
 }
 
 TEST_F(DataFilesTest, AnUnreadableDatabaseIsNeverReplaced) {
-    writeBytes("flughafn.dat", "Aalen\r\nlistenende\r\n");
-    QFile::setPermissions(path("flughafn.dat"), QFileDevice::WriteOwner);
-    if (QFileInfo(path("flughafn.dat")).isReadable()) {
-        GTEST_SKIP() << "the test runs with rights that read every file";
-    }
+    // A directory in the database's place cannot be read with any rights.
+    ASSERT_TRUE(QDir(dir()).mkdir("flughafn.dat"));
+    writeBytes("flughafn.dat/Aalen.dat", "Aalen\r\nlistenende\r\n");
     dialogs.answerYes();
     ASSERT_EQ(load(), StartupOutcome::Ready);
+    ASSERT_GE(dialogs.messages().size(), 3u);
     EXPECT_EQ(dialogs.messages()[2].title, QStringLiteral("Datei fehlerhaft"));
-    EXPECT_FALSE(saveAirfieldDatabase(state.dataDirectory, state.lists.airfieldList, dialogs).ok);
-    QFile::setPermissions(path("flughafn.dat"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    EXPECT_EQ(readBytes("flughafn.dat"), QByteArray("Aalen\r\nlistenende\r\n"));
+    EXPECT_TRUE(dialogs.messages()[2].text.contains(QStringLiteral("\"flughafn.dat\"")));
+    const common::FileSave saved =
+        saveAirfieldDatabase(state.dataDirectory, state.lists.airfieldList, dialogs);
+    EXPECT_FALSE(saved.ok);
+    EXPECT_TRUE(saved.message.contains(QStringLiteral("\"flughafn.dat\"")));
+    EXPECT_TRUE(QFileInfo(path("flughafn.dat")).isDir());
+    EXPECT_EQ(readBytes("flughafn.dat/Aalen.dat"), QByteArray("Aalen\r\nlistenende\r\n"));
 }
 
 }  // namespace

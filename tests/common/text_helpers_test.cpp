@@ -142,16 +142,17 @@ TEST_F(TextFileTest, FindsFileNamesWithoutRegardToCase) {
 }
 
 TEST_F(TextFileTest, AFileThatCannotBeReadIsNeverReplaced) {
-    writeBytes("orte.dat", " 1 \r\nGeheim\r\n");
-    QFile::setPermissions(path("orte.dat"), QFileDevice::WriteOwner);
-    if (QFileInfo(path("orte.dat")).isReadable()) {
-        GTEST_SKIP() << "the test runs with rights that read every file";
-    }
+    // A directory in the file's place cannot be read with any rights.
+    ASSERT_TRUE(QDir(dir()).mkdir("orte.dat"));
+    writeBytes("orte.dat/geheim", " 1 \r\nGeheim\r\n");
+    const auto loaded = common::readTextLines(path("orte.dat"));
+    EXPECT_FALSE(loaded.ok);
+    EXPECT_EQ(loaded.message, QStringLiteral("Die Datei \"orte.dat\" kann nicht gelesen werden."));
     const auto saved = common::writeTextLines(path("orte.dat"), {" 0 "});
-    QFile::setPermissions(path("orte.dat"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_FALSE(saved.ok);
     EXPECT_TRUE(saved.message.contains("orte.dat"));
-    EXPECT_EQ(readBytes("orte.dat"), QByteArray(" 1 \r\nGeheim\r\n"));
+    EXPECT_TRUE(QFileInfo(path("orte.dat")).isDir());
+    EXPECT_EQ(readBytes("orte.dat/geheim"), QByteArray(" 1 \r\nGeheim\r\n"));
 }
 
 }  // namespace

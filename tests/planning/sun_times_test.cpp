@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "planning/sun_times.h"
 
@@ -217,6 +218,42 @@ TEST(SunTimes, SeasonChangesForTheWholeLastSundayOfMarchAndOctober) {
         computeSunTimes(sun, QStringLiteral("UTC"), c.date);
         EXPECT_EQ(sun.seasonName,
                   c.offset == 1 ? QStringLiteral("Winterzeit") : QStringLiteral("Sommerzeit"));
+    }
+}
+
+TEST(SunTimes, SeasonChangesOnTheLastSundaysOfEveryYear) {
+    // The last Sundays of March and October; between them they fall on
+    // every day from the 25th to the 31st.
+    const struct {
+        int year;
+        int marchSunday;
+        int octoberSunday;
+    } years[] = {
+        {2024, 31, 27}, {2025, 30, 26}, {2026, 29, 25}, {2027, 28, 31},
+        {2028, 26, 29}, {2029, 25, 28}, {2030, 31, 27}, {2031, 30, 26},
+    };
+    for (const auto& y : years) {
+        for (const auto& [month, sunday, before, after] :
+             {std::tuple{3, y.marchSunday, 1, 2}, std::tuple{10, y.octoberSunday, 2, 1}}) {
+            const QDate lastSunday(y.year, month, sunday);
+            ASSERT_EQ(lastSunday.dayOfWeek(), Qt::Sunday) << y.year << "-" << month;
+            ASSERT_NE(lastSunday.addDays(7).month(), month) << y.year << "-" << month;
+            // From the 24th to the first of the next month, the day before and
+            // after the change included.
+            for (QDate date(y.year, month, 24); date <= QDate(y.year, month + 1, 1);
+                 date = date.addDays(1)) {
+                const int offset = date >= lastSunday ? after : before;
+                EXPECT_EQ(planning::utcOffsetHours(date), offset)
+                    << date.toString(Qt::ISODate).toStdString();
+                EXPECT_EQ(planning::seasonNameFor(date),
+                          offset == 1 ? QStringLiteral("Winterzeit") : QStringLiteral("Sommerzeit"))
+                    << date.toString(Qt::ISODate).toStdString();
+            }
+        }
+        EXPECT_EQ(planning::utcOffsetHours(QDate(y.year, 1, 1)), 1) << y.year;
+        EXPECT_EQ(planning::utcOffsetHours(QDate(y.year, 3, 1)), 1) << y.year;
+        EXPECT_EQ(planning::utcOffsetHours(QDate(y.year, 9, 30)), 2) << y.year;
+        EXPECT_EQ(planning::utcOffsetHours(QDate(y.year, 12, 31)), 1) << y.year;
     }
 }
 

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+
+#include "common/text_file.h"
+#include "support/temp_directory.h"
+
+namespace {
+
+TEST(BareFileName, TypedNamesNameOneFileInTheWorkingDirectory) {
+    const struct {
+        const char* name;
+        bool bare;
+    } cases[] = {
+        // Letters of the character set, digits, "-", "_" and one inner dot.
+        {"mein", true},
+        {"mein.rou", true},
+        {"a", true},
+        {"a.b", true},
+        {"2024", true},
+        {"Flug-1_a.rou", true},
+        {"-x", true},
+        {"äöüÄÖÜß", true},
+        {"Übersicht.rou", true},
+        {"ÉlanÇàñøåæ", true},
+        {"ŒŠŽœšžŸƒ", true},
+        {"CONSOLE", true},
+        {"COM10", true},
+        {"NUL1.rou", true},
+        // Nothing, blanks and dots in the wrong places.
+        {"", false},
+        {" ", false},
+        {"   ", false},
+        {"mein plan", false},
+        {" mein", false},
+        {"mein ", false},
+        {".", false},
+        {"..", false},
+        {".rou", false},
+        {".mein", false},
+        {"mein.", false},
+        {"a.b.c", false},
+        {"mein..rou", false},
+        // Paths and drives.
+        {"../mein", false},
+        {"a/b", false},
+        {"/etc/passwd", false},
+        {"a\\b", false},
+        {"\\\\server\\x", false},
+        {"C:mein", false},
+        {"mein:rou", false},
+        {"~", false},
+        // Characters a file system or a shell treats specially.
+        {"a*b", false},
+        {"a?b", false},
+        {"a\"b", false},
+        {"a<b", false},
+        {"a>b", false},
+        {"a|b", false},
+        {"a%b", false},
+        {"a$b", false},
+        {"a'b", false},
+        {"a,b", false},
+        {"a;b", false},
+        // Controls and invisible characters.
+        {"tab\tname", false},
+        {"mein\n", false},
+        {"mein\r", false},
+        {"\x01mein", false},
+        {"mein\x7f", false},
+        {"a\u0085b", false},
+        {"a\u00a0b", false},
+        {"a\u200bb", false},
+        {"a\u00adb", false},
+        // Letters and digits outside the character set, symbols inside it.
+        {"Łódź", false},
+        {"Ωmega", false},
+        {"Привет", false},
+        {"\u0661\u0662", false},
+        {"flug\U0001F6E9", false},
+        {"a€b", false},
+        {"a²", false},
+        {"a°b", false},
+        // Device names Windows opens in every directory.
+        {"CON", false},
+        {"con.rou", false},
+        {"Nul", false},
+        {"prn", false},
+        {"AUX.txt", false},
+        {"COM1", false},
+        {"lpt9.rou", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(common::isBareFileName(QString::fromUtf8(c.name)), c.bare) << c.name;
+    }
+    EXPECT_FALSE(common::isBareFileName(QStringLiteral("mein") + QChar(0)));
+    EXPECT_FALSE(common::isBareFileName(QString()));
+}
+
+class TextFileWriteTest : public support::TempDirectoryTest {};
+
+TEST_F(TextFileWriteTest, ALineFeedInsideALineIsRefusedAndTheOldFileStays) {
+    writeBytes("flughafn.dat", "Aalen\r\nlistenende\r\n");
+    for (const QString& line : {QStringLiteral("Aalen\nZell"), QStringLiteral("Aalen\r\n")}) {
+        const auto saved = common::writeTextLines(path("flughafn.dat"), {line, "listenende"});
+        EXPECT_FALSE(saved.ok);
+        EXPECT_TRUE(saved.message.startsWith(QStringLiteral("Die Datei \"flughafn.dat\"")))
+            << saved.message.toStdString();
+        EXPECT_TRUE(saved.message.contains(QStringLiteral("Zeilenumbruch")))
+            << saved.message.toStdString();
+        EXPECT_EQ(readBytes("flughafn.dat"), QByteArray("Aalen\r\nlistenende\r\n"));
+    }
+    // A carriage return alone reads back as it was written.
+    const QStringList lone = {QStringLiteral("a\rb"), QStringLiteral("c\r")};
+    ASSERT_TRUE(common::writeTextLines(path("cr.dat"), lone).ok);
+    EXPECT_EQ(common::readTextLines(path("cr.dat")).value, lone);
+}
+
+TEST_F(TextFileWriteTest, TheRefusedCharacterIsNamedWhole) {
+    const auto saved = common::writeTextLines(path("orte.dat"), {QStringLiteral("Flug 🛩 ab")});
+    EXPECT_FALSE(saved.ok);
+    EXPECT_EQ(saved.message,
+              QStringLiteral("Die Datei \"orte.dat\" wurde nicht geschrieben: das "
+                             "Zeichen \"🛩\" kann darin nicht gespeichert werden."));
+    EXPECT_FALSE(exists("orte.dat"));
+}
+
+}  // namespace
