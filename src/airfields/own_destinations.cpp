@@ -57,17 +57,6 @@ std::optional<QString> askCoordinate(platform::Dialogs& dialogs, const Coordinat
     }
 }
 
-// The character as the user typed it, also when it lies outside the 16-bit
-// range and takes two code units.
-QString firstUnencodableCharacter(const QString& text) {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (!common::canEncodeWindows1252(text.mid(i, 1))) {
-            return text.mid(i, text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1);
-        }
-    }
-    return QString();
-}
-
 std::optional<QString> askName(platform::Dialogs& dialogs) {
     for (;;) {
         const std::optional<QString> answer = dialogs.input(
@@ -80,12 +69,12 @@ std::optional<QString> askName(platform::Dialogs& dialogs) {
         if (answer->size() > NAME_FIELD.width) {
             continue;
         }
-        if (!common::canEncodeWindows1252(*answer)) {
+        if (!common::fitsWindows1252(*answer)) {
             dialogs.message(
                 QStringLiteral(
                     "Das Zeichen \"%1\" kann in der Datei \"%2\" nicht gespeichert werden. "
                     "Bitte geben Sie den Namen ohne dieses Zeichen ein.")
-                    .arg(firstUnencodableCharacter(*answer), PLACE_FILE),
+                    .arg(common::firstCharacterOutsideWindows1252(*answer), PLACE_FILE),
                 NAME_TITLE, platform::MB_STOP);
             continue;
         }

@@ -220,8 +220,8 @@ bool enterVariation(platform::Dialogs& dialogs, FlightParameters& flight,
             continue;
         }
         // The answer is written to "variat.dat" as typed.
-        const QChar unencodable = common::firstUnencodable(*answer);
-        if (!unencodable.isNull()) {
+        const QString unencodable = common::firstCharacterOutsideWindows1252(*answer);
+        if (!unencodable.isEmpty()) {
             dialogs.message(QStringLiteral("Das Zeichen \"%1\" kann in der Datei \"variat.dat\" "
                                            "nicht gespeichert werden. Bitte geben Sie die "
                                            "Variation ohne dieses Zeichen ein.")
