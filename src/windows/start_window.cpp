@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -113,6 +114,14 @@ void StartWindow::showProgramInfo() {
     if (registry_.isDefined(app::INFORMATION_PAGE)) {
         registry_.showModeless(app::INFORMATION_PAGE);
     }
+}
+
+void StartWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        Befehl1->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void StartWindow::closeEvent(QCloseEvent* event) {

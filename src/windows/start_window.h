@@ -33,6 +33,8 @@ class StartWindow : public QWidget {
   protected:
     // Before START nothing else is open: closing the start window ends the run.
     void closeEvent(QCloseEvent* event) override;
+    // Return and Enter press the default button, "START des Programmes".
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     app::WindowRegistry& registry_;

@@ -66,6 +66,14 @@ TEST_F(StartWindowTest, StartSetsTheRunsSettingsAndOpensTheMainWindow) {
     EXPECT_FALSE(mainWindow->isModal());
 }
 
+TEST_F(StartWindowTest, ReturnPressesStartWhereverTheFocusIs) {
+    registry.showModeless(QStringLiteral("Startform"));
+    control<QPushButton>("Befehl2")->setFocus();
+    QTest::keyClick(&startform(), Qt::Key_Return);
+    EXPECT_EQ(mainWindowLoads, 1);
+    EXPECT_FALSE(startform().isVisible());
+}
+
 TEST_F(StartWindowTest, HasTheControlsOfItsLayout) {
     EXPECT_EQ(startform().windowTitle(), QStringLiteral("         ZIRKAVO 4.0"));
     EXPECT_EQ(startform().size(), QSize(251, 327));
