@@ -14,7 +14,9 @@ enum MessageStyle : int {
     MB_EXCLAMATION = 48,  // OK with the exclamation icon
 };
 
-enum class Answer { Ok, Yes, No };
+// Cancelled: a Yes/No question left with Escape or its close button, which
+// is neither answer; callers take the question's safe answer.
+enum class Answer { Ok, Yes, No, Cancelled };
 
 inline const QString APPLICATION_TITLE = QStringLiteral("ZIRKAVO");
 
