@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages ZIRKAVO needs to build, run and test.
 set -euo pipefail
-packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev
+packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev libcups2-dev
           libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation poppler-utils clang-format
           python3)
 missing=()
