@@ -6,15 +6,14 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QSaveFile>
 #include <QSet>
 #include <QWidget>
 #include <algorithm>
 #include <utility>
 
-#include "platform/dialogs.h"
+#include "platform/qt/cups_print_system.h"
+#include "platform/qt/qt_dialogs.h"
 #include "platform/qt/twips.h"
 
 namespace platform {
@@ -78,6 +77,43 @@ QString pagesWritten(int pages, const QString& file) {
         .arg(file);
 }
 
+QString reasonEnding(const QString& reason) {
+    if (reason.isEmpty()) {
+        return QStringLiteral(".");
+    }
+    const bool ended = reason.endsWith(QLatin1Char('.')) || reason.endsWith(QLatin1Char('!'));
+    return QStringLiteral(": ") + reason + (ended ? QString() : QStringLiteral("."));
+}
+
+// Why the queue cannot take the pages now; empty when it can.
+QString queueProblem(const QString& queue, const QueueState& state) {
+    const QString printer = QStringLiteral("Der Drucker \"%1\" ").arg(queue);
+    if (!state.exists) {
+        return printer + QStringLiteral("wurde nicht gefunden.");
+    }
+    QString what;
+    if (!state.acceptingJobs && state.stopped) {
+        what = QStringLiteral("nimmt keine Aufträge an und ist angehalten");
+    } else if (!state.acceptingJobs) {
+        what = QStringLiteral("nimmt keine Aufträge an");
+    } else if (state.stopped) {
+        what = QStringLiteral("ist angehalten");
+    } else {
+        return QString();
+    }
+    return printer + what + reasonEnding(state.reason);
+}
+
+PrintSystem& systemPrintSystem() {
+    static CupsPrintSystem system;
+    return system;
+}
+
+Dialogs& systemDialogs() {
+    static QtDialogs dialogs;
+    return dialogs;
+}
+
 }  // namespace
 
 QString pdfFileName(const QString& documentName, const QDateTime& when) {
@@ -86,79 +122,132 @@ QString pdfFileName(const QString& documentName, const QDateTime& when) {
 }
 
 QtPrintJob::QtPrintJob(const QString& documentName, const QString& outputDirectory,
-                       PrintTarget target) {
-    if (target == PrintTarget::DefaultPrinter && !QPrinterInfo::defaultPrinter().isNull()) {
-        startPrinter(documentName);
-    } else {
-        startPdf(documentName, outputDirectory);
-    }
-    const double dpi = device_ ? device_->logicalDpiX() : TWIPS_PER_INCH;
-    canvas_ = std::make_unique<QtCanvas>(painter_, dpi / TWIPS_PER_INCH, WHITE);
-}
+                       PrintTarget target)
+    : QtPrintJob(documentName, outputDirectory,
+                 target == PrintTarget::DefaultPrinter ? &systemPrintSystem() : nullptr,
+                 target == PrintTarget::DefaultPrinter ? &systemDialogs() : nullptr) {}
 
-void QtPrintJob::startPdf(const QString& documentName, const QString& outputDirectory) {
-    pdfPath_ = freePdfPath(outputDirectory, documentName);
-    pathsInUse().insert(pdfPath_);
-    pdfFile_ = std::make_unique<QSaveFile>(pdfPath_);
-    if (!pdfFile_->open(QIODevice::WriteOnly)) {
-        startFailure_ = pdfFile_->errorString();
-        return;
+QtPrintJob::QtPrintJob(const QString& documentName, const QString& outputDirectory,
+                       PrintSystem* printSystem, Dialogs* dialogs)
+    : documentName_(documentName),
+      outputDirectory_(outputDirectory),
+      printSystem_(printSystem),
+      dialogs_(dialogs) {
+    chooseQueue();
+    // The page of a queue keeps the edges its printer cannot reach, as
+    // QPrinter lays it out for that printer.
+    QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(PDF_MARGIN_MM, PDF_MARGIN_MM, PDF_MARGIN_MM, PDF_MARGIN_MM),
+                       QPageLayout::Millimeter);
+    if (!queue_.isEmpty()) {
+        if (const std::optional<QMarginsF> margins = printSystem_->a4Margins(queue_)) {
+            layout = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, *margins,
+                                 QPageLayout::Point);
+        }
     }
-    pdfWriter_ = std::make_unique<QPdfWriter>(pdfFile_.get());
+    buffer_.setBuffer(&document_);
+    buffer_.open(QIODevice::WriteOnly);
+    pdfWriter_ = std::make_unique<QPdfWriter>(&buffer_);
     pdfWriter_->setTitle(documentName);
     pdfWriter_->setCreator(APPLICATION_TITLE);
-    pdfWriter_->setPageLayout(
-        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                    QMarginsF(PDF_MARGIN_MM, PDF_MARGIN_MM, PDF_MARGIN_MM, PDF_MARGIN_MM),
-                    QPageLayout::Millimeter));
-    device_ = pdfWriter_.get();
-    if (!painter_.begin(device_)) {
-        startFailure_ = QStringLiteral("PDF nicht angelegt");
-    }
+    pdfWriter_->setPageLayout(layout);
+    started_ = painter_.begin(pdfWriter_.get());
+    canvas_ =
+        std::make_unique<QtCanvas>(painter_, pdfWriter_->logicalDpiX() / TWIPS_PER_INCH, WHITE);
 }
 
-void QtPrintJob::startPrinter(const QString& documentName) {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    printerName_ = info.printerName();
-    printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    printer_->setDocName(documentName);
-    printer_->setPageSize(QPageSize(QPageSize::A4));
-    printer_->setPageOrientation(QPageLayout::Portrait);
-    printer_->setFullPage(false);
-    device_ = printer_.get();
-    if (!painter_.begin(device_)) {
-        startFailure_ = QStringLiteral("Drucker nicht bereit");
+void QtPrintJob::chooseQueue() {
+    if (printSystem_ == nullptr) {
+        noQueue_ = QStringLiteral("Kein Drucker gefunden");
+        return;
+    }
+    queue_ = printSystem_->defaultQueue();
+    if (!queue_.isEmpty()) {
+        return;
+    }
+    const QStringList queues = printSystem_->queues();
+    if (queues.size() == 1) {
+        queue_ = queues.first();
+    } else if (queues.isEmpty()) {
+        noQueue_ = QStringLiteral("Kein Drucker gefunden");
+    } else {
+        // Picking one of them could send the page to another room.
+        noQueue_ = QStringLiteral(
+                       "Kein Standarddrucker eingestellt (es sind mehrere Drucker "
+                       "eingerichtet: %1)")
+                       .arg(queues.join(QStringLiteral(", ")));
     }
 }
 
 QtPrintJob::~QtPrintJob() {
-    // The painter has to let go of the device before the device goes; an
-    // unfinished PDF is thrown away with its QSaveFile.
+    // The painter has to let go of the device before the device goes.
     if (painter_.isActive()) {
         painter_.end();
     }
     canvas_.reset();
     pdfWriter_.reset();
-    printer_.reset();
-    pdfFile_.reset();
-    pathsInUse().remove(pdfPath_);
 }
 
 QSizeF QtPrintJob::pageSizeTwips() const {
-    if (!device_) {
-        return {};
-    }
     const double scale = canvas_->unitsPerTwip();
-    return QSizeF(device_->width() / scale, device_->height() / scale);
+    return QSizeF(pdfWriter_->width() / scale, pdfWriter_->height() / scale);
 }
 
 void QtPrintJob::newPage() {
     if (finished_ || !painter_.isActive()) {
         return;
     }
-    device_->newPage();
+    pdfWriter_->newPage();
     ++pageCount_;
     canvas_->moveTo(0, 0);
+}
+
+bool QtPrintJob::writePdf(const QString& path) const {
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(document_) == document_.size() &&
+           file.commit();
+}
+
+PrintOutcome QtPrintJob::writeInstead() const {
+    const QString path = freePdfPath(outputDirectory_, documentName_);
+    const QString file = QFileInfo(path).fileName();
+    if (!writePdf(path)) {
+        return {false, QString(),
+                noQueue_ + QStringLiteral(", und die Datei \"%1\" konnte nicht geschrieben werden.")
+                               .arg(file)};
+    }
+    return {true, file, noQueue_ + QStringLiteral(". ") + pagesWritten(pageCount_, file)};
+}
+
+PrintOutcome QtPrintJob::offerPdf(const QString& problem) const {
+    const QString path = freePdfPath(outputDirectory_, documentName_);
+    const QString file = QFileInfo(path).fileName();
+    // Another job must not take the name while the question is open.
+    pathsInUse().insert(path);
+    const QString offer =
+        pageCount_ == 1
+            ? QStringLiteral("Soll die Seite stattdessen in die Datei \"%1\" geschrieben werden?")
+                  .arg(file)
+            : QStringLiteral(
+                  "Sollen die %1 Seiten stattdessen in die Datei \"%2\" geschrieben werden?")
+                  .arg(pageCount_)
+                  .arg(file);
+    const Answer answer = dialogs_ != nullptr
+                              ? dialogs_->message(problem + QStringLiteral("\n\n") + offer,
+                                                  QStringLiteral("Drucken"), MB_YES_NO_STOP)
+                              : Answer::No;
+    PrintOutcome outcome;
+    if (answer != Answer::Yes) {
+        outcome = {false, QString(),
+                   QStringLiteral("Es wurde nichts gedruckt und keine Datei geschrieben.")};
+    } else if (writePdf(path)) {
+        outcome = {true, file, pagesWritten(pageCount_, file)};
+    } else {
+        outcome = {false, QString(),
+                   QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(file)};
+    }
+    pathsInUse().remove(path);
+    return outcome;
 }
 
 PrintOutcome QtPrintJob::finish() {
@@ -166,31 +255,48 @@ PrintOutcome QtPrintJob::finish() {
         return outcome_;
     }
     finished_ = true;
-    const bool drawn = painter_.isActive() && painter_.end();
-    if (toPdf()) {
-        const QString file = QFileInfo(pdfPath_).fileName();
-        const bool written = drawn && startFailure_.isEmpty() && pdfFile_->commit();
-        outcome_.pdfFile = written ? file : QString();
-        outcome_.ok = written;
+    // The PDF is complete once the painter has ended.
+    const bool laidOut = started_ && painter_.end();
+    if (!laidOut) {
+        outcome_.ok = false;
         outcome_.message =
-            written ? QStringLiteral("Kein Drucker gefunden. ") + pagesWritten(pageCount_, file)
-                    : QStringLiteral(
-                          "Kein Drucker gefunden, und die Datei \"%1\" konnte nicht "
-                          "geschrieben werden.")
-                          .arg(file);
-    } else {
-        outcome_.ok = drawn && startFailure_.isEmpty();
-        outcome_.message =
-            outcome_.ok
-                ? QStringLiteral("Der Ausdruck wurde an den Drucker \"%1\" gegeben.")
-                      .arg(printerName_)
-                : QStringLiteral("Der Drucker \"%1\" konnte nicht drucken.").arg(printerName_);
+            queue_.isEmpty()
+                ? noQueue_ + QStringLiteral(", und die Seite konnte nicht angelegt werden.")
+                : QStringLiteral("Der Drucker \"%1\" konnte nicht drucken.").arg(queue_);
+        return outcome_;
     }
+    if (queue_.isEmpty()) {
+        outcome_ = writeInstead();
+        return outcome_;
+    }
+    QString problem = queueProblem(queue_, printSystem_->queueState(queue_));
+    if (problem.isEmpty()) {
+        const JobSubmission job = printSystem_->submitPdf(queue_, documentName_, document_);
+        if (job.accepted) {
+            outcome_ = {
+                true, QString(),
+                QStringLiteral("Der Ausdruck wurde an den Drucker \"%1\" gegeben.").arg(queue_)};
+            return outcome_;
+        }
+        problem = QStringLiteral("Der Drucker \"%1\" hat den Auftrag abgelehnt").arg(queue_) +
+                  reasonEnding(job.reason);
+    }
+    outcome_ = offerPdf(problem);
     return outcome_;
 }
 
 QtPrinter::QtPrinter(QString outputDirectory, PrintTarget target)
-    : outputDirectory_(std::move(outputDirectory)), target_(target) {}
+    : outputDirectory_(std::move(outputDirectory)) {
+    if (target == PrintTarget::DefaultPrinter) {
+        printSystem_ = &systemPrintSystem();
+        dialogs_ = &systemDialogs();
+    }
+}
+
+QtPrinter::QtPrinter(QString outputDirectory, PrintSystem& printSystem, Dialogs& dialogs)
+    : outputDirectory_(std::move(outputDirectory)),
+      printSystem_(&printSystem),
+      dialogs_(&dialogs) {}
 
 QStringList QtPrinter::fontNames() const {
     QStringList names;
@@ -203,7 +309,7 @@ QStringList QtPrinter::fontNames() const {
 }
 
 std::unique_ptr<PrintJob> QtPrinter::startJob(const QString& documentName) {
-    return std::make_unique<QtPrintJob>(documentName, outputDirectory_, target_);
+    return std::make_unique<QtPrintJob>(documentName, outputDirectory_, printSystem_, dialogs_);
 }
 
 bool printHardcopy(PrintJob& job, QWidget& window) {

@@ -1,33 +1,42 @@
 #pragma once
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QDateTime>
 #include <QPainter>
 #include <QSizeF>
 #include <QString>
 #include <memory>
 
+#include "platform/dialogs.h"
 #include "platform/print_job.h"
+#include "platform/qt/print_system.h"
 #include "platform/qt/qt_canvas.h"
 
-class QPagedPaintDevice;
 class QPdfWriter;
-class QPrinter;
-class QSaveFile;
 class QWidget;
 
 namespace platform {
 
 enum class PrintTarget {
-    DefaultPrinter,  // the system's default printer; a PDF when there is none
+    DefaultPrinter,  // the system's print queues; a PDF when there is none to use
     PdfOnly,         // always a PDF (tests, machines without a print system)
 };
 
-// One print job on A4: the default printer's, or a PDF written through
-// QSaveFile into the output directory, so a failed job leaves no
-// half-written file. The page canvas starts at the top left of the
+// One print job on A4. Its pages are laid out as a PDF; finish() hands
+// them to a print queue — the default queue, or the only one when none is
+// the default — or writes them through QSaveFile into the output directory
+// when there is no queue to use, so a failed job leaves no half-written
+// file. A queue that is missing, refuses jobs or is stopped, and a job the
+// queue turns down, are named in a question whether the pages are to be
+// written to a PDF instead. The page canvas starts at the top left of the
 // printable area.
 class QtPrintJob final : public PrintJob {
   public:
+    // Without a print system the job is a PDF.
+    QtPrintJob(const QString& documentName, const QString& outputDirectory,
+               PrintSystem* printSystem, Dialogs* dialogs);
+    // DefaultPrinter: the system's print queues, questions in message boxes.
     QtPrintJob(const QString& documentName, const QString& outputDirectory, PrintTarget target);
     ~QtPrintJob() override;
     QtPrintJob(const QtPrintJob&) = delete;
@@ -42,38 +51,48 @@ class QtPrintJob final : public PrintJob {
     QSizeF pageSizeTwips() const;
     double printableWidthTwips() const override { return pageSizeTwips().width(); }
     int pageCount() const { return pageCount_; }
-    bool toPdf() const { return !pdfPath_.isEmpty(); }
+    bool toPdf() const { return queue_.isEmpty(); }
+    // The queue the pages go to; empty for a PDF.
+    const QString& queue() const { return queue_; }
 
   private:
-    void startPdf(const QString& documentName, const QString& outputDirectory);
-    void startPrinter(const QString& documentName);
+    void chooseQueue();
+    PrintOutcome writeInstead() const;
+    PrintOutcome offerPdf(const QString& problem) const;
+    bool writePdf(const QString& path) const;
 
-    std::unique_ptr<QSaveFile> pdfFile_;
+    QString documentName_;
+    QString outputDirectory_;
+    PrintSystem* printSystem_ = nullptr;
+    Dialogs* dialogs_ = nullptr;
+    QString queue_;
+    QString noQueue_;  // why there is no queue to use, for the message
+    QByteArray document_;
+    QBuffer buffer_;
     std::unique_ptr<QPdfWriter> pdfWriter_;
-    std::unique_ptr<QPrinter> printer_;
-    QPagedPaintDevice* device_ = nullptr;
     QPainter painter_;
     std::unique_ptr<QtCanvas> canvas_;
-    QString pdfPath_;
-    QString printerName_;
-    QString startFailure_;
+    bool started_ = false;
     int pageCount_ = 1;
     bool finished_ = false;
     PrintOutcome outcome_;
 };
 
-// The system's printer, or PDF files in `outputDirectory` (the data
-// directory) when the system has none.
+// The system's print queues, or PDF files in `outputDirectory` (the data
+// directory) when the system has none to use.
 class QtPrinter final : public Printer {
   public:
+    // DefaultPrinter: the system's print queues, questions in message boxes.
     explicit QtPrinter(QString outputDirectory, PrintTarget target = PrintTarget::DefaultPrinter);
+    QtPrinter(QString outputDirectory, PrintSystem& printSystem, Dialogs& dialogs);
 
     QStringList fontNames() const override;
     std::unique_ptr<PrintJob> startJob(const QString& documentName) override;
 
   private:
     QString outputDirectory_;
-    PrintTarget target_;
+    PrintSystem* printSystem_ = nullptr;
+    Dialogs* dialogs_ = nullptr;
 };
 
 // The bare name of the PDF for a document printed at `when`:

@@ -7,6 +7,8 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -90,15 +92,128 @@ TEST(QtDialogsTest, MessageStylesGiveTheirButtonsIconsAndAnswers) {
     }
 }
 
-TEST(QtDialogsTest, UntitledBoxesShowTheProgramNameAndEscapeMeansNo) {
+// Escape goes to the focused button first and reaches the box from there,
+// as a key typed by the user does.
+void pressEscape(QWidget* modal) {
+    QWidget* target = modal->focusWidget() != nullptr ? modal->focusWidget() : modal;
+    QTest::keyClick(target, Qt::Key_Escape);
+}
+
+TEST(QtDialogsTest, QuestionsLeftWithoutAnAnswerAreCancelledNotNo) {
+    const struct {
+        const char* how;
+        std::function<void(QWidget*)> leave;
+    } ways[] = {
+        {"Escape", pressEscape},
+        {"close button", [](QWidget* modal) { modal->close(); }},
+        {"reject", [](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); }},
+    };
     platform::QtDialogs dialogs;
-    QString title;
-    whenModalOpens([&](QWidget* modal) {
-        title = modal->windowTitle();
-        qobject_cast<QMessageBox*>(modal)->reject();
+    for (const auto& way : ways) {
+        for (const int style : {4, 20}) {
+            QString title;
+            whenModalOpens([&](QWidget* modal) {
+                title = modal->windowTitle();
+                way.leave(modal);
+            });
+            EXPECT_EQ(dialogs.message(QStringLiteral("Wirklich löschen?"), QString(), style),
+                      Answer::Cancelled)
+                << way.how << ", style " << style;
+            EXPECT_EQ(title, QStringLiteral("ZIRKAVO")) << "an untitled box shows the program name";
+        }
+    }
+    // Return still takes the default answer.
+    whenModalOpens([](QWidget* modal) {
+        QTest::keyClick(modal->focusWidget() ? modal->focusWidget() : modal, Qt::Key_Return);
     });
-    EXPECT_EQ(dialogs.message(QStringLiteral("Wirklich löschen?"), QString(), 4), Answer::No);
-    EXPECT_EQ(title, QStringLiteral("ZIRKAVO"));
+    EXPECT_EQ(dialogs.message(QStringLiteral("Speichern?"), QString(), 4), Answer::Yes);
+    for (const int style : {0, 16, 48}) {
+        whenModalOpens(pressEscape);
+        EXPECT_EQ(dialogs.message(QStringLiteral("Gespeichert."), QString(), style), Answer::Ok)
+            << "style " << style;
+    }
+}
+
+// Two windows side by side; the one in front asks.
+class BoxPlacementTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        left.setGeometry(20, 30, 300, 200);
+        right.setGeometry(420, 250, 360, 300);
+        left.show();
+        right.show();
+    }
+    static void bringToFront(QWidget& window) {
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    // Where the next box opens, and on whom.
+    struct Placement {
+        QWidget* parent = nullptr;
+        QPoint centre;
+    };
+    static void recordPlacement(Placement& placement) {
+        whenModalOpens([&placement](QWidget* modal) {
+            placement.parent = modal->parentWidget();
+            placement.centre = modal->frameGeometry().center();
+            qobject_cast<QDialog*>(modal)->reject();
+        });
+    }
+
+    QWidget left;
+    QWidget right;
+};
+
+void expectNear(QPoint actual, QPoint expected, const char* what) {
+    EXPECT_LE((actual - expected).manhattanLength(), 2)
+        << what << ": at " << actual.x() << "," << actual.y() << " instead of " << expected.x()
+        << "," << expected.y();
+}
+
+TEST_F(BoxPlacementTest, BoxesOpenCentredOnTheWindowThatAsks) {
+    platform::QtDialogs dialogs;
+    for (QWidget* window : {&left, &right, &left}) {
+        bringToFront(*window);
+        Placement placement;
+        recordPlacement(placement);
+        dialogs.message(QStringLiteral("Die Datei fehlt."), QString(), 16);
+        EXPECT_EQ(placement.parent, window);
+        expectNear(placement.centre, window->frameGeometry().center(), "message box");
+
+        recordPlacement(placement);
+        dialogs.input(QStringLiteral("Geben Sie die TAS ein"), QString(), QStringLiteral("90"));
+        EXPECT_EQ(placement.parent, window);
+        expectNear(placement.centre, window->frameGeometry().center(), "input box");
+    }
+}
+
+TEST_F(BoxPlacementTest, WithoutAWindowInFrontTheBoxIsCentredOnTheScreen) {
+    left.hide();
+    right.hide();
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    platform::QtDialogs dialogs;
+    Placement placement;
+    recordPlacement(placement);
+    dialogs.message(QStringLiteral("Die Datei fehlt."), QString(), 16);
+    EXPECT_EQ(placement.parent, nullptr);
+    expectNear(placement.centre, QGuiApplication::primaryScreen()->availableGeometry().center(),
+               "message box");
+}
+
+TEST_F(BoxPlacementTest, ABoxOverAWindowAtTheEdgeStaysOnTheScreen) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    right.setGeometry(screen.right() - 40, screen.bottom() - 30, 60, 40);
+    bringToFront(right);
+    platform::QtDialogs dialogs;
+    QRect box;
+    whenModalOpens([&box](QWidget* modal) {
+        box = modal->frameGeometry();
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    dialogs.message(QStringLiteral("Eine lange Meldung, die breiter ist als das Fenster."),
+                    QString(), 0);
+    EXPECT_TRUE(screen.contains(box))
+        << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
 }
 
 TEST(QtDialogsTest, InputBoxProposesATextAndCancelGivesNothing) {

@@ -11,12 +11,16 @@
 
 #include "platform/qt/control_style.h"
 #include "support/kept_print_job.h"
+#include "support/scripted_dialogs.h"
+#include "support/scripted_print_system.h"
 #include "support/temp_directory.h"
 
 namespace {
 
+using platform::PrintOutcome;
 using platform::PrintTarget;
 using platform::QtPrinter;
+using platform::QueueState;
 
 int pageObjects(const QByteArray& pdf) {
     static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
@@ -89,6 +93,221 @@ TEST_F(QtPrinterTest, UnfinishedOrFailedJobsLeaveNoFile) {
     EXPECT_TRUE(outcome.pdfFile.isEmpty());
     EXPECT_TRUE(outcome.message.contains(QStringLiteral("konnte nicht geschrieben werden")))
         << outcome.message.toStdString();
+}
+
+// A printer on a scripted print system; the questions it asks go to
+// scripted dialogs.
+class PrintQueueTest : public QtPrinterTest {
+  protected:
+    PrintQueueTest() {
+        system.queueNames = {QStringLiteral("Büro"), QStringLiteral("Halle")};
+        system.defaultName = QStringLiteral("Büro");
+    }
+    PrintOutcome printPages(int pages, platform::Dialogs& asked) {
+        QtPrinter printer(dir(), system, asked);
+        auto job = printer.startJob(QStringLiteral("Flugplan"));
+        for (int page = 1; page <= pages; ++page) {
+            if (page > 1) {
+                job->newPage();
+            }
+            job->page().print(QStringLiteral("Seite %1").arg(page));
+        }
+        return job->finish();
+    }
+    PrintOutcome printPages(int pages) { return printPages(pages, dialogs); }
+
+    support::ScriptedPrintSystem system;
+    support::ScriptedDialogs dialogs;
+};
+
+TEST_F(PrintQueueTest, TheDefaultQueueOrTheOnlyOneGetsThePagesAsOneDocument) {
+    const struct {
+        QStringList queues;
+        QString defaultQueue;
+        QString expected;
+    } cases[] = {
+        {{QStringLiteral("Büro"), QStringLiteral("Halle")},
+         QStringLiteral("Halle"),
+         QStringLiteral("Halle")},
+        {{QStringLiteral("Halle")}, QString(), QStringLiteral("Halle")},
+    };
+    for (const auto& c : cases) {
+        system.queueNames = c.queues;
+        system.defaultName = c.defaultQueue;
+        system.sent.clear();
+        const PrintOutcome outcome = printPages(2);
+
+        EXPECT_TRUE(outcome.ok) << outcome.message.toStdString();
+        EXPECT_TRUE(outcome.pdfFile.isEmpty());
+        EXPECT_EQ(
+            outcome.message,
+            QStringLiteral("Der Ausdruck wurde an den Drucker \"%1\" gegeben.").arg(c.expected));
+        ASSERT_EQ(system.sent.size(), 1u);
+        EXPECT_EQ(system.sent[0].queue, c.expected);
+        EXPECT_EQ(system.sent[0].title, QStringLiteral("Flugplan"));
+        EXPECT_TRUE(system.sent[0].pdf.startsWith("%PDF"));
+        EXPECT_EQ(pageObjects(system.sent[0].pdf), 2);
+        EXPECT_EQ(system.asked, QStringList{c.expected}) << "the queue is checked before sending";
+        system.asked.clear();
+    }
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_TRUE(pdfs().isEmpty());
+}
+
+TEST_F(PrintQueueTest, WithoutAQueueToUseThePagesBecomeAPdfAndTheMessageSaysWhy) {
+    const struct {
+        QStringList queues;
+        QString reason;
+    } cases[] = {
+        {{QStringLiteral("Büro"), QStringLiteral("Halle")},
+         QStringLiteral("Kein Standarddrucker eingestellt (es sind mehrere Drucker "
+                        "eingerichtet: Büro, Halle). ")},
+        {{}, QStringLiteral("Kein Drucker gefunden. ")},
+    };
+    for (const auto& c : cases) {
+        system.queueNames = c.queues;
+        system.defaultName.clear();
+        const PrintOutcome outcome = printPages(1);
+
+        ASSERT_TRUE(outcome.ok) << outcome.message.toStdString();
+        EXPECT_EQ(outcome.message,
+                  c.reason + QStringLiteral("Die Seite wurde in die Datei \"%1\" geschrieben.")
+                                 .arg(outcome.pdfFile));
+        EXPECT_TRUE(pdfs().contains(outcome.pdfFile));
+        EXPECT_EQ(pageObjects(readBytes(outcome.pdfFile)), 1);
+    }
+    EXPECT_TRUE(system.sent.empty());
+    EXPECT_TRUE(dialogs.messages().empty());
+}
+
+// Answers every question by leaving it with Escape.
+class EscapingDialogs : public platform::Dialogs {
+  public:
+    int questions = 0;
+    platform::Answer message(const QString&, const QString&, int) override {
+        ++questions;
+        return platform::Answer::Cancelled;
+    }
+    std::optional<QString> input(const QString&, const QString&, const QString&) override {
+        return std::nullopt;
+    }
+};
+
+struct QueueProblem {
+    const char* what;
+    QueueState state;
+    platform::JobSubmission answer;
+    QString problem;
+    bool sent;
+};
+
+TEST_F(PrintQueueTest, AQueueThatCannotPrintIsNamedWithItsReasonAndAPdfIsOffered) {
+    const platform::JobSubmission taken{true, 17, QString()};
+    const QueueProblem problems[] = {
+        {"refuses jobs",
+         {true, false, false, QStringLiteral("Papierfach leer")},
+         taken,
+         QStringLiteral("Der Drucker \"Büro\" nimmt keine Aufträge an: Papierfach leer."),
+         false},
+        {"stopped",
+         {true, true, true, QStringLiteral("Wartung bis 14 Uhr.")},
+         taken,
+         QStringLiteral("Der Drucker \"Büro\" ist angehalten: Wartung bis 14 Uhr."),
+         false},
+        {"both, without a reason",
+         {true, false, true, QString()},
+         taken,
+         QStringLiteral("Der Drucker \"Büro\" nimmt keine Aufträge an und ist angehalten."),
+         false},
+        {"gone", {}, taken, QStringLiteral("Der Drucker \"Büro\" wurde nicht gefunden."), false},
+        {"refuses the job",
+         {true, true, false, QString()},
+         {false, 0, QStringLiteral("Destination \"Büro\" is not accepting jobs.")},
+         QStringLiteral("Der Drucker \"Büro\" hat den Auftrag abgelehnt: Destination \"Büro\" is "
+                        "not accepting jobs."),
+         true},
+        {"aborts the job at once",
+         {true, true, false, QString()},
+         {false, 23, QString()},
+         QStringLiteral("Der Drucker \"Büro\" hat den Auftrag abgelehnt."),
+         true},
+    };
+    for (const QueueProblem& p : problems) {
+        SCOPED_TRACE(p.what);
+        system.states[QStringLiteral("Büro")] = p.state;
+        system.answer = p.answer;
+
+        system.sent.clear();
+        dialogs.answerYes();
+        const PrintOutcome written = printPages(1);
+        EXPECT_EQ(system.sent.size(), p.sent ? 1u : 0u);
+        ASSERT_FALSE(dialogs.messages().empty());
+        const support::ShownMessage question = dialogs.messages().back();
+        EXPECT_EQ(question.text, p.problem + QStringLiteral("\n\nSoll die Seite stattdessen in die "
+                                                            "Datei \"%1\" geschrieben werden?")
+                                                 .arg(written.pdfFile));
+        EXPECT_EQ(question.title, QStringLiteral("Drucken"));
+        EXPECT_EQ(question.style, platform::MB_YES_NO_STOP);
+        ASSERT_TRUE(written.ok) << written.message.toStdString();
+        EXPECT_EQ(written.message,
+                  QStringLiteral("Die Seite wurde in die Datei \"%1\" geschrieben.")
+                      .arg(written.pdfFile));
+        EXPECT_EQ(pdfs(), QStringList{written.pdfFile});
+        EXPECT_EQ(pageObjects(readBytes(written.pdfFile)), 1);
+        QFile::remove(path(written.pdfFile));
+
+        dialogs.answerNo();
+        EscapingDialogs escaping;
+        for (const PrintOutcome& declined : {printPages(1), printPages(1, escaping)}) {
+            EXPECT_FALSE(declined.ok) << "the window that printed stays open";
+            EXPECT_TRUE(declined.pdfFile.isEmpty());
+            EXPECT_EQ(declined.message,
+                      QStringLiteral("Es wurde nichts gedruckt und keine Datei geschrieben."));
+        }
+        EXPECT_EQ(escaping.questions, 1);
+        EXPECT_TRUE(pdfs().isEmpty());
+    }
+    EXPECT_TRUE(dialogs.scriptUsedUp());
+}
+
+TEST_F(PrintQueueTest, APdfOfferedForSeveralPagesSaysSoAndAFailedWriteIsReported) {
+    system.states[QStringLiteral("Büro")] = {true, false, false, QString()};
+    dialogs.answerYes();
+    QtPrinter nowhere(path(QStringLiteral("fehlt/ganz")), system, dialogs);
+    auto job = nowhere.startJob(QStringLiteral("Winddreieck"));
+    job->newPage();
+    job->newPage();
+    const PrintOutcome outcome = job->finish();
+
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    const QString question = dialogs.messages()[0].text;
+    EXPECT_TRUE(
+        question.contains(QStringLiteral("Sollen die 3 Seiten stattdessen in die Datei "
+                                         "\"winddreieck-")))
+        << question.toStdString();
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_TRUE(outcome.pdfFile.isEmpty());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Die Datei \"winddreieck-[-0-9]+\\.pdf\" "
+                                                  "konnte nicht geschrieben werden\\.$"))
+                    .match(outcome.message)
+                    .hasMatch())
+        << outcome.message.toStdString();
+}
+
+TEST_F(PrintQueueTest, APageForAQueueKeepsTheEdgesItsPrinterCannotReach) {
+    constexpr double TWIPS_PER_POINT = 20;
+    constexpr double A4_WIDTH_TWIPS = 595 * TWIPS_PER_POINT;  // as Qt rounds A4 to points
+    constexpr double A4_HEIGHT_TWIPS = 842 * TWIPS_PER_POINT;
+    constexpr double QUARTER_INCH = 360;
+    system.margins = QMarginsF(12, 18, 12, 24);
+    platform::QtPrintJob queued(QStringLiteral("Flugplan"), dir(), &system, &dialogs);
+    EXPECT_NEAR(queued.pageSizeTwips().width(), A4_WIDTH_TWIPS - 24 * TWIPS_PER_POINT, 3);
+    EXPECT_NEAR(queued.pageSizeTwips().height(), A4_HEIGHT_TWIPS - 42 * TWIPS_PER_POINT, 3);
+
+    system.margins.reset();
+    platform::QtPrintJob unknown(QStringLiteral("Flugplan"), dir(), &system, &dialogs);
+    EXPECT_NEAR(unknown.pageSizeTwips().width(), A4_WIDTH_TWIPS - 2 * QUARTER_INCH, 3);
+    EXPECT_NEAR(unknown.pageSizeTwips().height(), A4_HEIGHT_TWIPS - 2 * QUARTER_INCH, 3);
 }
 
 TEST(PdfFileNameTest, IsABareNameMadeFromTheDocumentName) {
