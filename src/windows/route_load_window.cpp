@@ -28,7 +28,9 @@ constexpr double WINDOW_HEIGHT = 5265;
 RouteLoadWindow::RouteLoadWindow(app::WindowRegistry& registry) : registry_(registry) {
     buildControls();
     listFiles();
-    connect(Datei1, &QListWidget::currentItemChanged, this, [this] { chooseFile(); });
+    // A file counts as chosen when it is selected; the focus alone marks an
+    // entry without choosing it.
+    connect(Datei1, &QListWidget::itemSelectionChanged, this, [this] { chooseFile(); });
     connect(Datei1, &QListWidget::itemDoubleClicked, this, [this] { load(); });
     connect(Befehl1, &QPushButton::clicked, this, [this] { load(); });
     connect(Befehl2, &QPushButton::clicked, this, [this] { reject(); });
@@ -93,8 +95,13 @@ void RouteLoadWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
+QListWidgetItem* RouteLoadWindow::chosenItem() const {
+    const QList<QListWidgetItem*> selected = Datei1->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.first();
+}
+
 void RouteLoadWindow::chooseFile() {
-    const QListWidgetItem* item = Datei1->currentItem();
+    const QListWidgetItem* item = chosenItem();
     if (item == nullptr) {
         return;
     }
@@ -103,7 +110,7 @@ void RouteLoadWindow::chooseFile() {
 }
 
 void RouteLoadWindow::load() {
-    const QListWidgetItem* item = Datei1->currentItem();
+    const QListWidgetItem* item = chosenItem();
     const QString fileName = item != nullptr ? item->text() : QString();
     app::SharedState& state = registry_.state();
     if (routefiles::loadRoute(state.routing, registry_.dialogs(), state.lists, state.dataDirectory,

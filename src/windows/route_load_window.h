@@ -5,6 +5,7 @@
 class QFrame;
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -33,6 +34,7 @@ class RouteLoadWindow : public QDialog {
   private:
     void buildControls();
     void listFiles();
+    QListWidgetItem* chosenItem() const;
     void chooseFile();
     void load();
 
