@@ -65,15 +65,15 @@ void RouteSaveWindow::buildControls() {
 
     Bezeichnung4 =
         makeLabel(this, QStringLiteral("Bezeichnung4"),
-                  QStringLiteral("Routennamen eingeben oder auswählen"), {120, 120, 2775, 255});
+                  QStringLiteral("Routennamen eingeben oder auswählen"), {120, 120, 2970, 255});
     Text1 = makeControl<QLineEdit>(this, QStringLiteral("Text1"), {120, 405, 2775, 315});
     Text1->setMaxLength(routefiles::ROUTE_NAME_LENGTH);
     Datei1 = makeList(this, QStringLiteral("Datei1"), {120, 780, 2775, 1440});
 
     Bezeichnung3 =
         makeLabel(this, QStringLiteral("Bezeichnung3"),
-                  QStringLiteral("Dies ist eine Beschreibung der Route:"), {3060, 120, 2895, 255});
-    Text2 = makeControl<QPlainTextEdit>(this, QStringLiteral("Text2"), {3060, 405, 2895, 1815});
+                  QStringLiteral("Dies ist eine Beschreibung der Route:"), {3120, 120, 2835, 255});
+    Text2 = makeControl<QPlainTextEdit>(this, QStringLiteral("Text2"), {3120, 405, 2835, 1815});
 
     Bezeichnung2 =
         makeLabel(this, QStringLiteral("Bezeichnung2"),
@@ -84,12 +84,12 @@ void RouteSaveWindow::buildControls() {
     Bezeichnung1->setFont(platform::programFont(QStringLiteral("MS Sans Serif"), 9.75, true));
 
     Befehl2 = makeButton(this, QStringLiteral("Befehl2"), QStringLiteral("speichern"),
-                         {3060, 2340, 1395, 375});
+                         {3120, 2340, 1365, 375});
     Befehl2->setDefault(true);
     Befehl1 = makeButton(this, QStringLiteral("Befehl1"), QStringLiteral("abbrechen"),
-                         {4560, 2340, 1395, 375});
+                         {4590, 2340, 1365, 375});
     Befehl3 = makeButton(this, QStringLiteral("Befehl3"), QStringLiteral("als GPX speichern"),
-                         {3060, 2790, 2895, 375});
+                         {3120, 2790, 2835, 375});
 
     Bezeichnung5 = makeLabel(
         this, QStringLiteral("Bezeichnung5"),
