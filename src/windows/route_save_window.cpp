@@ -65,10 +65,10 @@ void RouteSaveWindow::buildControls() {
 
     Bezeichnung4 =
         makeLabel(this, QStringLiteral("Bezeichnung4"),
-                  QStringLiteral("Routennamen eingeben oder auswählen"), {120, 120, 2970, 255});
-    Text1 = makeControl<QLineEdit>(this, QStringLiteral("Text1"), {120, 405, 2775, 315});
+                  QStringLiteral("Routennamen eingeben oder auswählen"), {120, 60, 2775, 420});
+    Text1 = makeControl<QLineEdit>(this, QStringLiteral("Text1"), {120, 480, 2775, 315});
     Text1->setMaxLength(routefiles::ROUTE_NAME_LENGTH);
-    Datei1 = makeList(this, QStringLiteral("Datei1"), {120, 780, 2775, 1440});
+    Datei1 = makeList(this, QStringLiteral("Datei1"), {120, 855, 2775, 1365});
 
     Bezeichnung3 =
         makeLabel(this, QStringLiteral("Bezeichnung3"),
