@@ -3,7 +3,9 @@
 #include "app/window_names.h"
 #include "app/window_registry.h"
 #include "windows/flight_data_window.h"
+#include "windows/route_load_window.h"
 #include "windows/route_overview_window.h"
+#include "windows/route_save_window.h"
 #include "windows/start_window.h"
 
 namespace app {
@@ -21,6 +23,10 @@ void add(WindowRegistry& registry, const QString& name) {
 void registerWindows(WindowRegistry& registry) {
     add<windows::StartWindow>(registry, START_WINDOW);
     add<windows::RouteOverviewWindow>(registry, OVERVIEW_WINDOW);
+    // Both are thrown away when they close (laden only on "abbrechen"), so
+    // each opening after that makes them afresh.
+    add<windows::RouteSaveWindow>(registry, SAVE_WINDOW);
+    add<windows::RouteLoadWindow>(registry, LOAD_WINDOW);
     registry.define(MAIN_WINDOW, &windows::FlightDataWindow::load);
 }
 
