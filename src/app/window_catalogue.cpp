@@ -3,8 +3,11 @@
 #include "app/window_names.h"
 #include "app/window_registry.h"
 #include "windows/flight_data_window.h"
+#include "windows/information_page_window.h"
+#include "windows/joke_window.h"
 #include "windows/route_overview_window.h"
 #include "windows/start_window.h"
+#include "windows/wind_triangle_window.h"
 
 namespace app {
 
@@ -22,6 +25,9 @@ void registerWindows(WindowRegistry& registry) {
     add<windows::StartWindow>(registry, START_WINDOW);
     add<windows::RouteOverviewWindow>(registry, OVERVIEW_WINDOW);
     registry.define(MAIN_WINDOW, &windows::FlightDataWindow::load);
+    add<windows::InformationPageWindow>(registry, INFORMATION_PAGE);
+    add<windows::JokeWindow>(registry, JOKE_WINDOW);
+    add<windows::WindTriangleWindow>(registry, WIND_TRIANGLE_WINDOW);
 }
 
 }  // namespace app
