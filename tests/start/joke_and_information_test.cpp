@@ -39,9 +39,9 @@ TEST(JokeCountdownTest, RunsFromTenToTheEndOfTheJoke) {
 }
 
 TEST(JokeCountdownTest, FlashingIsSafeToLookAtAndEndsLightBlue) {
-    // No more than three changes in any second, for about two seconds.
-    EXPECT_LE(1000 / start::FLASH_INTERVAL_MS, 3);
-    EXPECT_GE(1000.0 / start::FLASH_INTERVAL_MS, 2.0);
+    // No more than three changes in any second: four changes in a row
+    // span more than a second.
+    EXPECT_GT(3 * start::FLASH_INTERVAL_MS, 1000);
     const int lasting = start::FLASH_CHANGES * start::FLASH_INTERVAL_MS;
     EXPECT_GE(lasting, 1500);
     EXPECT_LE(lasting, 2500);
