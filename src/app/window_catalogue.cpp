@@ -3,10 +3,13 @@
 #include "app/window_names.h"
 #include "app/window_registry.h"
 #include "windows/flight_data_window.h"
+#include "windows/information_page_window.h"
+#include "windows/joke_window.h"
 #include "windows/route_load_window.h"
 #include "windows/route_overview_window.h"
 #include "windows/route_save_window.h"
 #include "windows/start_window.h"
+#include "windows/wind_triangle_window.h"
 
 namespace app {
 
@@ -28,6 +31,9 @@ void registerWindows(WindowRegistry& registry) {
     add<windows::RouteSaveWindow>(registry, SAVE_WINDOW);
     add<windows::RouteLoadWindow>(registry, LOAD_WINDOW);
     registry.define(MAIN_WINDOW, &windows::FlightDataWindow::load);
+    add<windows::InformationPageWindow>(registry, INFORMATION_PAGE);
+    add<windows::JokeWindow>(registry, JOKE_WINDOW);
+    add<windows::WindTriangleWindow>(registry, WIND_TRIANGLE_WINDOW);
 }
 
 }  // namespace app

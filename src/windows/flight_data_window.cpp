@@ -100,6 +100,7 @@ FlightDataWindow::FlightDataWindow(app::WindowRegistry& registry, QWidget* paren
     setWindowTitle(QStringLiteral("Eingabe der Flugdaten"));
     setFont(platform::programFont(FIXED, FIXED_POINTS));
     platform::setFixedClientSizeTwips(this, WIDTH_TWIPS, HEIGHT_TWIPS);
+    platform::setSurfaceColor(this, platform::LIGHT_GREY);
     buildControls();
     connectControls();
     surface_->canvas().setFont(FIXED, FIXED_POINTS, false);
@@ -234,12 +235,12 @@ void FlightDataWindow::buildControls() {
     Bezeichnung12 = sans(makeLabel(this, QStringLiteral("Bezeichnung12"),
                                    QStringLiteral("Klicken Sie oben die gewünschte Eingabe an, und "
                                                   "suchen sich dann unten den Start/Zielpunkt aus"),
-                                   {4485, 2115, 4500, 435}));
+                                   {4485, 2115, 4500, 405}));
 
     // The two place lists.
     Bezeichnung13 = sans(makeLabel(this, QStringLiteral("Bezeichnung13"),
                                    QStringLiteral("Flugplätze : (rechte Maustaste = Zusatzinfo)"),
-                                   {4560, 2520, 4950, 240}));
+                                   {4560, 2520, 4860, 240}));
     List1 =
         sans(makeControl<RecordListView>(this, QStringLiteral("List1"), {4590, 2745, 4260, 1200}));
     List1->setFont(platform::programFont(FIXED, FIXED_POINTS));

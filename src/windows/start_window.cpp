@@ -18,6 +18,7 @@
 #include "platform/qt/twips.h"
 #include "start/start_logo.h"
 #include "windows/controls.h"
+#include "windows/information_page_window.h"
 
 namespace windows {
 
@@ -109,10 +110,13 @@ void StartWindow::startProgram() {
 }
 
 void StartWindow::showProgramInfo() {
-    // The information page is a window of its own; until it is entered in
-    // the catalogue the button has nothing to show.
-    if (registry_.isDefined(app::INFORMATION_PAGE)) {
-        registry_.showModeless(app::INFORMATION_PAGE);
+    if (!registry_.isDefined(app::INFORMATION_PAGE)) {
+        return;
+    }
+    registry_.showModeless(app::INFORMATION_PAGE);
+    if (auto* page =
+            dynamic_cast<InformationPageWindow*>(registry_.window(app::INFORMATION_PAGE))) {
+        page->writePage();
     }
 }
 

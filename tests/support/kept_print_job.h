@@ -46,4 +46,29 @@ class KeptPrinter : public platform::Printer {
     }
 };
 
+// A printer that keeps every job itself, so that its pages can be looked at
+// after the window that printed them has let go of the job.
+class KeepingPrinter : public platform::Printer {
+  public:
+    std::vector<std::unique_ptr<KeptPrintJob>> jobs;
+
+    QStringList fontNames() const override { return {QStringLiteral("Arial")}; }
+    std::unique_ptr<platform::PrintJob> startJob(const QString&) override {
+        jobs.push_back(std::make_unique<KeptPrintJob>());
+        return std::make_unique<Handle>(*jobs.back());
+    }
+
+  private:
+    class Handle : public platform::PrintJob {
+      public:
+        explicit Handle(KeptPrintJob& job) : job_(job) {}
+        platform::Canvas& page() override { return job_.page(); }
+        void newPage() override { job_.newPage(); }
+        platform::PrintOutcome finish() override { return job_.finish(); }
+
+      private:
+        KeptPrintJob& job_;
+    };
+};
+
 }  // namespace support

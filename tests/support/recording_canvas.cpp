@@ -49,6 +49,7 @@ void RecordingCanvas::circle(double x, double y, double radius, platform::Color 
     CanvasOperation op = operation(Kind::Circle, x, y, radius, 0, outline);
     op.filled = fill.has_value();
     op.fillColor = fill.value_or(platform::Color{});
+    op.lineStyle = lineStyle_;
     operations_.push_back(op);
 }
 

@@ -166,16 +166,30 @@ TEST(StartLogoTest, StaysInsideItsArea) {
     }
 }
 
-TEST_F(StartWindowTest, InfoButtonOpensTheInformationPageOnceItExists) {
+TEST_F(StartWindowTest, InfoButtonWritesTheInformationPageOnce) {
     registry.showModeless(QStringLiteral("Startform"));
     QTest::mouseClick(control<QPushButton>("Befehl2"), Qt::LeftButton);
-    EXPECT_TRUE(startform().isVisible()) << "without an information page nothing happens";
-
-    registry.define(QStringLiteral("Hinweis"),
-                    [](WindowRegistry&) -> QWidget* { return new QLabel; });
-    QTest::mouseClick(control<QPushButton>("Befehl2"), Qt::LeftButton);
-    EXPECT_TRUE(registry.window(QStringLiteral("Hinweis"))->isVisible());
+    QWidget* page = registry.window(QStringLiteral("Hinweis"));
+    ASSERT_TRUE(page->isVisible());
+    EXPECT_FALSE(page->isModal());
     EXPECT_TRUE(startform().isVisible());
+    const auto* surface = page->findChild<platform::DrawingSurfaceWidget*>();
+    ASSERT_NE(surface, nullptr);
+    const QImage once = surface->image().copy();
+    int written = 0;
+    for (int y = 0; y < once.height(); ++y) {
+        for (int x = 0; x < once.width(); ++x) {
+            written += qGray(once.pixel(x, y)) < 100 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(written, 500);
+
+    QTest::mouseClick(control<QPushButton>("Befehl2"), Qt::LeftButton);
+    EXPECT_EQ(surface->image(), once) << "written again from the top, not appended";
+
+    QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("Befehl1")), Qt::LeftButton);
+    EXPECT_FALSE(page->isVisible());
+    EXPECT_TRUE(registry.isLoaded(QStringLiteral("Hinweis")));
 }
 
 TEST_F(StartWindowTest, ClosingTheStartWindowEndsTheRun) {

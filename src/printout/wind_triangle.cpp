@@ -1,0 +1,263 @@
+#include "printout/wind_triangle.h"
+
+#include <cmath>
+
+#include "common/number_text.h"
+
+namespace printout {
+
+namespace {
+
+using platform::Canvas;
+using platform::Color;
+using platform::LineStyle;
+using platform::paletteColor;
+
+const Color BLACK = paletteColor(0);
+const Color BLUE = paletteColor(1);
+const Color GREEN = paletteColor(2);
+const Color CYAN = paletteColor(3);
+const Color RED = paletteColor(4);
+const Color MAGENTA = paletteColor(5);
+const Color BROWN = paletteColor(6);
+const Color LIGHT_BLUE = paletteColor(9);
+const Color YELLOW = paletteColor(14);
+const Color WHITE = paletteColor(15);
+
+constexpr double TICK_OUTER = 3050;
+constexpr double TICK_INNER = 2950;
+constexpr double NUMBER_RADIUS = 3250;
+constexpr double WIND_ARROW = 2900;
+constexpr double WIND_HEAD = 2800;
+constexpr double VECTOR_LENGTH = 2800;
+constexpr double VECTOR_HEAD = 2700;
+constexpr double HALF_BAR = 70;
+constexpr double SCALE_LEFT = 6000;
+constexpr double SCALE_TOP = 6500;
+constexpr double SCALE_BOTTOM = 6520;
+constexpr double LEGEND_LEFT = 6900;
+constexpr double COLUMN_LEFT = 7400;
+
+double radians(double degrees, double pi) {
+    return degrees * pi / 180;
+}
+
+void lineBetween(Canvas& canvas, TwipsPoint from, TwipsPoint to, Color color) {
+    canvas.line(from.x, from.y, to.x, to.y, color);
+}
+
+void textAt(Canvas& canvas, double x, double y, Color pointColor, const QString& text,
+            Color textColor) {
+    canvas.point(x, y, pointColor);
+    canvas.setTextColor(textColor);
+    canvas.print(text);
+}
+
+void textFrom(Canvas& canvas, TwipsPoint at, const QString& text, Color color) {
+    canvas.moveTo(at.x, at.y);
+    canvas.setTextColor(color);
+    canvas.print(text);
+}
+
+// A bar of 140 twips across `bearing` with its middle at `at`; returns the
+// end from which the bar's letter is written.
+TwipsPoint crossBar(Canvas& canvas, TwipsPoint at, double bearing, double pi, Color color) {
+    const TwipsPoint from{at.x - HALF_BAR * std::sin(radians(bearing - 90, pi)),
+                          at.y + HALF_BAR * std::cos(radians(bearing - 90, pi))};
+    const TwipsPoint to{at.x - HALF_BAR * std::sin(radians(bearing + 90, pi)),
+                        at.y + HALF_BAR * std::cos(radians(bearing + 90, pi))};
+    lineBetween(canvas, from, to, color);
+    return to;
+}
+
+// A line from the centre with a head; returns the end of the last head line.
+TwipsPoint vector(Canvas& canvas, double bearing, Color color) {
+    const TwipsPoint tip = rosePoint(VECTOR_LENGTH, bearing, COURSE_PI);
+    lineBetween(canvas, {ROSE_CENTRE, ROSE_CENTRE}, tip, color);
+    lineBetween(canvas, tip, rosePoint(VECTOR_HEAD, bearing + 1, COURSE_PI), color);
+    const TwipsPoint last = rosePoint(VECTOR_HEAD, bearing - 1, COURSE_PI);
+    lineBetween(canvas, tip, last, color);
+    return last;
+}
+
+void roseWithAxes(Canvas& canvas) {
+    canvas.point(ROSE_CENTRE, ROSE_CENTRE, BLACK);
+    canvas.circle(ROSE_CENTRE, ROSE_CENTRE, ROSE_RADIUS, BLACK);
+    canvas.setLineStyle(LineStyle::DashDot);
+    canvas.line(400, 3500, 6600, 3500, BLACK);
+    canvas.line(3500, 400, 3500, 6600, BLACK);
+    canvas.setLineStyle(LineStyle::Solid);
+}
+
+// The ten-degree ticks, each number placed by a point of its own colour at
+// numberLeft + 3250 sin a.
+void roseScale(Canvas& canvas, double numberLeft, Color numberPoint) {
+    for (int a = 0; a <= 350; a += 10) {
+        lineBetween(canvas, rosePoint(TICK_OUTER, a, ROSE_PI), rosePoint(TICK_INNER, a, ROSE_PI),
+                    BLACK);
+        const double angle = radians(a, ROSE_PI);
+        textAt(canvas, numberLeft + NUMBER_RADIUS * std::sin(angle),
+               3400 - NUMBER_RADIUS * std::cos(angle), numberPoint, common::spacedNumberText(a),
+               BLACK);
+    }
+}
+
+void windArrow(Canvas& canvas, double w, Color color) {
+    const TwipsPoint tip = rosePoint(WIND_ARROW, w, ROSE_PI);
+    lineBetween(canvas, rosePoint(WIND_ARROW, w + 180, ROSE_PI), tip, color);
+    lineBetween(canvas, tip, rosePoint(WIND_HEAD, w + 1, ROSE_PI), color);
+    lineBetween(canvas, tip, rosePoint(WIND_HEAD, w - 1, ROSE_PI), color);
+}
+
+// Course, ground-speed bar, airspeed circle and heading of one leg;
+// `number` follows "TC" and "TH" (empty on paper).
+void legDrawing(Canvas& canvas, const planning::RouteResults& results, int leg, double scale,
+                const QString& number, Color tasColor) {
+    const double tc = results.legTrueCourse[leg];
+    const double th = results.legTrueHeading[leg];
+
+    textFrom(canvas, vector(canvas, tc, RED), QStringLiteral("TC") + number, RED);
+
+    const TwipsPoint g = groundSpeedPoint(results, leg, scale);
+    textFrom(canvas, crossBar(canvas, g, tc, COURSE_PI, RED), QStringLiteral("TAS"), tasColor);
+
+    const TwipsPoint w = windPoint(results, scale);
+    canvas.setLineStyle(LineStyle::Dot);
+    lineBetween(canvas, w, g, LIGHT_BLUE);
+    canvas.circle(w.x, w.y, results.trueAirspeedKmh * scale, YELLOW);
+    canvas.setLineStyle(LineStyle::Solid);
+
+    textFrom(canvas, vector(canvas, th, LIGHT_BLUE), QStringLiteral("TH") + number, BLUE);
+    canvas.setTextColor(BLACK);
+}
+
+}  // namespace
+
+TwipsPoint rosePoint(double distance, double bearing, double pi) {
+    const double angle = radians(bearing, pi);
+    return {ROSE_CENTRE + distance * std::sin(angle), ROSE_CENTRE - distance * std::cos(angle)};
+}
+
+double windTriangleScale(const planning::RouteResults& results) {
+    return 2600 / (results.trueAirspeedKmh + results.windSpeedKmh);
+}
+
+TwipsPoint windPoint(const planning::RouteResults& results, double scale) {
+    return rosePoint(results.windSpeedKmh * scale, results.windToDirection, ROSE_PI);
+}
+
+TwipsPoint groundSpeedPoint(const planning::RouteResults& results, int leg, double scale) {
+    return rosePoint(results.legGroundSpeedKmh[leg] * scale, results.legTrueCourse[leg], COURSE_PI);
+}
+
+WindTriangleLegChoice windTriangleLegChoice(const planning::RouteResults& results) {
+    WindTriangleLegChoice choice;
+    for (int leg = 1; leg <= 6; ++leg) {
+        // The first leg always exists; a computed route has one at least.
+        const bool shown = leg == 1 || leg <= results.legCount;
+        choice.optionVisible[leg] = shown;
+        choice.labels[2 * leg - 1] = shown ? results.legFrom[leg].left(20) : QString();
+        choice.labels[2 * leg] = shown ? results.legTo[leg].left(20) : QString();
+    }
+    return choice;
+}
+
+double drawWindTriangleBase(Canvas& canvas, const planning::RouteResults& results,
+                            Color background) {
+    const double w = results.windToDirection;
+    roseWithAxes(canvas);
+    roseScale(canvas, 3310, BROWN);
+    windArrow(canvas, w, GREEN);
+
+    const double scale = windTriangleScale(results);
+    textFrom(canvas, crossBar(canvas, windPoint(results, scale), w, ROSE_PI, GREEN),
+             QStringLiteral("w"), GREEN);
+
+    // One segment of the bar stands for 10 km/h.
+    const double step = 10 * scale;
+    canvas.box(SCALE_LEFT, SCALE_TOP, SCALE_LEFT + step, SCALE_BOTTOM, MAGENTA, MAGENTA);
+    textFrom(canvas, {SCALE_LEFT + step, SCALE_BOTTOM}, QStringLiteral("10 km Einheiten"), BLACK);
+    canvas.box(SCALE_LEFT + step, SCALE_TOP, SCALE_LEFT + 2 * step, SCALE_BOTTOM, CYAN, CYAN);
+    canvas.box(SCALE_LEFT + 2 * step, SCALE_TOP, SCALE_LEFT + 3 * step, SCALE_BOTTOM, MAGENTA,
+               MAGENTA);
+    canvas.box(SCALE_LEFT + 3 * step, SCALE_TOP, SCALE_LEFT + 4 * step, SCALE_BOTTOM, CYAN, CYAN);
+
+    const struct {
+        double y;
+        const char* text;
+        Color color;
+    } legend[] = {
+        {5000, "WINDRICHTUNG", GREEN},    {5250, "TRUE COURSE TC ", RED},
+        {5450, "(KARTENKURS)", RED},      {5700, "TRUE AIRSPEED  TAS", YELLOW},
+        {5950, "TRUE HEADING  TH", BLUE}, {6150, "KURS MIT WINDEINFLUSS", BLUE},
+    };
+    for (const auto& entry : legend) {
+        textAt(canvas, LEGEND_LEFT, entry.y, background, QString::fromLatin1(entry.text),
+               entry.color);
+    }
+    canvas.setTextColor(BLACK);
+    return scale;
+}
+
+void drawWindTriangleLeg(Canvas& canvas, const planning::RouteResults& results, int leg,
+                         double scale) {
+    legDrawing(canvas, results, leg, scale, QString::number(leg % 10), YELLOW);
+}
+
+void printWindTriangle(Canvas& page, const planning::RouteResults& results, int leg) {
+    page.setFont(WIND_TRIANGLE_PRINT_FONT, WIND_TRIANGLE_PRINT_POINTS, false);
+    const double w = results.windToDirection;
+    roseWithAxes(page);
+    roseScale(page, 3150, WHITE);
+
+    page.setLineStyle(LineStyle::Dot);
+    windArrow(page, w, BLACK);
+    page.setLineStyle(LineStyle::Solid);
+    const double scale = windTriangleScale(results);
+    textFrom(page, crossBar(page, windPoint(results, scale), w, ROSE_PI, GREEN),
+             QStringLiteral("w"), BLACK);
+
+    // Plain lines on paper, the segments alternately on the two edges of
+    // the screen's bar.
+    const double step = 10 * scale;
+    page.line(SCALE_LEFT, SCALE_TOP, SCALE_LEFT + step, SCALE_TOP, BLACK);
+    textFrom(page, {SCALE_LEFT + step, SCALE_TOP}, QStringLiteral("10 km Einheiten"), BLACK);
+    page.line(SCALE_LEFT + step, SCALE_BOTTOM, SCALE_LEFT + 2 * step, SCALE_BOTTOM, BLACK);
+    page.line(SCALE_LEFT + 2 * step, SCALE_TOP, SCALE_LEFT + 3 * step, SCALE_TOP, BLACK);
+    page.line(SCALE_LEFT + 3 * step, SCALE_BOTTOM, SCALE_LEFT + 4 * step, SCALE_BOTTOM, BLACK);
+
+    const WindTriangleLegChoice choice = windTriangleLegChoice(results);
+    const auto figure = [](const char* name, double value, const char* unit) {
+        return QString::fromLatin1(name) + common::spacedNumberText(value) +
+               QString::fromLatin1(unit);
+    };
+    const struct {
+        double y;
+        QString text;
+    } column[] = {
+        {1000, QStringLiteral("Dies ist das Winddreieck")},
+        {1250, QStringLiteral("für die Flugstrecke:")},
+        {1600, choice.labels[2 * leg - 1]},
+        {1850, QStringLiteral("nach")},
+        {2100, choice.labels[2 * leg]},
+        {2750, QStringLiteral("Windrichtung  = w")},
+        {3000, QStringLiteral("True Course   = TC ")},
+        {3200, QStringLiteral("(Kartenkurs)")},
+        {3450, QStringLiteral("True Airspeed = TAS")},
+        {3700, QStringLiteral("True Heading  = TH")},
+        {3900, QStringLiteral("Kurs mit Windeinfluss")},
+        {4500, figure("w   =", w, "Grad")},
+        {4750, figure("TC  =", results.legTrueCourse[leg], "Grad")},
+        {5000, figure("TH  =", results.legTrueHeading[leg], "Grad")},
+        {5250, figure("TAS =", results.trueAirspeedKmh, "km/h")},
+        {5500, figure("Groundspeed =", results.legGroundSpeedKmh[leg], "km/h")},
+    };
+    for (const auto& line : column) {
+        textAt(page, COLUMN_LEFT, line.y, WHITE, line.text, BLACK);
+    }
+
+    legDrawing(page, results, leg, scale, QString(), RED);
+    page.setTextColor(BLACK);
+}
+
+}  // namespace printout

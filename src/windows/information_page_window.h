@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QWidget>
+
+#include "platform/canvas.h"
+
+class QPushButton;
+
+namespace app {
+class WindowRegistry;
+}
+namespace platform {
+class DrawingSurfaceWidget;
+}
+
+namespace windows {
+
+// Hinweis: the page on which "Infos zum Programm" writes what the program is.
+class InformationPageWindow : public QWidget {
+    Q_OBJECT
+  public:
+    explicit InformationPageWindow(app::WindowRegistry& registry, QWidget* parent = nullptr);
+
+    platform::Canvas& surfaceCanvas();
+    // Writes the page afresh from the top.
+    void writePage();
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    platform::DrawingSurfaceWidget* surface_ = nullptr;
+    QPushButton* Befehl1 = nullptr;
+};
+
+}  // namespace windows
