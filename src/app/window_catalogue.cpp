@@ -2,6 +2,8 @@
 
 #include "app/window_names.h"
 #include "app/window_registry.h"
+#include "windows/airfield/airfield_info_window.h"
+#include "windows/airfield/airfield_pickers.h"
 #include "windows/flight_data_window.h"
 #include "windows/route_overview_window.h"
 #include "windows/start_window.h"
@@ -22,6 +24,10 @@ void registerWindows(WindowRegistry& registry) {
     add<windows::StartWindow>(registry, START_WINDOW);
     add<windows::RouteOverviewWindow>(registry, OVERVIEW_WINDOW);
     registry.define(MAIN_WINDOW, &windows::FlightDataWindow::load);
+    add<windows::AirfieldInfoWindow>(registry, AIRFIELD_WINDOW);
+    add<windows::RunwayPickerWindow>(registry, RUNWAY_PICKER);
+    add<windows::FrequencyPickerWindow>(registry, FREQUENCY_PICKER);
+    add<windows::GaforPickerWindow>(registry, GAFOR_PICKER);
 }
 
 }  // namespace app
