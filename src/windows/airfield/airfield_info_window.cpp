@@ -130,8 +130,8 @@ void AirfieldInfoWindow::buildValues() {
     Bezeichnung14 = plainValue(this, QStringLiteral("Bezeichnung14"), {2280, 1780, 2580, 420});
     Bezeichnung14->setWordWrap(true);
     Bezeichnung20 = caption(this, QStringLiteral("Bezeichnung20"), QStringLiteral("GAFOR-INFO:"),
-                            {2280, 2220, 1140, 255});
-    Bezeichnung19 = plainValue(this, QStringLiteral("Bezeichnung19"), {3480, 2220, 1400, 255});
+                            {2280, 2220, 960, 255});
+    Bezeichnung19 = plainValue(this, QStringLiteral("Bezeichnung19"), {3240, 2220, 1660, 255});
 
     Bezeichnung10 = caption(this, QStringLiteral("Bezeichnung10"), QStringLiteral("Landebahn"),
                             {8160, 120, 1200, 255});
