@@ -556,6 +556,11 @@ void AirfieldInfoWindow::keyPressEvent(QKeyEvent* event) {
         leave(airfields::closeButtonChoice(registry_.state().airfield));
         return;
     }
+    // Return is the first button of the pair shown: "zurück" or "speichern".
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        leave(info_.saveEnabled ? airfields::Leave::Save : airfields::Leave::Back);
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 
