@@ -2,6 +2,8 @@
 
 #include "app/window_names.h"
 #include "app/window_registry.h"
+#include "windows/airfield/airfield_info_window.h"
+#include "windows/airfield/airfield_pickers.h"
 #include "windows/flight_data_window.h"
 #include "windows/information_page_window.h"
 #include "windows/joke_window.h"
@@ -34,6 +36,10 @@ void registerWindows(WindowRegistry& registry) {
     add<windows::InformationPageWindow>(registry, INFORMATION_PAGE);
     add<windows::JokeWindow>(registry, JOKE_WINDOW);
     add<windows::WindTriangleWindow>(registry, WIND_TRIANGLE_WINDOW);
+    add<windows::AirfieldInfoWindow>(registry, AIRFIELD_WINDOW);
+    add<windows::RunwayPickerWindow>(registry, RUNWAY_PICKER);
+    add<windows::FrequencyPickerWindow>(registry, FREQUENCY_PICKER);
+    add<windows::GaforPickerWindow>(registry, GAFOR_PICKER);
 }
 
 }  // namespace app

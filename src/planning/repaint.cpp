@@ -38,7 +38,9 @@ void applyOnRepaint(const MainWindowData& data, const QDate& today, RepaintActio
         fillSelectedPoint(data.routing.route, data.search, place, place, NO_RECORD, false);
     }
     actions.setCaption(mainWindowCaption(today));
-    takeBackAirfieldRecord(data.lists, data.shown);
+    if (const std::optional<int> index = takeBackAirfieldRecord(data.lists, data.shown)) {
+        actions.airfieldTakenBack(*index);
+    }
     if (data.returnFromWindTriangle) {
         data.returnFromWindTriangle = false;
         actions.performShowAndPrint();

@@ -21,6 +21,10 @@ class RepaintActions {
     virtual void drawWindRose() = 0;
     // The mark offsets in the flight values are up to date when this is called.
     virtual void drawWindMark() = 0;
+    // An airfield from the information window is back in the list at
+    // `index`: the window shows it selected and saves the database, so a
+    // change is not lost when the program ends some other way than "ENDE".
+    virtual void airfieldTakenBack(int index) { (void)index; }
 };
 
 // "Eingabe der Flugdaten", six blanks and the date as dd.MM.yyyy.

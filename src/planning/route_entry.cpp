@@ -44,15 +44,16 @@ void prepareNewAirfield(airfields::ShownAirfield& shown) {
     shown.newAirfieldMode = true;
 }
 
-bool takeBackAirfieldRecord(airfields::PlaceLists& lists, airfields::ShownAirfield& shown) {
+std::optional<int> takeBackAirfieldRecord(airfields::PlaceLists& lists,
+                                          airfields::ShownAirfield& shown) {
     if (!shown.keepRecord) {
-        return false;
+        return std::nullopt;
     }
-    // An edited or new airfield goes to the end of the list, where the pilot
-    // sees it at once; the next start reads it back into its alphabetical place.
-    lists.airfieldList.append(*shown.keepRecord);
+    // The list is kept in its order everywhere, so a changed or new airfield
+    // goes to its alphabetical place, where the pilot finds it again.
+    const int index = airfields::insertSorted(lists.airfieldList, *shown.keepRecord);
     shown.keepRecord.reset();
-    return true;
+    return index;
 }
 
 void prepareRadiusSearch(search::SearchState& search) {

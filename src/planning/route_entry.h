@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "airfields/place_lists.h"
 #include "airfields/shown_airfield.h"
@@ -31,8 +32,10 @@ bool prepareAirfieldInfo(airfields::PlaceLists& lists, airfields::ShownAirfield&
 void prepareNewAirfield(airfields::ShownAirfield& shown);
 
 // A record the information window kept goes back into the airfield list,
-// at the end of the list, and keepRecord is emptied. True when one was taken.
-bool takeBackAirfieldRecord(airfields::PlaceLists& lists, airfields::ShownAirfield& shown);
+// at its alphabetical place, and keepRecord is emptied. The record's index
+// in the list, or nothing when none was waiting.
+std::optional<int> takeBackAirfieldRecord(airfields::PlaceLists& lists,
+                                          airfields::ShownAirfield& shown);
 
 // "Platzsuche" always starts with 50 km and every kind of airfield.
 void prepareRadiusSearch(search::SearchState& search);

@@ -540,6 +540,22 @@ void FlightDataWindow::applyOnRepaint() {
         state_.lists,   state_.airfield, state_.windTriangle.returnFromWindTriangle};
     planning::applyOnRepaint(data, clock_.today(), *this);
     refreshFromState();
+    if (airfieldToSelect_) {
+        List1->selectRow(*airfieldToSelect_);
+        airfieldToSelect_.reset();
+    }
+}
+
+void FlightDataWindow::airfieldTakenBack(int index) {
+    airfieldToSelect_ = index;
+    airfieldWasTakenBack_ = true;
+    saveAirfieldDatabase();
+}
+
+void FlightDataWindow::saveAirfieldDatabase() {
+    // "ENDE" writes the database too; this keeps a change made in the
+    // information window when the program ends any other way.
+    airfields::saveAirfieldDatabase(state_.dataDirectory, state_.lists.airfieldList, dialogs_);
 }
 
 void FlightDataWindow::scheduleRepaintTakeover() {
@@ -609,11 +625,17 @@ void FlightDataWindow::onAirfieldInfo() {
         return;
     }
     refreshFromState();
+    airfieldWasTakenBack_ = false;
     if (!showModal(app::AIRFIELD_WINDOW)) {
         // Without the information window nobody could decide about the
         // record, so it must not vanish from the database.
         state_.airfield.keepRecord = state_.airfield.currentAirfieldRecord;
         applyOnRepaint();
+        return;
+    }
+    if (!airfieldWasTakenBack_) {
+        // Deleted: the file forgets it now as well.
+        saveAirfieldDatabase();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "common/one_based.h"
 #include "planning/repaint.h"
@@ -129,6 +130,7 @@ class FlightDataWindow : public QWidget, private planning::RepaintActions {
     void performShowAndPrint() override;
     void drawWindRose() override;
     void drawWindMark() override;
+    void airfieldTakenBack(int index) override;
     void drawWindFlags();
     void redrawDeviationTable();
 
@@ -158,6 +160,10 @@ class FlightDataWindow : public QWidget, private planning::RepaintActions {
     common::OneBased<QCheckBox*, 6> landingBoxes_;
     bool takeoverQueued_ = false;
     bool saving_ = false;  // a second close while the database is written
+    // An airfield back from the information window, to be shown selected.
+    std::optional<int> airfieldToSelect_;
+    bool airfieldWasTakenBack_ = false;
+    void saveAirfieldDatabase();
 };
 
 }  // namespace windows

@@ -33,6 +33,9 @@ class RecordingActions : public planning::RepaintActions {
         steps << QStringLiteral("rose");
         startAtRose = state_.routing.route.pointText[1];
     }
+    void airfieldTakenBack(int index) override {
+        steps << QStringLiteral("airfield %1").arg(index);
+    }
     void drawWindMark() override {
         steps << QStringLiteral("mark");
         startAtMark = state_.routing.route.pointText[1];
@@ -81,15 +84,15 @@ TEST(RepaintTest, TakesOverEveryHandOverInItsOrder) {
     RecordingActions actions(state);
     planning::applyOnRepaint(mainWindowData(state), TODAY, actions);
 
-    EXPECT_EQ(actions.steps, QStringList({"caption", "show", "rose", "mark"}));
+    EXPECT_EQ(actions.steps, QStringList({"caption", "airfield 1", "show", "rose", "mark"}));
     EXPECT_FALSE(state.search.handoverPlaceRecord);
     EXPECT_FALSE(state.airfield.keepRecord);
     EXPECT_EQ(state.windTriangle.returnFromWindTriangle, 0);
     EXPECT_FALSE(state.routing.loadedRoutePoints);
     // The computation already sees the record back in the list and the flag reset.
     EXPECT_EQ(actions.flagAtShow, 0);
-    EXPECT_EQ(actions.listAtShow, QStringList({QStringLiteral("Anfang"), QStringLiteral("Zwickau"),
-                                               QStringLiteral("Zurück")}));
+    EXPECT_EQ(actions.listAtShow, QStringList({QStringLiteral("Anfang"), QStringLiteral("Zurück"),
+                                               QStringLiteral("Zwickau")}));
     // The map's place went into the start first; the loaded route replaced
     // it between the rose and the mark.
     EXPECT_EQ(actions.startAtRose, QStringLiteral("Kartenort            4900N 0800E"));

@@ -59,7 +59,7 @@ TEST(RouteEntryTest, AnOwnPlaceGoesWholeIntoTheLabelWithoutRecord) {
     EXPECT_EQ(state.routing.route.selectedPoint, 2);  // selecting picks nothing
 }
 
-TEST(RouteEntryTest, AnAirfieldLeavesTheListForItsInformationAndComesBackAtTheEnd) {
+TEST(RouteEntryTest, AnAirfieldLeavesTheListForItsInformationAndComesBackToItsPlace) {
     app::SharedState state;
     state.lists.airfieldList = {airfield("Alpha"), airfield("Bravo"), airfield("Charlie")};
     EXPECT_FALSE(planning::prepareAirfieldInfo(state.lists, state.airfield, -1));
@@ -77,10 +77,13 @@ TEST(RouteEntryTest, AnAirfieldLeavesTheListForItsInformationAndComesBackAtTheEn
     EXPECT_EQ(state.lists.airfieldList.size(), 2);
 
     state.airfield.keepRecord = state.airfield.currentAirfieldRecord;
-    EXPECT_TRUE(planning::takeBackAirfieldRecord(state.lists, state.airfield));
+    EXPECT_EQ(planning::takeBackAirfieldRecord(state.lists, state.airfield), 1);
     EXPECT_FALSE(state.airfield.keepRecord);
     EXPECT_EQ(state.lists.airfieldList,
-              QStringList({airfield("Alpha"), airfield("Charlie"), airfield("Bravo")}));
+              QStringList({airfield("Alpha"), airfield("Bravo"), airfield("Charlie")}));
+    // A new airfield, or one renamed, goes where its name puts it.
+    state.airfield.keepRecord = airfield("Aachen");
+    EXPECT_EQ(planning::takeBackAirfieldRecord(state.lists, state.airfield), 0);
 }
 
 TEST(RouteEntryTest, ANewAirfieldStartsAsTheUnknownRecord) {

@@ -24,6 +24,7 @@
 #include "support/kept_print_job.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_directory.h"
+#include "windows/airfield/airfield_info_window.h"
 #include "windows/record_list_view.h"
 #include "windows/route_overview_window.h"
 
@@ -387,6 +388,38 @@ TEST_F(FlightDataWindowTest, AnAirfieldIsNotLostWithoutTheInformationWindow) {
     EXPECT_EQ(window.List1->count(), 3);
     EXPECT_TRUE(state.lists.airfieldList.contains(airfields::normalizeRecord(BONN)));
     EXPECT_FALSE(state.airfield.keepRecord);
+}
+
+TEST_F(FlightDataWindowTest, AnAirfieldChangedInItsInformationGoesToItsPlaceAndToTheFile) {
+    registry.define(QStringLiteral("auskunft"), [](app::WindowRegistry& windows) -> QWidget* {
+        return new windows::AirfieldInfoWindow(windows);
+    });
+    FlightDataWindow& window = openWindow();
+    const auto rightClick = [&](int row) {
+        const QRect rect = window.List1->visualRect(window.List1->model()->index(row, 0));
+        QTest::mouseClick(window.List1->viewport(), Qt::RightButton, {}, rect.center());
+    };
+    auto& info = registry.as<windows::AirfieldInfoWindow>(QStringLiteral("auskunft"));
+
+    dialogs.answerInput(QStringLiteral("Zell am See (A)"));
+    QTimer::singleShot(0, [&] {
+        QTest::mouseClick(info.Bezeichnung1, Qt::LeftButton, {}, QPoint(2, 2));
+        info.Befehl1->click();
+    });
+    rightClick(0);  // Aachen
+    ASSERT_EQ(window.List1->count(), 3);
+    EXPECT_TRUE(window.List1->recordAt(2).startsWith(QStringLiteral("Zell am See (A)")));
+    EXPECT_EQ(window.List1->selectedRow(), 2);
+    const QString file = common::decodeWindows1252(readBytes(QStringLiteral("flughafn.dat")));
+    EXPECT_TRUE(file.contains(QStringLiteral("Zell am See (A)")));
+    EXPECT_FALSE(file.contains(QStringLiteral("Aachen")));
+
+    dialogs.answerYes();
+    QTimer::singleShot(0, [&] { info.Befehl11->click(); });
+    rightClick(0);  // Bonn
+    EXPECT_EQ(window.List1->count(), 2);
+    EXPECT_FALSE(common::decodeWindows1252(readBytes(QStringLiteral("flughafn.dat")))
+                     .contains(QStringLiteral("Bonn")));
 }
 
 TEST_F(FlightDataWindowTest, AHandoverIsTakenWhenTheWindowIsActivated) {
