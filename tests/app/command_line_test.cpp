@@ -126,6 +126,10 @@ TEST_F(CommandLineTest, RefusalsExitWithTheirMessageAndWriteNothing) {
           QStringLiteral("./tour.rou")},
          1,
          "zirkavo: Die Ausgabe \"./tour.rou\" ist die Routendatei selbst"},
+        {{QStringLiteral("--plan"), QStringLiteral("tour.rou"), QStringLiteral("--out"),
+          QStringLiteral("kein-ordner/tour.pdf")},
+         1,
+         "zirkavo: Die Datei \"kein-ordner/tour.pdf\" konnte nicht geschrieben werden."},
     };
     const QStringList before = files();
     const QByteArray route = readBytes(QStringLiteral("tour.rou"));
