@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDir>
 
+#include "app/command_line.h"
 #include "app/shared_state.h"
 #include "app/window_catalogue.h"
 #include "app/window_names.h"
@@ -12,6 +13,11 @@
 #include "windows/start_window.h"
 
 int main(int argc, char** argv) {
+    // With options the program runs without a window and needs no display,
+    // so the decision comes before any application object.
+    if (app::isCommandLineRun(argc)) {
+        return app::runCommandLine(argc, argv);
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZIRKAVO"));
     platform::installFontSubstitutes();

@@ -3,23 +3,13 @@
 #include <QDir>
 #include <algorithm>
 
-#include "common/windows1252.h"
+#include "common/text_file.h"
 
 namespace routefiles {
 
 bool isRouteName(const QString& name) {
-    if (name.isEmpty()) {
-        return false;
-    }
-    for (const QChar c : name) {
-        const bool allowed = (c.isLetter() && common::canEncodeWindows1252(QString(c))) ||
-                             (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
-                             c == QLatin1Char('-') || c == QLatin1Char('_');
-        if (!allowed) {
-            return false;
-        }
-    }
-    return true;
+    // The extension is the program's to add.
+    return common::isBareFileName(name) && !name.contains(QLatin1Char('.'));
 }
 
 QString routeNameOfFile(const QString& fileName) {

@@ -10,11 +10,13 @@ inline constexpr int DESCRIPTION_LENGTH = 250;
 
 // The characters a route name may hold, as the refusal names them.
 inline const QString ROUTE_NAME_RULE = QStringLiteral(
-    "Der Routenname darf nur Buchstaben (auch Umlaute), Ziffern, \"-\" und \"_\" enthalten.");
+    "Der Routenname darf nur Buchstaben (auch Umlaute), Ziffern, \"-\" und \"_\" enthalten; "
+    "Gerätenamen wie \"CON\" oder \"NUL\" sind nicht erlaubt.");
 
 // A typed route name stays a bare file name in the data directory: letters
 // (umlauts too), digits, "-" and "_", nothing else, so no separator, no
-// "..", no leading dot and no blank can reach the file system.
+// dot, no blank and no device name ("CON", "NUL" ...) can reach the file
+// system.
 bool isRouteName(const QString& name);
 
 // A listed file's name up to (not including) its first dot; the whole name

@@ -110,9 +110,8 @@ bool loadRoute(planning::RouteState& routing, platform::Dialogs& dialogs,
                         QStringLiteral("Datei angeben"), platform::MB_STOP);
         return false;
     }
-    const QString path = QDir(directory).filePath(fileName);
     const common::FileLoad<RouteFile> read =
-        isGpxFile(fileName) ? readGpxRoute(path, lists) : readRouteFile(path);
+        readLoadableRoute(QDir(directory).filePath(fileName), lists);
     if (!read.ok) {
         dialogs.message(read.message, LOAD_TITLE, platform::MB_STOP);
         return false;
@@ -120,10 +119,20 @@ bool loadRoute(planning::RouteState& routing, platform::Dialogs& dialogs,
     if (!read.message.isEmpty()) {
         dialogs.message(read.message, LOAD_TITLE, platform::MB_EXCLAMATION);
     }
+    putLoadedRoute(routing, read.value);
+    return true;
+}
+
+common::FileLoad<RouteFile> readLoadableRoute(const QString& path,
+                                              const airfields::PlaceLists& lists) {
+    return isGpxFile(path) ? readGpxRoute(path, lists) : readRouteFile(path);
+}
+
+void putLoadedRoute(planning::RouteState& routing, const RouteFile& file) {
     planning::Route& route = routing.route;
     common::OneBased<QString, 7> loaded;
     for (int point = 1; point <= planning::POINT_COUNT; ++point) {
-        const QString& text = read.value.routePointText[point];
+        const QString& text = file.routePointText[point];
         route.routePointText[point] = text;
         route.routePointRecord[point] = text;
         // An empty point would otherwise show an empty label that the
@@ -131,9 +140,8 @@ bool loadRoute(planning::RouteState& routing, platform::Dialogs& dialogs,
         loaded[point] =
             text.size() < airfields::PLACE_RECORD_LENGTH ? planning::placeholderText(point) : text;
     }
-    route.landingFlags = read.value.landingFlags;
+    route.landingFlags = file.landingFlags;
     routing.loadedRoutePoints = loaded;
-    return true;
 }
 
 QString fileDescription(const QString& directory, const QString& fileName) {

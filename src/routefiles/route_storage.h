@@ -5,6 +5,7 @@
 #include "airfields/place_lists.h"
 #include "planning/route.h"
 #include "platform/dialogs.h"
+#include "routefiles/route_file.h"
 
 namespace routefiles {
 
@@ -34,6 +35,16 @@ bool saveGpxRoute(const planning::Route& route, platform::Dialogs& dialogs,
 bool loadRoute(planning::RouteState& routing, platform::Dialogs& dialogs,
                const airfields::PlaceLists& lists, const QString& directory,
                const QString& fileName);
+
+// A ".gpx" file (its extension in any case) matched to the lists, any
+// other as a route file.
+common::FileLoad<RouteFile> readLoadableRoute(const QString& path,
+                                              const airfields::PlaceLists& lists);
+
+// A route as read from a file into routePointText, routePointRecord and the
+// landing flags, and waiting in loadedRoutePoints for the main window (an
+// unset point as its placeholder).
+void putLoadedRoute(planning::RouteState& routing, const RouteFile& file);
 
 // What the load window shows for a listed file: the description of a route
 // file or of a GPX route.

@@ -209,6 +209,8 @@ TEST_F(RouteFileTest, OnlyBareNamesOfLettersDigitsDashAndUnderscoreAreWritten) {
         {".tour", "Dateiname ungültig"},
         {"zwei.rou", "Dateiname ungültig"},
         {"mit blank", "Dateiname ungültig"},
+        {"con", "Dateiname ungültig"},
+        {"Tour\t", "Dateiname ungültig"},
         {"Müller_1", nullptr},
         {"Hin-Weg", nullptr},
     };

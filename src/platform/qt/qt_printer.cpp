@@ -285,6 +285,24 @@ PrintOutcome QtPrintJob::finish() {
     return outcome_;
 }
 
+PrintOutcome QtPrintJob::finishAsPdf(const QString& path) {
+    if (finished_) {
+        return outcome_;
+    }
+    finished_ = true;
+    if (!started_ || !painter_.end()) {
+        outcome_ = {false, QString(),
+                    QStringLiteral("Die Seite für die Datei \"%1\" konnte nicht angelegt werden.")
+                        .arg(path)};
+    } else if (!writePdf(path)) {
+        outcome_ = {false, QString(),
+                    QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(path)};
+    } else {
+        outcome_ = {true, path, pagesWritten(pageCount_, path)};
+    }
+    return outcome_;
+}
+
 QtPrinter::QtPrinter(QString outputDirectory, PrintTarget target)
     : outputDirectory_(std::move(outputDirectory)) {
     if (target == PrintTarget::DefaultPrinter) {

@@ -45,6 +45,9 @@ class QtPrintJob final : public PrintJob {
     Canvas& page() override { return *canvas_; }
     void newPage() override;
     PrintOutcome finish() override;
+    // Ends the job by writing its pages through QSaveFile to `path`,
+    // whatever the target: the one file a caller asked for by name.
+    PrintOutcome finishAsPdf(const QString& path);
 
     QtCanvas& pageCanvas() { return *canvas_; }
     // The printable area of a page in twips.

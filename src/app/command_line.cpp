@@ -1,0 +1,134 @@
+#include "app/command_line.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QGuiApplication>
+#include <QStringList>
+#include <cstdio>
+
+#include "batch/route_batch.h"
+#include "platform/qt/control_style.h"
+#include "platform/qt/qt_printer.h"
+
+namespace app {
+
+namespace {
+
+constexpr int EXIT_REFUSED = 1;
+constexpr int EXIT_BAD_OPTIONS = 2;
+
+void writeTo(std::FILE* stream, const QString& text) {
+    const QByteArray bytes =
+        (text.endsWith(QLatin1Char('\n')) ? text : text + QLatin1Char('\n')).toUtf8();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+void report(const QStringList& lines) {
+    for (const QString& line : lines) {
+        writeTo(stderr, QStringLiteral("zirkavo: ") + line);
+    }
+}
+
+// Qt's notices about the session (no runtime directory, no display) are
+// none of the pilot's business on standard error; its errors still are.
+QtMessageHandler qtHandler = nullptr;
+void quietQtNotices(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if ((type == QtCriticalMsg || type == QtFatalMsg) && qtHandler != nullptr) {
+        qtHandler(type, context, text);
+    }
+}
+
+QString outputPath(const batch::Request& request, const QString& extension) {
+    return request.outPath.isEmpty() ? batch::defaultOutputName(request.routePath, extension)
+                                     : request.outPath;
+}
+
+int convertToGpx(const batch::Request& request) {
+    const QString out = outputPath(request, QStringLiteral(".gpx"));
+    if (const QString problem = batch::outputProblem(request.routePath, out); !problem.isEmpty()) {
+        report({problem});
+        return EXIT_REFUSED;
+    }
+    const common::FileSave saved = batch::convertToGpx(request.routePath, out);
+    if (!saved.ok) {
+        report({saved.message});
+        return EXIT_REFUSED;
+    }
+    writeTo(stdout, out);
+    return 0;
+}
+
+int printPlan(int argc, char** argv, const batch::Request& request) {
+    const QString out = outputPath(request, QStringLiteral(".pdf"));
+    if (const QString problem = batch::outputProblem(request.routePath, out); !problem.isEmpty()) {
+        report({problem});
+        return EXIT_REFUSED;
+    }
+    // The page is laid out with the fonts of the system, which need a
+    // graphical application; the offscreen platform gives one without a
+    // display. Qt gets no argument of ours to interpret.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qtHandler = qInstallMessageHandler(quietQtNotices);
+    int qtArgc = argc > 0 ? 1 : 0;
+    QGuiApplication application(qtArgc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("ZIRKAVO"));
+    platform::installFontSubstitutes();
+
+    // The data directory is the current one, as for the windows.
+    const QString directory = QDir::currentPath();
+    batch::CollectedMessages messages;
+    const std::optional<batch::Plan> plan = batch::preparePlan(request, directory, messages);
+    if (!plan) {
+        messages.add(QStringLiteral("Es wurde kein Flugplan geschrieben."));
+        report(messages.lines());
+        return EXIT_REFUSED;
+    }
+    report(messages.lines());
+
+    const platform::QtPrinter printer(directory, platform::PrintTarget::PdfOnly);
+    platform::QtPrintJob job(QStringLiteral("Flugplan"), directory, platform::PrintTarget::PdfOnly);
+    batch::printPlan(job, *plan, printer.fontNames(), directory, QDate::currentDate());
+    const platform::PrintOutcome outcome = job.finishAsPdf(out);
+    if (!outcome.ok) {
+        report({outcome.message});
+        return EXIT_REFUSED;
+    }
+    writeTo(stdout, out);
+    return 0;
+}
+
+QStringList argumentsOf(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    return arguments;
+}
+
+}  // namespace
+
+bool isCommandLineRun(int argc) {
+    return argc > 1;
+}
+
+int runCommandLine(int argc, char** argv) {
+    const batch::ParsedArguments parsed = batch::parseArguments(argumentsOf(argc, argv));
+    if (!parsed.request) {
+        report({parsed.error, QStringLiteral("Die Optionen nennt \"zirkavo --help\".")});
+        return EXIT_BAD_OPTIONS;
+    }
+    switch (parsed.request->command) {
+        case batch::Command::Help:
+            writeTo(stdout, batch::helpText());
+            return 0;
+        case batch::Command::Gpx:
+            return convertToGpx(*parsed.request);
+        case batch::Command::Plan:
+            return printPlan(argc, argv, *parsed.request);
+    }
+    return EXIT_BAD_OPTIONS;
+}
+
+}  // namespace app

@@ -1,0 +1,275 @@
+#include "batch/route_batch.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include "airfields/data_files.h"
+#include "common/number_text.h"
+#include "planning/leg_computation.h"
+#include "planning/repaint.h"
+#include "printout/flight_plan_print.h"
+#include "routefiles/gpx_route.h"
+#include "routefiles/route_file.h"
+#include "routefiles/route_name.h"
+#include "routefiles/route_storage.h"
+#include "search/search_state.h"
+
+namespace batch {
+
+namespace {
+
+constexpr double MAXIMUM_WIND_DIRECTION = 360;
+constexpr double MAXIMUM_WIND_SPEED = 100;
+
+const QString PLAN = QStringLiteral("plan");
+const QString GPX = QStringLiteral("gpx");
+const QString WIND = QStringLiteral("wind");
+const QString OUT = QStringLiteral("out");
+const QString HELP = QStringLiteral("help");
+
+QString typed(const QString& name) {
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
+QString quoted(const QString& text) {
+    return QStringLiteral("\"") + text + QStringLiteral("\"");
+}
+
+bool isGpxPath(const QString& path) {
+    return path.endsWith(routefiles::GPX_EXTENSION, Qt::CaseInsensitive);
+}
+
+// Why the parser refused, in German: its own texts are English.
+QString parseError(const QCommandLineParser& parser, const QStringList& arguments) {
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty()) {
+        return QStringLiteral("Unbekannte Option %1.").arg(quoted(typed(unknown.first())));
+    }
+    // The parser takes the next argument as the value whatever it is, so
+    // only an option at the end can lack one.
+    const QString last = arguments.size() > 1 ? arguments.last() : QString();
+    for (const QString& name : {PLAN, GPX, WIND, OUT}) {
+        if (last == QStringLiteral("--") + name || last == QStringLiteral("-") + name) {
+            return QStringLiteral("Bei der Option %1 fehlt der Wert.").arg(quoted(typed(name)));
+        }
+    }
+    return QStringLiteral("Die Angaben auf der Befehlszeile sind fehlerhaft: %1")
+        .arg(arguments.mid(1).join(QLatin1Char(' ')));
+}
+
+}  // namespace
+
+ParsedArguments parseArguments(const QStringList& arguments) {
+    QCommandLineParser parser;
+    // "-plan" is read as "--plan", not as "-p -l -a -n".
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOptions({
+        QCommandLineOption(PLAN, QString(), QStringLiteral("ROUTE")),
+        QCommandLineOption(GPX, QString(), QStringLiteral("ROUTE")),
+        QCommandLineOption(WIND, QString(), QStringLiteral("RICHTUNG/KNOTEN")),
+        QCommandLineOption(OUT, QString(), QStringLiteral("DATEI")),
+        QCommandLineOption(QStringList{QStringLiteral("h"), HELP}),
+    });
+    ParsedArguments parsed;
+    if (!parser.parse(arguments)) {
+        parsed.error = parseError(parser, arguments);
+        return parsed;
+    }
+    Request request;
+    if (parser.isSet(HELP)) {
+        parsed.request = request;
+        return parsed;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        parsed.error =
+            QStringLiteral("Unerwartete Angabe %1.").arg(quoted(parser.positionalArguments()[0]));
+        return parsed;
+    }
+    for (const QString& name : {PLAN, GPX, WIND, OUT}) {
+        const QStringList values = parser.values(name);
+        if (values.size() > 1) {
+            parsed.error =
+                QStringLiteral("Die Option %1 ist mehrfach angegeben.").arg(quoted(typed(name)));
+            return parsed;
+        }
+        if (values.size() == 1 && values[0].isEmpty()) {
+            parsed.error =
+                QStringLiteral("Bei der Option %1 fehlt der Wert.").arg(quoted(typed(name)));
+            return parsed;
+        }
+    }
+    if (parser.isSet(PLAN) && parser.isSet(GPX)) {
+        parsed.error = QStringLiteral("Die Optionen \"--plan\" und \"--gpx\" schließen sich aus.");
+        return parsed;
+    }
+    if (!parser.isSet(PLAN) && !parser.isSet(GPX)) {
+        parsed.error = QStringLiteral("Bitte \"--plan\" oder \"--gpx\" angeben.");
+        return parsed;
+    }
+    if (parser.isSet(WIND) && !parser.isSet(PLAN)) {
+        parsed.error = QStringLiteral("Die Option \"--wind\" gilt nur zusammen mit \"--plan\".");
+        return parsed;
+    }
+    if (parser.isSet(WIND)) {
+        const std::optional<Wind> wind = parseWind(parser.value(WIND));
+        if (!wind) {
+            parsed.error = QStringLiteral(
+                               "Der Wind %1 ist ungültig. Anzugeben ist RICHTUNG/KNOTEN, "
+                               "z. B. 270/15: die Richtung, aus der er weht, von 0 bis 360 "
+                               "Grad, und seine Geschwindigkeit von 0 bis 100 kts.")
+                               .arg(quoted(parser.value(WIND)));
+            return parsed;
+        }
+        request.wind = *wind;
+    }
+    request.command = parser.isSet(PLAN) ? Command::Plan : Command::Gpx;
+    request.routePath = parser.value(request.command == Command::Plan ? PLAN : GPX);
+    request.outPath = parser.value(OUT);
+    parsed.request = request;
+    return parsed;
+}
+
+QString helpText() {
+    return QStringLiteral(
+        "Aufruf:\n"
+        "  zirkavo                 öffnet das Programm mit seinen Fenstern\n"
+        "  zirkavo --plan ROUTE [--wind RICHTUNG/KNOTEN] [--out DATEI.pdf]\n"
+        "  zirkavo --gpx ROUTE.rou [--out DATEI.gpx]\n"
+        "  zirkavo --help\n"
+        "\n"
+        "Mit diesen Optionen öffnet das Programm kein Fenster und braucht keinen\n"
+        "Bildschirm. Die Flugzeugdaten, die Deviationen, die Variation, die\n"
+        "Flugplätze und die eigenen Orte kommen wie beim Start mit Fenstern aus\n"
+        "dem aktuellen Ordner.\n"
+        "\n"
+        "Optionen:\n"
+        "  --plan ROUTE      berechnet die Route der Datei ROUTE (\".rou\" oder \".gpx\")\n"
+        "                    und schreibt den Flugplan als PDF-Datei, so wie \"Drucken\"\n"
+        "                    in der Übersicht ihn mit der gespeicherten Schrift druckt\n"
+        "  --wind R/K        Wind aus R Grad mit K Knoten, z. B. 270/15\n"
+        "                    (ohne diese Option: kein Wind)\n"
+        "  --gpx ROUTE.rou   schreibt die Route der Datei als GPX-Route\n"
+        "  --out DATEI       die Datei, die geschrieben wird; ohne diese Option der\n"
+        "                    Name der Route mit \".pdf\" bzw. \".gpx\" im aktuellen Ordner\n"
+        "  -h, --help        zeigt diese Hilfe\n"
+        "\n"
+        "Geschrieben wird nur, wenn alles gelesen und berechnet werden konnte; der\n"
+        "Pfad der geschriebenen Datei wird ausgegeben. Fehler werden auf der\n"
+        "Standardfehlerausgabe gemeldet, und das Programm endet dann mit einem\n"
+        "Status ungleich 0.\n");
+}
+
+std::optional<Wind> parseWind(const QString& text) {
+    static const QRegularExpression form(
+        QStringLiteral("^\\s*(\\d+(?:[.,]\\d+)?)\\s*/\\s*(\\d+(?:[.,]\\d+)?)\\s*$"));
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch()) {
+        return std::nullopt;
+    }
+    const auto number = [&match](int part) {
+        return common::valueOf(match.captured(part).replace(QLatin1Char(','), QLatin1Char('.')));
+    };
+    const double direction = number(1);
+    const double speed = number(2);
+    if (direction > MAXIMUM_WIND_DIRECTION || speed > MAXIMUM_WIND_SPEED) {
+        return std::nullopt;
+    }
+    return Wind{common::numberText(direction), common::numberText(speed)};
+}
+
+QString defaultOutputName(const QString& routePath, const QString& extension) {
+    QString name = routefiles::routeNameOfFile(QFileInfo(routePath).fileName());
+    if (name.isEmpty()) {
+        name = QStringLiteral("Route");
+    }
+    return name + extension;
+}
+
+platform::Answer CollectedMessages::message(const QString& text, const QString&, int style) {
+    if (style == platform::MB_YES_NO || style == platform::MB_YES_NO_STOP) {
+        lines_ << text + QStringLiteral(" (ohne Fenster beantwortet mit \"Nein\")");
+        return platform::Answer::No;
+    }
+    lines_ << text;
+    return platform::Answer::Ok;
+}
+
+std::optional<QString> CollectedMessages::input(const QString&, const QString&, const QString&) {
+    return std::nullopt;
+}
+
+std::optional<Plan> preparePlan(const Request& request, const QString& directory,
+                                platform::Dialogs& dialogs) {
+    airfields::StartupData data;
+    if (airfields::loadStartupData(directory, data, dialogs) != airfields::StartupOutcome::Ready) {
+        return std::nullopt;
+    }
+    const common::FileLoad<routefiles::RouteFile> read =
+        routefiles::readLoadableRoute(request.routePath, data.lists);
+    if (!read.ok) {
+        dialogs.message(read.message, QStringLiteral("Datei laden"), platform::MB_STOP);
+        return std::nullopt;
+    }
+    if (!read.message.isEmpty()) {
+        dialogs.message(read.message, QStringLiteral("Datei laden"), platform::MB_EXCLAMATION);
+    }
+    Plan plan;
+    plan.flight.aircraft = data.aircraft;
+    plan.flight.variationText = data.variationText;
+    plan.flight.windDirectionText = request.wind.directionText;
+    plan.flight.windSpeedText = request.wind.speedText;
+    routefiles::putLoadedRoute(plan.routing, read.value);
+    planning::takeOverLoadedRoute(plan.routing);
+    search::SearchState search;
+    if (!planning::computeRoute(plan.routing, plan.flight, search, dialogs)) {
+        return std::nullopt;
+    }
+    printout::resetPrintOptions(plan.options);
+    printout::chooseOverviewOption(plan.options, printout::OverviewOption::Utc);
+    return plan;
+}
+
+void printPlan(platform::PrintJob& job, const Plan& plan, const QStringList& fontNames,
+               const QString& directory, QDate today) {
+    const printout::FontChoice choice =
+        printout::loadFontChoice(printout::fontChoicePath(directory), int(fontNames.size()));
+    const QStringList sizes = printout::fontSizes();
+    const double points = common::valueOf(sizes.value(choice.sizeIndex, sizes.first()));
+    printout::printFlightPlan(job, plan.options, plan.routing, plan.flight,
+                              fontNames.value(choice.fontIndex), points, today);
+}
+
+common::FileSave convertToGpx(const QString& routePath, const QString& outPath) {
+    common::FileSave result;
+    if (isGpxPath(routePath)) {
+        result.ok = false;
+        result.message = QStringLiteral(
+                             "Die Datei %1 ist schon eine GPX-Datei; \"--gpx\" erwartet eine "
+                             "Routendatei (\".rou\").")
+                             .arg(quoted(common::displayName(routePath)));
+        return result;
+    }
+    const common::FileLoad<routefiles::RouteFile> read = routefiles::readRouteFile(routePath);
+    if (!read.ok) {
+        result.ok = false;
+        result.message = read.message;
+        return result;
+    }
+    const QString name = routefiles::routeNameOfFile(QFileInfo(routePath).fileName());
+    return routefiles::writeGpxRoute(outPath, name, read.value);
+}
+
+QString outputProblem(const QString& routePath, const QString& outPath) {
+    const QString route = QFileInfo(routePath).canonicalFilePath();
+    if (!route.isEmpty() && route == QFileInfo(outPath).canonicalFilePath()) {
+        return QStringLiteral(
+                   "Die Ausgabe %1 ist die Routendatei selbst und wird nicht "
+                   "überschrieben.")
+            .arg(quoted(outPath));
+    }
+    return QString();
+}
+
+}  // namespace batch

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "common/text_file.h"
+#include "planning/flight_parameters.h"
+#include "planning/route.h"
+#include "platform/dialogs.h"
+#include "platform/print_job.h"
+#include "printout/print_options.h"
+
+// The program without a window: the flight plan of a saved route as a PDF
+// and a route file as GPX, for scripts and for converting routes in bulk.
+namespace batch {
+
+enum class Command { Help, Plan, Gpx };
+
+// The wind of "--wind 270/15": from 270° at 15 kts.
+struct Wind {
+    QString directionText = QStringLiteral("0");
+    QString speedText = QStringLiteral("0");
+};
+
+struct Request {
+    Command command = Command::Help;
+    QString routePath;  // as typed
+    QString outPath;    // as typed; empty for the default
+    Wind wind;
+};
+
+// The options as parsed, or a German message saying what is wrong with
+// them. `arguments` starts with the program's name.
+struct ParsedArguments {
+    std::optional<Request> request;
+    QString error;
+};
+ParsedArguments parseArguments(const QStringList& arguments);
+
+// "--help": the options in German.
+QString helpText();
+
+// "DIR/KTS" with the limits of the main window's wind boxes (0 to 360
+// degrees, 0 to 100 kts), a decimal point or comma allowed; nothing for
+// anything else.
+std::optional<Wind> parseWind(const QString& text);
+
+// The route's name (its file name up to the first dot) with the extension,
+// in the current directory: "routen/tour.rou" gives "tour.pdf".
+QString defaultOutputName(const QString& routePath, const QString& extension);
+
+// Dialogs for a run without a window: every message is kept for standard
+// error, a question is answered "Nein" (the answer that starts or changes
+// nothing) and an input box is cancelled.
+class CollectedMessages final : public platform::Dialogs {
+  public:
+    platform::Answer message(const QString& text, const QString& title, int style) override;
+    std::optional<QString> input(const QString& prompt, const QString& title,
+                                 const QString& proposed) override;
+    const QStringList& lines() const { return lines_; }
+    void add(const QString& line) { lines_ << line; }
+
+  private:
+    QStringList lines_;
+};
+
+// A computed route ready to print.
+struct Plan {
+    planning::RouteState routing;
+    planning::FlightParameters flight;
+    printout::PrintOptions options;
+};
+
+// The data files of `directory` as the main window loads them (a missing
+// one is reported and its defaults used; without a readable
+// "flughafn.dat" nothing is computed), the route of the ".rou" or ".gpx"
+// file as "laden" takes it over, the wind, and the computation of
+// "Anzeigen / Drucken" with its checks. Nothing when a file or a check
+// refuses; the reason is among the messages.
+std::optional<Plan> preparePlan(const Request& request, const QString& directory,
+                                platform::Dialogs& dialogs);
+
+// The flight plan as "Drucken" in the overview prints it when the overview
+// has just opened ("Klein", "englisch", UTC) with the printer font and size
+// stored in "schrift.dat" of `directory`. Finishing the job is the caller's.
+void printPlan(platform::PrintJob& job, const Plan& plan, const QStringList& fontNames,
+               const QString& directory, QDate today);
+
+// The route file of "--gpx" written as GPX to `outPath`, the route named
+// after its file. A ".gpx" file, one that cannot be read, and a write that
+// fails give ok false and a German message; nothing is written then.
+common::FileSave convertToGpx(const QString& routePath, const QString& outPath);
+
+// Refuses an output that is the route file itself, which writing would
+// destroy. Empty when the output may be written.
+QString outputProblem(const QString& routePath, const QString& outPath);
+
+}  // namespace batch

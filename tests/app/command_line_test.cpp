@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include "airfields/aircraft_file.h"
+#include "airfields/airfield_file.h"
+#include "airfields/place_file.h"
+#include "routefiles/route_file.h"
+#include "routefiles/route_fixtures.h"
+#include "support/temp_directory.h"
+
+namespace {
+
+using fixtures::ANSPACH;
+using fixtures::EGELSBACH;
+using fixtures::HOME;
+
+struct Finished {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// The program itself in a data directory of its own, started as a script
+// starts it on a machine without a display: no DISPLAY, no Wayland, no
+// platform chosen.
+class CommandLineTest : public support::TempDirectoryTest {
+  protected:
+    CommandLineTest() {
+        airfields::saveAirfieldFile(path(QStringLiteral("flughafn.dat")), {ANSPACH, EGELSBACH});
+        airfields::savePlaceFile(path(QStringLiteral("orte.dat")), {HOME});
+        airfields::saveAircraftFile(dir(), airfields::AircraftData());
+        airfields::saveVariationFile(dir(), QStringLiteral("2"));
+        routefiles::RouteFile route;
+        route.description = QStringLiteral("Über den Heimatort nach Anspach");
+        route.routePointText[1] = EGELSBACH;
+        route.routePointText[2] = HOME;
+        route.routePointText[3] = ANSPACH;
+        route.landingFlags[2] = 1;
+        routefiles::writeRouteFile(path(QStringLiteral("tour.rou")), route);
+    }
+
+    Finished run(const QStringList& arguments) const {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+            environment.remove(QString::fromLatin1(name));
+        }
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(dir());
+        process.start(QStringLiteral(ZIRKAVO_EXECUTABLE), arguments);
+        Finished result;
+        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
+            process.kill();
+            return result;
+        }
+        result.exitCode = process.exitCode();
+        result.out = QString::fromUtf8(process.readAllStandardOutput());
+        result.err = QString::fromUtf8(process.readAllStandardError());
+        return result;
+    }
+
+    QStringList files() const { return QDir(dir()).entryList(QDir::Files, QDir::Name); }
+};
+
+QString pdfText(const QString& pdf) {
+    QProcess process;
+    process.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
+                  {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+TEST_F(CommandLineTest, PlanOfARouteAndOfItsGpxArePrintedAlike) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        GTEST_SKIP() << "pdftotext (poppler-utils) is needed to read the PDF";
+    }
+    const Finished gpx = run({QStringLiteral("--gpx"), QStringLiteral("tour.rou")});
+    ASSERT_EQ(gpx.exitCode, 0) << gpx.err.toStdString();
+    EXPECT_EQ(gpx.out, QStringLiteral("tour.gpx\n"));
+
+    const Finished fromRoute = run({QStringLiteral("--plan"), path(QStringLiteral("tour.rou")),
+                                    QStringLiteral("--wind"), QStringLiteral("270/15")});
+    ASSERT_EQ(fromRoute.exitCode, 0) << fromRoute.err.toStdString();
+    EXPECT_EQ(fromRoute.out, QStringLiteral("tour.pdf\n"));
+    EXPECT_EQ(fromRoute.err, QString());
+
+    const Finished fromGpx =
+        run({QStringLiteral("-plan"), QStringLiteral("tour.gpx"), QStringLiteral("--wind=270/15"),
+             QStringLiteral("--out"), QStringLiteral("vom-gpx.pdf")});
+    ASSERT_EQ(fromGpx.exitCode, 0) << fromGpx.err.toStdString();
+    EXPECT_EQ(fromGpx.out, QStringLiteral("vom-gpx.pdf\n"));
+
+    const QString text = pdfText(path(QStringLiteral("tour.pdf")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Die Gesamtstrecke ist"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("15 kts"))) << text.toStdString();
+    EXPECT_EQ(text, pdfText(path(QStringLiteral("vom-gpx.pdf"))));
+}
+
+TEST_F(CommandLineTest, RefusalsExitWithTheirMessageAndWriteNothing) {
+    const struct {
+        QStringList arguments;
+        int exitCode;
+        const char* message;
+    } cases[] = {
+        {{QStringLiteral("--plan"), QStringLiteral("fehlt.rou")},
+         1,
+         "zirkavo: Die Datei \"fehlt.rou\" wurde nicht gefunden."},
+        {{QStringLiteral("--gpx"), QStringLiteral("fehlt.rou")},
+         1,
+         "zirkavo: Die Datei \"fehlt.rou\" wurde nicht gefunden."},
+        {{QStringLiteral("--plan"), QStringLiteral("tour.rou"), QStringLiteral("--wind"),
+          QStringLiteral("270/150")},
+         2,
+         "zirkavo: Der Wind \"270/150\" ist ungültig."},
+        {{QStringLiteral("--plan"), QStringLiteral("tour.rou"), QStringLiteral("--wind"),
+          QStringLiteral("90/99")},
+         1,
+         "zirkavo: Die Windgeschwindigkeit ist größer als Ihre True Airspeed."},
+        {{QStringLiteral("--plane"), QStringLiteral("tour.rou")},
+         2,
+         "zirkavo: Unbekannte Option \"--plane\"."},
+        {{QStringLiteral("--plan"), QStringLiteral("tour.rou"), QStringLiteral("--out"),
+          QStringLiteral("./tour.rou")},
+         1,
+         "zirkavo: Die Ausgabe \"./tour.rou\" ist die Routendatei selbst"},
+        {{QStringLiteral("--plan"), QStringLiteral("tour.rou"), QStringLiteral("--out"),
+          QStringLiteral("kein-ordner/tour.pdf")},
+         1,
+         "zirkavo: Die Datei \"kein-ordner/tour.pdf\" konnte nicht geschrieben werden."},
+    };
+    const QStringList before = files();
+    const QByteArray route = readBytes(QStringLiteral("tour.rou"));
+    for (const auto& c : cases) {
+        const Finished refused = run(c.arguments);
+        const std::string call = c.arguments.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(refused.exitCode, c.exitCode) << call;
+        EXPECT_TRUE(refused.err.startsWith(QString::fromUtf8(c.message)))
+            << call << "\n"
+            << refused.err.toStdString();
+        EXPECT_EQ(refused.out, QString()) << call;
+        EXPECT_EQ(files(), before) << call;
+    }
+    EXPECT_EQ(readBytes(QStringLiteral("tour.rou")), route);
+}
+
+TEST_F(CommandLineTest, HelpNamesTheOptionsInGerman) {
+    const Finished help = run({QStringLiteral("--help")});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.err, QString());
+    for (const char* text : {"Aufruf:", "--plan ROUTE", "--wind R/K", "--gpx ROUTE.rou",
+                             "--out DATEI", "-h, --help"}) {
+        EXPECT_TRUE(help.out.contains(QString::fromUtf8(text))) << text;
+    }
+}
+
+}  // namespace

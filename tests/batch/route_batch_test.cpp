@@ -1,0 +1,264 @@
+#include "batch/route_batch.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "airfields/aircraft_file.h"
+#include "airfields/airfield_file.h"
+#include "airfields/place_file.h"
+#include "routefiles/route_file.h"
+#include "routefiles/route_fixtures.h"
+#include "support/kept_print_job.h"
+#include "support/temp_directory.h"
+
+namespace {
+
+using fixtures::ANSPACH;
+using fixtures::EGELSBACH;
+using fixtures::HOME;
+
+QStringList args(std::initializer_list<const char*> list) {
+    QStringList result{QStringLiteral("zirkavo")};
+    for (const char* arg : list) {
+        result << QString::fromUtf8(arg);
+    }
+    return result;
+}
+
+TEST(BatchArguments, OptionsGiveTheirRequest) {
+    const struct {
+        std::initializer_list<const char*> arguments;
+        batch::Command command;
+        const char* route;
+        const char* out;
+        const char* windDirection;
+        const char* windSpeed;
+    } cases[] = {
+        {{"--plan", "routen/tour.rou"}, batch::Command::Plan, "routen/tour.rou", "", "0", "0"},
+        {{"--plan", "tour.gpx", "--wind", "270/15", "--out", "a.pdf"},
+         batch::Command::Plan,
+         "tour.gpx",
+         "a.pdf",
+         " 270",
+         " 15"},
+        {{"--wind=7,5/2.5", "-plan", "tour.rou"},
+         batch::Command::Plan,
+         "tour.rou",
+         "",
+         " 7.5",
+         " 2.5"},
+        {{"--gpx", "tour.rou", "--out", "x.gpx"},
+         batch::Command::Gpx,
+         "tour.rou",
+         "x.gpx",
+         "0",
+         "0"},
+        {{"--help"}, batch::Command::Help, "", "", "0", "0"},
+        {{"--plan", "tour.rou", "-h"}, batch::Command::Help, "", "", "0", "0"},
+    };
+    for (const auto& c : cases) {
+        const batch::ParsedArguments parsed = batch::parseArguments(args(c.arguments));
+        ASSERT_TRUE(parsed.request) << parsed.error.toStdString();
+        EXPECT_EQ(parsed.request->command, c.command);
+        EXPECT_EQ(parsed.request->routePath, QString::fromUtf8(c.route));
+        EXPECT_EQ(parsed.request->outPath, QString::fromUtf8(c.out));
+        EXPECT_EQ(parsed.request->wind.directionText, QString::fromUtf8(c.windDirection));
+        EXPECT_EQ(parsed.request->wind.speedText, QString::fromUtf8(c.windSpeed));
+    }
+}
+
+TEST(BatchArguments, WrongOptionsAreNamedInGerman) {
+    const struct {
+        std::initializer_list<const char*> arguments;
+        const char* error;
+    } cases[] = {
+        {{"--plot", "tour.rou"}, "Unbekannte Option \"--plot\"."},
+        {{"-x"}, "Unbekannte Option \"-x\"."},
+        {{"--plan"}, "Bei der Option \"--plan\" fehlt der Wert."},
+        {{"--plan", "tour.rou", "--out"}, "Bei der Option \"--out\" fehlt der Wert."},
+        {{"--plan="}, "Bei der Option \"--plan\" fehlt der Wert."},
+        {{"--plan", "a.rou", "--plan", "b.rou"}, "Die Option \"--plan\" ist mehrfach angegeben."},
+        {{"--plan", "a.rou", "--gpx", "a.rou"},
+         "Die Optionen \"--plan\" und \"--gpx\" schließen sich aus."},
+        {{"--out", "a.pdf"}, "Bitte \"--plan\" oder \"--gpx\" angeben."},
+        {{"tour.rou"}, "Unerwartete Angabe \"tour.rou\"."},
+        {{"--gpx", "a.rou", "--wind", "270/15"},
+         "Die Option \"--wind\" gilt nur zusammen mit \"--plan\"."},
+        {{"--plan", "a.rou", "--wind", "270"}, "Der Wind \"270\" ist ungültig."},
+    };
+    for (const auto& c : cases) {
+        const batch::ParsedArguments parsed = batch::parseArguments(args(c.arguments));
+        EXPECT_FALSE(parsed.request) << c.error;
+        EXPECT_TRUE(parsed.error.startsWith(QString::fromUtf8(c.error)))
+            << parsed.error.toStdString();
+    }
+}
+
+TEST(BatchArguments, WindTakesDirectionAndKnotsWithinTheWindowsLimits) {
+    EXPECT_EQ(batch::parseWind(QStringLiteral("360/100"))->directionText, QStringLiteral(" 360"));
+    EXPECT_EQ(batch::parseWind(QStringLiteral(" 90 / 5 "))->speedText, QStringLiteral(" 5"));
+    EXPECT_EQ(batch::parseWind(QStringLiteral("0/0"))->directionText, QStringLiteral(" 0"));
+    for (const char* bad : {"", "270", "270/", "/15", "-10/5", "10/-5", "361/5", "90/101", "abc",
+                            "90/5/3", "1e3/4", "90 5", "0x10/5"}) {
+        EXPECT_FALSE(batch::parseWind(QString::fromUtf8(bad))) << bad;
+    }
+}
+
+TEST(BatchArguments, TheDefaultOutputIsTheRouteNameInTheCurrentDirectory) {
+    EXPECT_EQ(
+        batch::defaultOutputName(QStringLiteral("../routen/Tour.rou"), QStringLiteral(".pdf")),
+        QStringLiteral("Tour.pdf"));
+    EXPECT_EQ(
+        batch::defaultOutputName(QStringLiteral("/tmp/zwei.punkte.gpx"), QStringLiteral(".pdf")),
+        QStringLiteral("zwei.pdf"));
+    EXPECT_EQ(batch::defaultOutputName(QStringLiteral("tour.rou"), QStringLiteral(".gpx")),
+              QStringLiteral("tour.gpx"));
+}
+
+// A data directory with two airfields, one own place, the aircraft and a
+// route over all three that lands at the place and at the end.
+class BatchPlanTest : public support::TempDirectoryTest {
+  protected:
+    BatchPlanTest() {
+        airfields::saveAirfieldFile(path(QStringLiteral("flughafn.dat")), {ANSPACH, EGELSBACH});
+        airfields::savePlaceFile(path(QStringLiteral("orte.dat")), {HOME});
+        airfields::AircraftData aircraft;
+        aircraft.airspeedText = QStringLiteral("120");
+        airfields::saveAircraftFile(dir(), aircraft);
+        airfields::saveVariationFile(dir(), QStringLiteral("2"));
+        routefiles::RouteFile route;
+        route.description = QStringLiteral("Zum Heimatort, dann nach Anspach");
+        route.routePointText[1] = EGELSBACH;
+        route.routePointText[2] = HOME;
+        route.routePointText[3] = ANSPACH;
+        for (int point = 4; point <= 7; ++point) {
+            route.routePointText[point] = planning::placeholderText(point);
+        }
+        route.landingFlags[1] = 1;
+        route.landingFlags[2] = 1;
+        routefiles::writeRouteFile(path(QStringLiteral("tour.rou")), route);
+    }
+
+    batch::Request plan(const QString& route, const char* wind = "0/0") const {
+        batch::Request request;
+        request.command = batch::Command::Plan;
+        request.routePath = path(route);
+        request.wind = *batch::parseWind(QString::fromUtf8(wind));
+        return request;
+    }
+
+    batch::CollectedMessages messages;
+};
+
+TEST_F(BatchPlanTest, RouteFileAndItsGpxGiveTheSamePlan) {
+    ASSERT_TRUE(
+        batch::convertToGpx(path(QStringLiteral("tour.rou")), path(QStringLiteral("t.gpx"))).ok);
+    const std::optional<batch::Plan> fromRoute =
+        batch::preparePlan(plan(QStringLiteral("tour.rou"), "270/15"), dir(), messages);
+    const std::optional<batch::Plan> fromGpx =
+        batch::preparePlan(plan(QStringLiteral("t.gpx"), "270/15"), dir(), messages);
+    ASSERT_TRUE(fromRoute && fromGpx) << messages.lines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(messages.lines().isEmpty());
+
+    const planning::RouteResults& results = fromRoute->routing.results;
+    EXPECT_EQ(results.legCount, 2);
+    EXPECT_EQ(results.windSpeedKts, 15);
+    EXPECT_EQ(fromRoute->flight.variationText, QStringLiteral("2"));
+    EXPECT_EQ(fromRoute->routing.route.pointText, fromGpx->routing.route.pointText);
+    EXPECT_EQ(fromRoute->routing.route.landingBoxTicked, fromGpx->routing.route.landingBoxTicked);
+    EXPECT_EQ(results.legCompassHeading, fromGpx->routing.results.legCompassHeading);
+    EXPECT_EQ(results.totalFuelLitres, fromGpx->routing.results.totalFuelLitres);
+    // The landing flags became ticked boxes: 30 minutes of reserve and 15
+    // for each of the two landings.
+    EXPECT_EQ(results.reserveMinutes, 60);
+    EXPECT_EQ(fromGpx->routing.results.reserveMinutes, 60);
+}
+
+TEST_F(BatchPlanTest, PrintsInTheStoredFontAsTheOverviewJustOpened) {
+    printout::saveFontChoice(printout::fontChoicePath(dir()), {1, 2});
+    const std::optional<batch::Plan> computed =
+        batch::preparePlan(plan(QStringLiteral("tour.rou")), dir(), messages);
+    ASSERT_TRUE(computed);
+    EXPECT_EQ(computed->options.printSize, printout::PRINT_SIZE_SMALL);
+    EXPECT_EQ(computed->options.printLanguage, printout::PRINT_LANGUAGE_ENGLISH);
+    support::KeptPrintJob job;
+    batch::printPlan(job, *computed, {QStringLiteral("Arial"), QStringLiteral("Courier New")},
+                     dir(), QDate(2025, 7, 15));
+    const std::vector<support::CanvasOperation> texts = job.pageAt(0).texts();
+    ASSERT_FALSE(texts.empty());
+    for (const support::CanvasOperation& text : texts) {
+        EXPECT_EQ(text.fontFamily, QStringLiteral("Courier New"));
+        EXPECT_EQ(text.fontPoints, 10);
+    }
+    EXPECT_FALSE(job.finished());
+}
+
+TEST_F(BatchPlanTest, RefusalsAreCollectedAndNothingIsComputed) {
+    const struct {
+        const char* route;
+        const char* wind;
+        const char* message;
+    } cases[] = {
+        {"fehlt.rou", "0/0", "Die Datei \"fehlt.rou\" wurde nicht gefunden."},
+        {"fehlt.gpx", "0/0", "Die Datei \"fehlt.gpx\" wurde nicht gefunden."},
+        {"tour.rou", "90/65", "Die Windgeschwindigkeit ist größer als Ihre True Airspeed."},
+    };
+    for (const auto& c : cases) {
+        batch::CollectedMessages collected;
+        EXPECT_FALSE(batch::preparePlan(plan(QString::fromUtf8(c.route), c.wind), dir(), collected))
+            << c.route;
+        ASSERT_EQ(collected.lines().size(), 1) << c.route;
+        EXPECT_TRUE(collected.lines()[0].startsWith(QString::fromUtf8(c.message)))
+            << collected.lines()[0].toStdString();
+    }
+}
+
+TEST_F(BatchPlanTest, WithoutAirfieldDatabaseTheQuestionIsAnsweredNo) {
+    QFile::remove(path(QStringLiteral("flughafn.dat")));
+    EXPECT_FALSE(batch::preparePlan(plan(QStringLiteral("tour.rou")), dir(), messages));
+    ASSERT_EQ(messages.lines().size(), 1);
+    EXPECT_TRUE(messages.lines()[0].contains(QStringLiteral("flughafn.dat")));
+    EXPECT_TRUE(
+        messages.lines()[0].endsWith(QStringLiteral("(ohne Fenster beantwortet mit \"Nein\")")));
+}
+
+TEST_F(BatchPlanTest, AMissingDataFileIsReportedAndItsDefaultsUsed) {
+    QFile::remove(path(QStringLiteral("orte.dat")));
+    const std::optional<batch::Plan> computed =
+        batch::preparePlan(plan(QStringLiteral("tour.rou")), dir(), messages);
+    ASSERT_TRUE(computed);
+    ASSERT_EQ(messages.lines().size(), 1);
+    EXPECT_TRUE(messages.lines()[0].contains(QStringLiteral("orte.dat")));
+}
+
+TEST_F(BatchPlanTest, GpxConversionRefusesWithoutWriting) {
+    writeBytes(QStringLiteral("kurz.rou"), "nur eine Zeile\r\n");
+    const struct {
+        const char* route;
+        const char* message;
+    } cases[] = {
+        {"fehlt.rou", "Die Datei \"fehlt.rou\" wurde nicht gefunden."},
+        {"kurz.rou", "Die Datei \"kurz.rou\""},
+        {"tour.GPX", "Die Datei \"tour.GPX\" ist schon eine GPX-Datei"},
+    };
+    for (const auto& c : cases) {
+        const common::FileSave saved =
+            batch::convertToGpx(path(QString::fromUtf8(c.route)), path(QStringLiteral("aus.gpx")));
+        EXPECT_FALSE(saved.ok) << c.route;
+        EXPECT_TRUE(saved.message.startsWith(QString::fromUtf8(c.message)))
+            << saved.message.toStdString();
+        EXPECT_FALSE(exists(QStringLiteral("aus.gpx")));
+    }
+}
+
+TEST_F(BatchPlanTest, TheRouteFileItselfIsNeverTheOutput) {
+    const QString route = path(QStringLiteral("tour.rou"));
+    EXPECT_FALSE(batch::outputProblem(route, dir() + QStringLiteral("/./tour.rou")).isEmpty());
+    EXPECT_TRUE(batch::outputProblem(route, path(QStringLiteral("tour.pdf"))).isEmpty());
+    EXPECT_TRUE(
+        batch::outputProblem(path(QStringLiteral("fehlt.rou")), path(QStringLiteral("fehlt.rou")))
+            .isEmpty());
+}
+
+}  // namespace
