@@ -22,8 +22,9 @@ struct StartupData {
 // The main window's load step for the data files, in their fixed order:
 // "variat.dat", "flugzeug.dat", "flughafn.dat", "orte.dat", all from the
 // data directory (names matched without regard to letter case).
-// A missing or faulty file is named in a message box and its defaults are
-// used; no file is created here. Without a readable "flughafn.dat" the user
+// A missing or faulty file, or one in another encoding, is named in a
+// message box and its defaults (or what could be read) are used; no file is
+// created here. Without a readable "flughafn.dat" the user
 // chooses between an empty airfield list (Ready) and ending (EndProgram).
 StartupOutcome loadStartupData(const QString& directory, StartupData& data,
                                platform::Dialogs& dialogs);
