@@ -87,6 +87,7 @@ common::FileSave saveAirfieldDatabase(const QString& directory, const QStringLis
         saved = saveAirfieldFile(path, airfieldList);
     }
     if (!saved.ok) {
+        saved.message += QStringLiteral(" Das Programm wird trotzdem beendet.");
         dialogs.message(saved.message, QStringLiteral("Speichern"), platform::MB_STOP);
     }
     return saved;

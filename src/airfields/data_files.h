@@ -30,9 +30,10 @@ StartupOutcome loadStartupData(const QString& directory, StartupData& data,
                                platform::Dialogs& dialogs);
 
 // "ENDE": writes the airfield list to "flughafn.dat". A failure is shown
-// (naming the file) and returned, so that the caller can keep the program
-// open rather than lose the changes. An existing file that cannot be read is
-// never replaced: the program could not have loaded what it holds.
+// once (naming the file and saying that the program ends all the same) and
+// returned; the caller ends the program either way, so that it can always be
+// left. An existing file that cannot be read is never replaced: the program
+// could not have loaded what it holds.
 common::FileSave saveAirfieldDatabase(const QString& directory, const QStringList& airfieldList,
                                       platform::Dialogs& dialogs);
 
