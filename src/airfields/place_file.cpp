@@ -102,10 +102,12 @@ common::FileLoad<PlaceList> loadPlaceFile(const QString& path) {
                                 .arg(placesCount(count))
                                 .arg(present));
         } else if (present > count) {
-            problems.append(QStringLiteral("sie kündigt %1 an, enthält aber %2 weitere Zeilen, "
-                                           "die nicht übernommen wurden")
-                                .arg(placesCount(count))
-                                .arg(present - count));
+            problems.append(
+                QStringLiteral("sie kündigt %1 an, enthält aber %2, die nicht "
+                               "übernommen wurden")
+                    .arg(placesCount(count),
+                         common::countOf(present - count, QStringLiteral("weitere Zeile"),
+                                         QStringLiteral("weitere Zeilen"))));
         }
         if (dropped > 0) {
             problems.append(

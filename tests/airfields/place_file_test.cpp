@@ -52,7 +52,7 @@ TEST_F(PlaceFileTest, ACountThatDoesNotMatchIsNotUnderstood) {
         QByteArray count;
         QStringList expected;
         const char* said;
-    } cases[] = {{" 5", {HOME, ZELL}, "enthält aber nur 2"}, {" 1", {ZELL}, "1 weitere Zeilen"}};
+    } cases[] = {{" 5", {HOME, ZELL}, "enthält aber nur 2"}, {" 1", {ZELL}, "1 weitere Zeile,"}};
     for (const auto& c : cases) {
         writeBytes("orte.dat", c.count + ("\r\n" + ZELL + "\r\n" + HOME + "\r\n").toLatin1());
         const auto loaded = loadPlaceFile(path("orte.dat"));
