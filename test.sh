@@ -17,3 +17,32 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=0
 cd "$here/build-test"
 ctest --output-on-failure -j "$(nproc)"
+
+# The loaders' fuzz targets, built with clang in a build of their own: each
+# runs for FUZZ_SECONDS (30 unless set) from its seed corpus, all at once, and
+# any crash or failed check fails the run. New inputs go to build-fuzz/corpus,
+# never into the seeds.
+cmake -S "$here" -B "$here/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER=clang++ -DZIRKAVO_BUILD_FUZZ=ON -DZIRKAVO_BUILD_TESTS=OFF
+cmake --build "$here/build-fuzz"
+seconds=${FUZZ_SECONDS:-30}
+pids=()
+targets=(airfield place aircraft variation font)
+for target in "${targets[@]}"; do
+    mkdir -p "$here/build-fuzz/corpus/$target"
+    "$here/build-fuzz/${target}_file_fuzz" -max_total_time="$seconds" \
+        -artifact_prefix="$here/build-fuzz/${target}-" \
+        "$here/build-fuzz/corpus/$target" "$here/tests/fuzz/corpus/$target" \
+        >"$here/build-fuzz/$target.log" 2>&1 &
+    pids+=($!)
+done
+failed=0
+for i in "${!targets[@]}"; do
+    if ! wait "${pids[$i]}"; then
+        echo "fuzz target ${targets[$i]}_file_fuzz failed:"
+        tail -n 40 "$here/build-fuzz/${targets[$i]}.log"
+        failed=1
+    fi
+done
+[ "$failed" = 0 ] && echo "fuzz targets: no crash in ${seconds} s each"
+exit "$failed"

@@ -1,6 +1,9 @@
 #include "airfields/aircraft_file.h"
 
+#include <QRegularExpression>
+
 #include "common/number_text.h"
+#include "common/read_notes.h"
 
 namespace airfields {
 
@@ -8,43 +11,105 @@ namespace {
 
 constexpr int AIRCRAFT_LINES = 15;
 
+// A line that is a number and nothing else, blanks around it allowed.
+bool isNumberLine(const QString& line) {
+    static const QRegularExpression NUMBER(
+        QStringLiteral("^[ \\t]*[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?[ \\t]*$"));
+    return NUMBER.match(line).hasMatch();
+}
+
+// Whether valueOf() finds a number at the start, rather than taking 0 for
+// want of one.
+bool hasLeadingNumber(const QString& line) {
+    static const QRegularExpression LEADING(QStringLiteral("^[ \\t]*[+-]?\\.?[0-9]"));
+    return LEADING.match(line).hasMatch();
+}
+
+// The value of a number line. A line that is not one is reported; its
+// leading number still counts (what the program always took from it), and
+// without one the default stays.
+void readNumber(const QString& line, double& value, qsizetype& faulty) {
+    if (isNumberLine(line)) {
+        value = common::valueOf(line);
+        return;
+    }
+    ++faulty;
+    if (!common::hasControlCharacter(line) && hasLeadingNumber(line)) {
+        value = common::valueOf(line);
+    }
+}
+
+QString linesProblem(qsizetype count, const QString& one, const QString& many) {
+    return count == 1 ? one : many.arg(count);
+}
+
 }  // namespace
 
 common::FileLoad<AircraftData> loadAircraftFile(const QString& directory) {
     common::FileLoad<AircraftData> result;
     const QString path = common::findFileIgnoringCase(directory, AIRCRAFT_FILE);
-    const common::FileLoad<QStringList> lines = common::readTextLines(path);
-    if (!lines.ok) {
+    const common::FileLoad<common::DecodedLines> read = common::readDecodedLines(path);
+    if (!read.ok) {
         result.ok = false;
-        result.message = lines.message + QStringLiteral(
-                                             " Es gelten die Grundwerte: 100 km/h, 10 l/h, "
-                                             "keine Deviation.");
+        result.message = read.message + QStringLiteral(
+                                            " Es gelten die Grundwerte: 100 km/h, 10 l/h, "
+                                            "keine Deviation.");
         return result;
     }
-    const QStringList& text = lines.value;
+    QStringList text = read.value.lines;
+    // Empty lines at the end are what an editor leaves.
+    while (text.size() > AIRCRAFT_LINES && text.last().trimmed().isEmpty()) {
+        text.removeLast();
+    }
     const int count = int(text.size());
     AircraftData& aircraft = result.value;
+    qsizetype faulty = 0;
     if (count >= 1) {
-        aircraft.airspeedText = common::numberText(common::valueOf(text[0]));
+        double airspeed = common::valueOf(aircraft.airspeedText);
+        readNumber(text[0], airspeed, faulty);
+        aircraft.airspeedText = common::numberText(airspeed);
     }
     if (count >= 2) {
-        aircraft.consumptionText = common::numberText(common::valueOf(text[1]));
+        double consumption = common::valueOf(aircraft.consumptionText);
+        readNumber(text[1], consumption, faulty);
+        aircraft.consumptionText = common::numberText(consumption);
     }
     if (count >= 3) {
-        aircraft.speedUnit = text[2];
+        // Any other text than "kts" means km/h and is shown as it is.
+        if (common::hasControlCharacter(text[2])) {
+            ++faulty;
+        } else {
+            aircraft.speedUnit = text[2];
+        }
     }
     for (int i = 1; i <= 12 && 2 + i < count; ++i) {
-        aircraft.deviationTable[i] = common::valueOf(text[2 + i]);
+        readNumber(text[2 + i], aircraft.deviationTable[i], faulty);
     }
+    QStringList problems;
     if (count < AIRCRAFT_LINES) {
-        result.ok = false;
-        result.message = QStringLiteral(
-                             "Die Datei \"%1\" ist unvollständig: sie hat %2 statt %3 Zeilen. "
-                             "Für die fehlenden Werte gelten die Grundwerte.")
-                             .arg(common::displayName(path))
-                             .arg(count)
-                             .arg(AIRCRAFT_LINES);
+        problems.append(QStringLiteral("sie hat %1 statt %2 Zeilen, für die fehlenden Werte "
+                                       "gelten die Grundwerte")
+                            .arg(count)
+                            .arg(AIRCRAFT_LINES));
+    } else if (count > AIRCRAFT_LINES) {
+        problems.append(QStringLiteral("sie hat %1 statt %2 Zeilen, die übrigen wurden nicht "
+                                       "gelesen")
+                            .arg(count)
+                            .arg(AIRCRAFT_LINES));
     }
+    if (faulty > 0) {
+        problems.append(linesProblem(
+            faulty,
+            QStringLiteral("1 Zeile enthält keinen lesbaren Wert, dafür gilt der Grundwert "
+                           "oder die Zahl am Zeilenanfang"),
+            QStringLiteral("%1 Zeilen enthalten keinen lesbaren Wert, dafür gelten die "
+                           "Grundwerte oder die Zahlen am Zeilenanfang")));
+    }
+    if (!read.value.replacedLines.isEmpty()) {
+        problems.append(common::replacedCharactersProblem(read.value.replacedLines.size()));
+    }
+    result.understood = problems.isEmpty();
+    result.message = common::readNotes(path, read.value.encoding, problems);
     return result;
 }
 
@@ -60,21 +125,43 @@ common::FileLoad<QString> loadVariationFile(const QString& directory) {
     common::FileLoad<QString> result;
     result.value = QStringLiteral("0");
     const QString path = common::findFileIgnoringCase(directory, VARIATION_FILE);
-    const common::FileLoad<QStringList> lines = common::readTextLines(path);
-    if (!lines.ok) {
+    const common::FileLoad<common::DecodedLines> read = common::readDecodedLines(path);
+    if (!read.ok) {
         result.ok = false;
-        result.message = lines.message + QStringLiteral(" Die Variation wird auf 0 Grad gesetzt.");
+        result.message = read.message + QStringLiteral(" Die Variation wird auf 0 Grad gesetzt.");
         return result;
     }
-    if (lines.value.isEmpty() || lines.value.first().trimmed().isEmpty()) {
-        result.ok = false;
-        result.message = QStringLiteral(
-                             "Die Datei \"%1\" enthält keinen Wert. Die Variation wird auf 0 Grad "
-                             "gesetzt.")
-                             .arg(common::displayName(path));
-        return result;
+    const QStringList& lines = read.value.lines;
+    QStringList problems;
+    const QString first = lines.isEmpty() ? QString() : lines.first();
+    // The variation is kept as typed; the program computes with the number
+    // it begins with, so a line without one is no variation.
+    if (first.trimmed().isEmpty()) {
+        problems.append(
+            QStringLiteral("sie enthält keinen Wert, die Variation wird auf 0 Grad "
+                           "gesetzt"));
+    } else if (common::hasControlCharacter(first) || !hasLeadingNumber(first)) {
+        problems.append(
+            QStringLiteral("ihre erste Zeile ist keine Zahl, die Variation wird auf "
+                           "0 Grad gesetzt"));
+    } else {
+        result.value = first;
+        if (read.value.replacedLines.contains(0)) {
+            problems.append(common::replacedCharactersProblem(1));
+        }
     }
-    result.value = lines.value.first();
+    qsizetype further = 0;
+    for (qsizetype index = 1; index < lines.size(); ++index) {
+        if (!lines[index].trimmed().isEmpty()) {
+            ++further;
+        }
+    }
+    if (further > 0) {
+        problems.append(linesProblem(further, QStringLiteral("nach dem Wert folgt 1 weitere Zeile"),
+                                     QStringLiteral("nach dem Wert folgen %1 weitere Zeilen")));
+    }
+    result.understood = problems.isEmpty();
+    result.message = common::readNotes(path, read.value.encoding, problems);
     return result;
 }
 

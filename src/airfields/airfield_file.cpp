@@ -1,6 +1,7 @@
 #include "airfields/airfield_file.h"
 
 #include "airfields/airfield_record.h"
+#include "common/read_notes.h"
 
 namespace airfields {
 
@@ -72,15 +73,21 @@ const QStringList& airfieldFileTrailer() {
 
 common::FileLoad<AirfieldList> loadAirfieldFile(const QString& path) {
     common::FileLoad<AirfieldList> result;
-    const common::FileLoad<QStringList> lines = common::readTextLines(path);
-    if (!lines.ok) {
+    const common::FileLoad<common::DecodedLines> read = common::readDecodedLines(path);
+    if (!read.ok) {
         result.ok = false;
-        result.message = lines.message;
+        result.message = read.message;
         return result;
     }
-    result.value.reserve(lines.value.size());
-    for (const QString& line : lines.value) {
+    const common::DecodedLines& decoded = read.value;
+    result.value.reserve(decoded.lines.size());
+    qsizetype dropped = 0;
+    qsizetype replaced = 0;
+    bool ended = false;
+    for (qsizetype index = 0; index < decoded.lines.size(); ++index) {
+        const QString& line = decoded.lines[index];
         if (line == END_MARKER) {
+            ended = true;
             break;
         }
         // An empty line is what a stray line break leaves in a file edited
@@ -90,8 +97,42 @@ common::FileLoad<AirfieldList> loadAirfieldFile(const QString& path) {
         if (line.isEmpty()) {
             continue;
         }
+        // Shorter lines are records of the older layout and are brought to
+        // full length; a longer one or one with control characters is no
+        // record this program wrote.
+        if (line.size() > RECORD_LENGTH || common::hasControlCharacter(line)) {
+            ++dropped;
+            continue;
+        }
+        if (decoded.replacedLines.contains(index)) {
+            ++replaced;
+        }
         result.value.append(normalizeRecord(line));
     }
+    QStringList problems;
+    if (dropped > 0) {
+        problems.append(
+            dropped == 1
+                ? QStringLiteral("1 Zeile wurde nicht übernommen, weil sie Steuerzeichen enthält "
+                                 "oder länger als %1 Zeichen ist")
+                      .arg(RECORD_LENGTH)
+                : QStringLiteral("%1 Zeilen wurden nicht übernommen, weil sie Steuerzeichen "
+                                 "enthalten oder länger als %2 Zeichen sind")
+                      .arg(dropped)
+                      .arg(RECORD_LENGTH));
+    }
+    if (replaced > 0) {
+        problems.append(common::replacedCharactersProblem(replaced));
+    }
+    if (!ended) {
+        problems.append(
+            QStringLiteral("die Zeile \"%1\" fehlt, die Datei ist also vielleicht "
+                           "unvollständig (gelesen: %2)")
+                .arg(END_MARKER, common::countOf(result.value.size(), QStringLiteral("Flugplatz"),
+                                                 QStringLiteral("Flugplätze"))));
+    }
+    result.understood = problems.isEmpty();
+    result.message = common::readNotes(path, decoded.encoding, problems);
     sortRecords(result.value);
     return result;
 }

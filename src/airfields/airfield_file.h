@@ -19,7 +19,10 @@ const QStringList& airfieldFileTrailer();
 // Reads the records up to the line "listenende" (or up to the end of a file
 // that lacks it), each brought to full length and put at its alphabetical
 // place. Empty lines are skipped. Fails with a message naming the file when
-// it is missing or unreadable.
+// it is missing or unreadable. Lines longer than a record or with control
+// characters are left out, and they, characters replaced by "?" and a
+// missing "listenende" make the load not understood (message, and the file
+// is kept before it is first written over).
 common::FileLoad<AirfieldList> loadAirfieldFile(const QString& path);
 
 // Writes every record, "listenende", an empty line and the trailer. The old

@@ -10,16 +10,26 @@ namespace airfields {
 
 namespace {
 
-QString problemTitle(const QString& directory, const QString& name) {
-    return QFileInfo::exists(common::findFileIgnoringCase(directory, name))
-               ? QStringLiteral("Datei fehlerhaft")
-               : QStringLiteral("Datei fehlt");
+// Missing, read with faults, or only in another encoding than the one the
+// program writes.
+template <typename T>
+QString problemTitle(const QString& directory, const QString& name,
+                     const common::FileLoad<T>& load) {
+    if (!QFileInfo::exists(common::findFileIgnoringCase(directory, name))) {
+        return QStringLiteral("Datei fehlt");
+    }
+    if (!load.ok || !load.understood) {
+        return QStringLiteral("Datei fehlerhaft");
+    }
+    return QStringLiteral("Anderer Zeichensatz");
 }
 
+template <typename T>
 void reportProblem(platform::Dialogs& dialogs, const QString& directory, const QString& name,
-                   const QString& message) {
-    if (!message.isEmpty()) {
-        dialogs.message(message, problemTitle(directory, name), platform::MB_EXCLAMATION);
+                   const common::FileLoad<T>& load) {
+    if (!load.message.isEmpty()) {
+        dialogs.message(load.message, problemTitle(directory, name, load),
+                        platform::MB_EXCLAMATION);
     }
 }
 
@@ -29,11 +39,11 @@ StartupOutcome loadStartupData(const QString& directory, StartupData& data,
                                platform::Dialogs& dialogs) {
     const common::FileLoad<QString> variation = loadVariationFile(directory);
     data.variationText = variation.value;
-    reportProblem(dialogs, directory, VARIATION_FILE, variation.message);
+    reportProblem(dialogs, directory, VARIATION_FILE, variation);
 
     const common::FileLoad<AircraftData> aircraft = loadAircraftFile(directory);
     data.aircraft = aircraft.value;
-    reportProblem(dialogs, directory, AIRCRAFT_FILE, aircraft.message);
+    reportProblem(dialogs, directory, AIRCRAFT_FILE, aircraft);
 
     const common::FileLoad<AirfieldList> database =
         loadAirfieldFile(common::findFileIgnoringCase(directory, AIRFIELD_FILE));
@@ -42,17 +52,19 @@ StartupOutcome loadStartupData(const QString& directory, StartupData& data,
             database.message +
                 QStringLiteral(" Soll das Programm mit einer leeren Flugplatzliste beginnen? "
                                "Mit \"Nein\" wird es beendet."),
-            problemTitle(directory, AIRFIELD_FILE), platform::MB_YES_NO_STOP);
+            problemTitle(directory, AIRFIELD_FILE, database), platform::MB_YES_NO_STOP);
         if (answer != platform::Answer::Yes) {
             return StartupOutcome::EndProgram;
         }
+    } else {
+        reportProblem(dialogs, directory, AIRFIELD_FILE, database);
     }
     data.lists.airfieldList = database.value;
 
     const common::FileLoad<PlaceList> places =
         loadPlaceFile(common::findFileIgnoringCase(directory, PLACE_FILE));
     data.lists.placeList = places.value;
-    reportProblem(dialogs, directory, PLACE_FILE, places.message);
+    reportProblem(dialogs, directory, PLACE_FILE, places);
 
     return StartupOutcome::Ready;
 }
@@ -62,7 +74,9 @@ common::FileSave saveAirfieldDatabase(const QString& directory, const QStringLis
     const QString path = common::findFileIgnoringCase(directory, AIRFIELD_FILE);
     common::FileSave saved;
     const QFileInfo existing(path);
-    if (existing.exists() && !existing.isReadable()) {
+    // What could not be read at start (a folder, a pipe, a file without
+    // read rights in its place) was never loaded and stays as it is.
+    if (existing.exists() && (!existing.isFile() || !existing.isReadable())) {
         saved.ok = false;
         saved.message =
             QStringLiteral(
@@ -73,6 +87,7 @@ common::FileSave saveAirfieldDatabase(const QString& directory, const QStringLis
         saved = saveAirfieldFile(path, airfieldList);
     }
     if (!saved.ok) {
+        saved.message += QStringLiteral(" Das Programm wird trotzdem beendet.");
         dialogs.message(saved.message, QStringLiteral("Speichern"), platform::MB_STOP);
     }
     return saved;

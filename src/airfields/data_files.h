@@ -22,16 +22,18 @@ struct StartupData {
 // The main window's load step for the data files, in their fixed order:
 // "variat.dat", "flugzeug.dat", "flughafn.dat", "orte.dat", all from the
 // data directory (names matched without regard to letter case).
-// A missing or faulty file is named in a message box and its defaults are
-// used; no file is created here. Without a readable "flughafn.dat" the user
+// A missing or faulty file, or one in another encoding, is named in a
+// message box and its defaults (or what could be read) are used; no file is
+// created here. Without a readable "flughafn.dat" the user
 // chooses between an empty airfield list (Ready) and ending (EndProgram).
 StartupOutcome loadStartupData(const QString& directory, StartupData& data,
                                platform::Dialogs& dialogs);
 
 // "ENDE": writes the airfield list to "flughafn.dat". A failure is shown
-// (naming the file) and returned, so that the caller can keep the program
-// open rather than lose the changes. An existing file that cannot be read is
-// never replaced: the program could not have loaded what it holds.
+// once (naming the file and saying that the program ends all the same) and
+// returned; the caller ends the program either way, so that it can always be
+// left. An existing file that cannot be read is never replaced: the program
+// could not have loaded what it holds.
 common::FileSave saveAirfieldDatabase(const QString& directory, const QStringList& airfieldList,
                                       platform::Dialogs& dialogs);
 

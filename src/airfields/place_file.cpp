@@ -4,6 +4,7 @@
 
 #include "airfields/airfield_record.h"
 #include "common/number_text.h"
+#include "common/read_notes.h"
 
 namespace airfields {
 
@@ -35,46 +36,94 @@ bool looksLikePlaceRecord(const QString& line) {
            line[31] == QLatin1Char('E');
 }
 
+// A line as a place: laid out like one, without control characters; blanks
+// after the 32 characters are dropped. Null when the line is no place.
+QString placeOf(const QString& line) {
+    if (!looksLikePlaceRecord(line) || common::hasControlCharacter(line) ||
+        !line.mid(PLACE_RECORD_LENGTH).trimmed().isEmpty()) {
+        return QString();
+    }
+    return line.left(PLACE_RECORD_LENGTH);
+}
+
+QString placesCount(qsizetype count) {
+    return common::countOf(count, QStringLiteral("Ort"), QStringLiteral("Orte"));
+}
+
 }  // namespace
 
 common::FileLoad<PlaceList> loadPlaceFile(const QString& path) {
     common::FileLoad<PlaceList> result;
-    const common::FileLoad<QStringList> lines = common::readTextLines(path);
-    if (!lines.ok) {
+    const common::FileLoad<common::DecodedLines> read = common::readDecodedLines(path);
+    if (!read.ok) {
         result.ok = false;
-        result.message =
-            lines.message + QStringLiteral(" Die Liste der eigenen Ziele bleibt leer.");
+        result.message = read.message + QStringLiteral(" Die Liste der eigenen Ziele bleibt leer.");
         return result;
     }
-    const QString file = common::displayName(path);
+    const common::DecodedLines& decoded = read.value;
+    QStringList lines = decoded.lines;
+    QStringList problems;
+    qsizetype dropped = 0;
+    qsizetype replaced = 0;
+    const auto take = [&](qsizetype index) {
+        const QString place = placeOf(lines[index]);
+        if (place.isNull()) {
+            ++dropped;
+            return;
+        }
+        if (decoded.replacedLines.contains(index)) {
+            ++replaced;
+        }
+        result.value.append(place);
+    };
     int count = 0;
-    if (lines.value.isEmpty() || !readCount(lines.value.first(), count)) {
+    if (lines.isEmpty() || !readCount(lines.first(), count)) {
         // Without the count nothing tells records from other lines, so keep
-        // what has the shape of a place and let the next save repair the file.
-        for (const QString& line : lines.value) {
-            if (looksLikePlaceRecord(line)) {
-                result.value.append(line);
+        // what has the shape of a place.
+        for (qsizetype index = 0; index < lines.size(); ++index) {
+            if (!placeOf(lines[index]).isNull()) {
+                take(index);
             }
         }
-        result.ok = false;
-        result.message = QStringLiteral(
-                             "Die Datei \"%1\" ist fehlerhaft: ihre erste Zeile enthält nicht die "
-                             "Anzahl der Orte. Es wurden %2 lesbare Orte übernommen.")
-                             .arg(file)
-                             .arg(result.value.size());
+        problems.append(QStringLiteral("ihre erste Zeile enthält nicht die Anzahl der Orte; "
+                                       "übernommen wurden %1, die sich lesen ließen")
+                            .arg(placesCount(result.value.size())));
     } else {
-        const int present = int(lines.value.size()) - 1;
-        const int taken = std::min(count, present);
-        result.value = lines.value.mid(1, taken);
-        if (taken < count) {
-            result.message = QStringLiteral(
-                                 "Die Datei \"%1\" kündigt %2 Orte an, enthält aber nur %3. "
-                                 "Diese wurden übernommen.")
-                                 .arg(file)
-                                 .arg(count)
-                                 .arg(taken);
+        // Empty lines at the end are what an editor leaves; they are no places.
+        while (lines.size() > 1 && lines.last().isEmpty()) {
+            lines.removeLast();
+        }
+        const qsizetype present = lines.size() - 1;
+        for (qsizetype index = 1; index <= std::min<qsizetype>(count, present); ++index) {
+            take(index);
+        }
+        if (present < count) {
+            problems.append(QStringLiteral("sie kündigt %1 an, enthält aber nur %2")
+                                .arg(placesCount(count))
+                                .arg(present));
+        } else if (present > count) {
+            problems.append(
+                QStringLiteral("sie kündigt %1 an, enthält aber %2, die nicht "
+                               "übernommen wurden")
+                    .arg(placesCount(count),
+                         common::countOf(present - count, QStringLiteral("weitere Zeile"),
+                                         QStringLiteral("weitere Zeilen"))));
+        }
+        if (dropped > 0) {
+            problems.append(
+                dropped == 1
+                    ? QStringLiteral("1 Zeile ist nicht wie ein Ort aufgebaut oder enthält "
+                                     "Steuerzeichen und wurde nicht übernommen")
+                    : QStringLiteral("%1 Zeilen sind nicht wie ein Ort aufgebaut oder enthalten "
+                                     "Steuerzeichen und wurden nicht übernommen")
+                          .arg(dropped));
         }
     }
+    if (replaced > 0) {
+        problems.append(common::replacedCharactersProblem(replaced));
+    }
+    result.understood = problems.isEmpty();
+    result.message = common::readNotes(path, decoded.encoding, problems);
     sortRecords(result.value);
     return result;
 }

@@ -5,6 +5,14 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include "common/file_backup.h"
+
 #include "common/windows1252.h"
 
 namespace common {
@@ -71,38 +79,62 @@ QString firstUnencodableCharacter(const QString& line) {
     return line.mid(at, pair ? 2 : 1);
 }
 
+// Reads a regular file whole. The check before opening keeps folders and
+// special files out; opening without waiting and checking the opened file
+// again keeps out a named pipe put in its place meanwhile, where a plain
+// open would wait for a writer that never comes.
+bool readRegularFile(const QString& path, QByteArray& bytes) {
+    if (!QFileInfo(path).isFile()) {
+        return false;
+    }
+    QFile file;
+#ifdef Q_OS_UNIX
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        return false;
+    }
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
+        !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return false;
+    }
+#else
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+#endif
+    bytes = file.readAll();
+    return file.error() == QFileDevice::NoError;
+}
+
 }  // namespace
 
-FileLoad<QStringList> readTextLines(const QString& path) {
-    FileLoad<QStringList> result;
-    QFile file(path);
-    if (!file.exists()) {
+FileLoad<DecodedLines> readDecodedLines(const QString& path) {
+    FileLoad<DecodedLines> result;
+    const QFileInfo info(path);
+    if (!info.exists()) {
         result.ok = false;
         result.message =
             QStringLiteral("Die Datei \"%1\" wurde nicht gefunden.").arg(displayName(path));
         return result;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    if (!readRegularFile(path, bytes)) {
         result.ok = false;
         result.message =
             QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(displayName(path));
         return result;
     }
-    const QString text = decodeWindows1252(file.readAll());
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
-        if (end < 0) {
-            end = text.size();
-        }
-        qsizetype lineEnd = end;
-        if (lineEnd > start && text[lineEnd - 1] == QLatin1Char('\r')) {
-            --lineEnd;
-        }
-        result.value.append(text.mid(start, lineEnd - start));
-        start = end + 1;
-    }
+    result.value = decodeTextLines(bytes);
     return result;
+}
+
+FileLoad<QStringList> readTextLines(const QString& path) {
+    FileLoad<DecodedLines> decoded = readDecodedLines(path);
+    return {std::move(decoded.value.lines), decoded.ok, decoded.message};
 }
 
 FileSave writeTextLines(const QString& path, const QStringList& lines) {
@@ -115,6 +147,16 @@ FileSave writeTextLines(const QString& path, const QStringList& lines) {
         result.message = QStringLiteral(
                              "Die Datei \"%1\" kann nicht gelesen werden und wird "
                              "deshalb nicht überschrieben.")
+                             .arg(displayName(path));
+        return result;
+    }
+    // A named pipe or a device would be replaced by a regular file; a
+    // folder is refused by QSaveFile below.
+    if (existing.exists() && !existing.isFile() && !existing.isDir()) {
+        result.ok = false;
+        result.message = QStringLiteral(
+                             "Die Datei \"%1\" wurde nicht geschrieben: unter diesem Namen steht "
+                             "keine gewöhnliche Datei. Sie bleibt unverändert.")
                              .arg(displayName(path));
         return result;
     }
@@ -144,6 +186,15 @@ FileSave writeTextLines(const QString& path, const QStringList& lines) {
     for (const QString& line : lines) {
         bytes += encodeWindows1252(line);
         bytes += "\r\n";
+    }
+    const QString notKept = keepMarkedFile(path);
+    if (!notKept.isEmpty()) {
+        result.ok = false;
+        result.message = QStringLiteral(
+                             "Die Datei \"%1\" wurde nicht geschrieben: %2. Die bisherige Datei "
+                             "bleibt unverändert.")
+                             .arg(displayName(path), notKept);
+        return result;
     }
     QSaveFile file(path);
     QString reason;

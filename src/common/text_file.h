@@ -3,15 +3,21 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/text_decoding.h"
+
 namespace common {
 
 // What a loader hands back: the value (defaults when the file could not be
-// read) and, when ok is false, a German message naming the file.
+// read) and a German message naming the file when there is something to say.
+// ok is false when the file could not be read at all; understood is false
+// when it was read but held lines the loader could not take (the file is
+// then kept before it is first written over, file_backup.h).
 template <typename T>
 struct FileLoad {
     T value{};
     bool ok = true;
     QString message;
+    bool understood = true;
 };
 
 struct FileSave {
@@ -19,15 +25,21 @@ struct FileSave {
     QString message;  // German, names the file; empty when ok
 };
 
-// The lines of a Windows-1252 text file. Lines end with CR LF or LF alone;
-// a last line without line end counts, a final line end does not start an
-// empty line. Fails (ok false) when the file is missing or unreadable.
+// The lines of a data file through the one decoding step (text_decoding.h).
+// Only a regular file is read, and never in a way that could wait: a named
+// pipe, a device or a folder in its place fails like an unreadable file.
+// Fails (ok false) when the file is missing or unreadable.
+FileLoad<DecodedLines> readDecodedLines(const QString& path);
+
+// The same, the lines alone.
 FileLoad<QStringList> readTextLines(const QString& path);
 
 // Writes every line followed by CR LF through QSaveFile, so the old file
 // stays whole until the new one is complete. Refuses text that
-// Windows-1252 cannot hold instead of writing '?', and a line holding a
-// line feed, which would read back as two lines.
+// Windows-1252 cannot hold instead of writing '?', a line holding a line
+// feed, which would read back as two lines, and never replaces anything but
+// a regular file. A file marked by keepBeforeFirstWrite() is first kept as
+// "<name>.bak" (file_backup.h); when that fails nothing is written.
 FileSave writeTextLines(const QString& path, const QStringList& lines);
 
 // The bare file name of a path, for messages.

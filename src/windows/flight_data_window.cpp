@@ -461,8 +461,7 @@ void FlightDataWindow::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    // Closing by the frame is "ENDE"; the window stays when the database
-    // could not be written, so that nothing entered is lost unannounced.
+    // Closing by the frame is "ENDE".
     event->ignore();
     endProgram();
 }
@@ -495,12 +494,11 @@ void FlightDataWindow::endProgram() {
         return;
     }
     saving_ = true;
-    const common::FileSave saved =
-        airfields::saveAirfieldDatabase(state_.dataDirectory, state_.lists.airfieldList, dialogs_);
+    // A database that cannot be written is named once, and the program ends
+    // all the same: otherwise it could never be left.
+    airfields::saveAirfieldDatabase(state_.dataDirectory, state_.lists.airfieldList, dialogs_);
     saving_ = false;
-    if (saved.ok) {
-        registry_.endProgram();
-    }
+    registry_.endProgram();
 }
 
 void FlightDataWindow::refreshFromState() {

@@ -73,7 +73,8 @@ TEST_F(AircraftFileTest, MissingOrShortFileGivesDefaultsAndNamesTheFile) {
 
     writeBytes("flugzeug.dat", "120\r\n8\r\nkts\r\n4\r\n");
     const auto shortFile = loadAircraftFile(dir());
-    EXPECT_FALSE(shortFile.ok);
+    EXPECT_TRUE(shortFile.ok);
+    EXPECT_FALSE(shortFile.understood);
     EXPECT_TRUE(shortFile.message.contains(QStringLiteral("\"flugzeug.dat\"")));
     EXPECT_EQ(shortFile.value.airspeedText, QStringLiteral(" 120"));
     EXPECT_TRUE(shortFile.value.inKnots());
@@ -95,7 +96,7 @@ TEST_F(AircraftFileTest, VariationIsTheTextAsTyped) {
 
     writeBytes("variat.dat", "\r\n");
     const auto blank = loadVariationFile(dir());
-    EXPECT_FALSE(blank.ok);
+    EXPECT_FALSE(blank.understood);
     EXPECT_EQ(blank.value, QStringLiteral("0"));
 }
 

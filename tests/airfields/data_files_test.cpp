@@ -3,11 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "airfields/airfield_file.h"
 #include "airfields/airfield_record.h"
 #include "airfields/data_files.h"
+#include "airfields/place_file.h"
 #include "app/shared_state.h"
+#include "common/windows1252.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_directory.h"
 
@@ -139,6 +142,57 @@ TEST_F(DataFilesTest, AnUnreadableDatabaseIsNeverReplaced) {
     EXPECT_TRUE(saved.message.contains(QStringLiteral("\"flughafn.dat\"")));
     EXPECT_TRUE(QFileInfo(path("flughafn.dat")).isDir());
     EXPECT_EQ(readBytes("flughafn.dat/Aalen.dat"), QByteArray("Aalen\r\nlistenende\r\n"));
+}
+
+// The default data as another editor saves them, airfields in UTF-16 and
+// places in UTF-8: everything loads as from the Windows-1252 files, umlaut
+// names keep their coordinates in place, and the files written back are the
+// Windows-1252 ones.
+TEST_F(DataFilesTest, DefaultDataSavedInUtf16AndUtf8LoadAndSaveAsWindows1252) {
+    const auto original = [](const char* name) {
+        QFile file(QStringLiteral(ZIRKAVO_SOURCE_DIR "/data/") + QLatin1String(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    writeAllFiles();
+    writeBytes("flughafn.dat", original("flughafn.dat"));
+    writeBytes("orte.dat", original("orte.dat"));
+    ASSERT_EQ(load(), StartupOutcome::Ready);
+    const PlaceLists inWindows1252 = state.lists;
+    ASSERT_GT(inWindows1252.airfieldList.size(), 100);
+    ASSERT_GT(inWindows1252.placeList.size(), 100);
+    ASSERT_TRUE(saveAirfieldDatabase(dir(), inWindows1252.airfieldList, dialogs).ok);
+    const QByteArray savedAirfields = readBytes("flughafn.dat");
+
+    const QString airfields = common::decodeWindows1252(original("flughafn.dat"));
+    QByteArray utf16("\xFF\xFE");
+    utf16.append(reinterpret_cast<const char*>(airfields.utf16()), airfields.size() * 2);
+    writeBytes("flughafn.dat", utf16);
+    writeBytes("orte.dat", common::decodeWindows1252(original("orte.dat")).toUtf8());
+    ASSERT_EQ(load(), StartupOutcome::Ready);
+    ASSERT_EQ(dialogs.messages().size(), 2u);
+    EXPECT_TRUE(dialogs.messages()[0].text.contains(QStringLiteral("war in UTF-16 gespeichert")));
+    EXPECT_TRUE(dialogs.messages()[1].text.contains(QStringLiteral("war in UTF-8 gespeichert")));
+    EXPECT_EQ(state.lists.airfieldList, inWindows1252.airfieldList);
+    EXPECT_EQ(state.lists.placeList, inWindows1252.placeList);
+
+    int umlautPlaces = 0;
+    for (const QString& place : state.lists.placeList) {
+        const QString name = place.left(20);
+        if (std::none_of(name.begin(), name.end(), [](QChar c) { return c.unicode() > 0x7F; })) {
+            continue;
+        }
+        ++umlautPlaces;
+        EXPECT_EQ(place.size(), 32) << place.toStdString();
+        EXPECT_EQ(place.mid(25, 2), QStringLiteral("N ")) << place.toStdString();
+    }
+    EXPECT_GT(umlautPlaces, 0);
+
+    ASSERT_TRUE(saveAirfieldDatabase(dir(), state.lists.airfieldList, dialogs).ok);
+    EXPECT_EQ(readBytes("flughafn.dat"), savedAirfields);
+    ASSERT_TRUE(savePlaceFile(path("orte.dat"), state.lists.placeList).ok);
+    EXPECT_EQ(readBytes("orte.dat"), original("orte.dat"));
+    EXPECT_FALSE(exists("flughafn.dat.bak"));
+    EXPECT_FALSE(exists("orte.dat.bak"));
 }
 
 }  // namespace

@@ -37,31 +37,44 @@ TEST_F(PlaceFileTest, CountZeroLoadsEmptyAndOnePlaceSavesTwoLines) {
 }
 
 TEST_F(PlaceFileTest, ReadsExactlyTheCountedLinesInAlphabeticalOrder) {
-    writeBytes("orte.dat", ("  2 \r\n" + ZELL + "\r\n" + BERG + "\r\n" + HOME + "\r\n").toLatin1());
+    writeBytes("orte.dat", ("  2 \r\n" + ZELL + "\r\n" + BERG + "\r\n\r\n").toLatin1());
     const auto loaded = loadPlaceFile(path("orte.dat"));
     ASSERT_TRUE(loaded.ok);
+    EXPECT_TRUE(loaded.understood);
     EXPECT_TRUE(loaded.message.isEmpty());
     EXPECT_EQ(loaded.value, (QStringList{BERG, ZELL}));
 }
 
-TEST_F(PlaceFileTest, FewerLinesThanCountedLoadsWhatIsThereAndSaysSo) {
-    writeBytes("orte.dat", (" 5\r\n" + ZELL + "\r\n" + HOME + "\r\n").toLatin1());
-    const auto loaded = loadPlaceFile(path("orte.dat"));
-    EXPECT_TRUE(loaded.ok);
-    EXPECT_EQ(loaded.value, (QStringList{HOME, ZELL}));
-    EXPECT_TRUE(loaded.message.contains(QStringLiteral("\"orte.dat\"")));
+// A count that does not match the lines takes the counted lines there are
+// and says how many were announced.
+TEST_F(PlaceFileTest, ACountThatDoesNotMatchIsNotUnderstood) {
+    const struct {
+        QByteArray count;
+        QStringList expected;
+        const char* said;
+    } cases[] = {{" 5", {HOME, ZELL}, "enthält aber nur 2"}, {" 1", {ZELL}, "1 weitere Zeile,"}};
+    for (const auto& c : cases) {
+        writeBytes("orte.dat", c.count + ("\r\n" + ZELL + "\r\n" + HOME + "\r\n").toLatin1());
+        const auto loaded = loadPlaceFile(path("orte.dat"));
+        EXPECT_TRUE(loaded.ok);
+        EXPECT_FALSE(loaded.understood);
+        EXPECT_EQ(loaded.value, c.expected);
+        EXPECT_TRUE(loaded.message.contains(QStringLiteral("\"orte.dat\""))) << c.count.data();
+        EXPECT_TRUE(loaded.message.contains(QString::fromUtf8(c.said)))
+            << loaded.message.toStdString();
+    }
 }
 
 TEST_F(PlaceFileTest, LineOneWithoutCountKeepsTheLinesShapedLikePlaces) {
     for (const QByteArray& first : {QByteArray("zwei\r\n"), QByteArray("-1\r\n"), QByteArray()}) {
         writeBytes("orte.dat", first + (ZELL + "\r\nkaputte Zeile\r\n" + HOME + "\r\n").toLatin1());
         const auto loaded = loadPlaceFile(path("orte.dat"));
-        EXPECT_FALSE(loaded.ok) << first.constData();
+        EXPECT_FALSE(loaded.understood) << first.constData();
         EXPECT_TRUE(loaded.message.contains(QStringLiteral("\"orte.dat\""))) << first.constData();
         EXPECT_EQ(loaded.value, (QStringList{HOME, ZELL})) << first.constData();
     }
     writeBytes("orte.dat", "");
-    EXPECT_FALSE(loadPlaceFile(path("orte.dat")).ok);
+    EXPECT_FALSE(loadPlaceFile(path("orte.dat")).understood);
 }
 
 TEST_F(PlaceFileTest, MissingFileIsReportedByName) {

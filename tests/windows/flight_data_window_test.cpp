@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -509,14 +511,41 @@ TEST_P(EndingTest, TheDatabaseIsWrittenAndTheProgramEnds) {
 
 INSTANTIATE_TEST_SUITE_P(ButtonAndFrame, EndingTest, ::testing::Values(true, false));
 
-TEST_F(FlightDataWindowTest, AFailedWriteKeepsTheProgramOpen) {
+// A database that is not written is named once, and the program ends all
+// the same, by "ENDE" and by the frame's close button alike.
+TEST_P(EndingTest, ADatabaseThatIsNotWrittenIsNamedOnceAndTheProgramEnds) {
     FlightDataWindow& window = openWindow();
     state.dataDirectory = dir() + QStringLiteral("/fehlt");
-    window.Befehl7->click();
-    EXPECT_FALSE(registry.ending());
+    if (GetParam()) {
+        window.Befehl7->click();
+    } else {
+        window.close();
+    }
+    EXPECT_TRUE(registry.ending());
     ASSERT_EQ(dialogs.messages().size(), 1u);
-    EXPECT_TRUE(dialogs.messages().front().text.contains(QStringLiteral("flughafn.dat")));
-    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(dialogs.messages().front().text.contains(QStringLiteral("\"flughafn.dat\"")));
+    EXPECT_EQ(dialogs.messages().front().style, 16);
+    EXPECT_FALSE(window.isVisible());
+}
+
+// Started with an empty list because "flughafn.dat" is a folder: the folder
+// stays, and the program can still be ended.
+TEST_P(EndingTest, AnUnreadableDatabaseIsNotReplacedAndTheProgramStillEnds) {
+    QFile::remove(path(QStringLiteral("flughafn.dat")));
+    ASSERT_TRUE(QDir(dir()).mkdir(QStringLiteral("flughafn.dat")));
+    dialogs.answerYes();
+    FlightDataWindow& window = openWindow();
+    ASSERT_FALSE(registry.ending());
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    if (GetParam()) {
+        window.Befehl7->click();
+    } else {
+        window.close();
+    }
+    EXPECT_TRUE(registry.ending());
+    ASSERT_EQ(dialogs.messages().size(), 2u);
+    EXPECT_TRUE(dialogs.messages().back().text.contains(QStringLiteral("nicht überschrieben")));
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("flughafn.dat"))).isDir());
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "common/text_decoding.h"
+
+namespace common {
+
+// "1 Zeile" / "3 Zeilen", and the like for other nouns.
+QString countOf(qsizetype count, const QString& one, const QString& many);
+
+// What a loader tells the user about a file it has read. problems are
+// clauses such as "3 Zeilen enthalten Steuerzeichen"; when there are any,
+// the file is marked to be kept before its first write (file_backup.h) and
+// the text says so. A file read in another encoding than Windows-1252 is
+// named with it. Empty when there is nothing to say.
+QString readNotes(const QString& path, TextEncoding encoding, const QStringList& problems);
+
+// The clause for the lines in which characters were replaced by "?".
+QString replacedCharactersProblem(qsizetype lines);
+
+}  // namespace common

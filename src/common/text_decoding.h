@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace common {
+
+// The encodings a data file may come in. The program writes only
+// Windows-1252; the others are what other editors save.
+enum class TextEncoding { Windows1252, Utf8, Utf16 };
+
+// "UTF-8", "UTF-16", "Windows-1252": for messages.
+QString encodingName(TextEncoding encoding);
+
+// The lines of a data file, decoded. Every character in them is one that
+// Windows-1252 holds, so positions in a line are character positions and the
+// lines can always be written back.
+struct DecodedLines {
+    QStringList lines;
+    TextEncoding encoding = TextEncoding::Windows1252;
+    // Lines (from 0) in which a character that Windows-1252 cannot hold, or
+    // a byte sequence that was no character, was replaced by "?".
+    QList<qsizetype> replacedLines;
+};
+
+// The one decoding step of every loader:
+// - a UTF-8 byte-order mark, or text that is valid UTF-8 and holds at least
+//   one multi-byte sequence: UTF-8;
+// - a UTF-16 byte-order mark (either byte order): UTF-16;
+// - anything else: Windows-1252.
+// A byte-order mark is not part of the text. Lines end with CR LF or LF
+// alone; a last line without line end counts, a final line end does not
+// start an empty line.
+DecodedLines decodeTextLines(const QByteArray& bytes);
+
+// The encoding decodeTextLines() would take the bytes for.
+TextEncoding detectEncoding(const QByteArray& bytes);
+
+// A line holding a control character (NUL, CR, tab ..., or one of the C1
+// controls that the unassigned Windows-1252 bytes stand for) is no text
+// line of a data file.
+bool hasControlCharacter(const QString& line);
+
+}  // namespace common

@@ -1,0 +1,154 @@
+#include "common/text_decoding.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+
+#include "common/file_backup.h"
+#include "common/text_file.h"
+#include "common/windows1252.h"
+#include "support/temp_directory.h"
+
+namespace {
+
+using common::TextEncoding;
+
+const QString AACHEN = QStringLiteral("Aachen-Merzbrück     5049N 0611E");
+
+QByteArray utf16(const QString& text, bool littleEndian) {
+    QByteArray bytes = littleEndian ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+    for (const QChar c : text) {
+        const char high = char(c.unicode() >> 8);
+        const char low = char(c.unicode() & 0xFF);
+        bytes += littleEndian ? QByteArray{&low, 1} + QByteArray{&high, 1}
+                              : QByteArray{&high, 1} + QByteArray{&low, 1};
+    }
+    return bytes;
+}
+
+TEST(TextDecoding, EachEncodingGivesTheSameLinesAndPositions) {
+    const QString text = AACHEN + QStringLiteral("\r\nBiberach an der Riß 4806N 0947E\r\n");
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        TextEncoding encoding;
+    } cases[] = {
+        {"Windows-1252", common::encodeWindows1252(text), TextEncoding::Windows1252},
+        {"UTF-8", text.toUtf8(), TextEncoding::Utf8},
+        {"UTF-8 with mark", "\xEF\xBB\xBF" + text.toUtf8(), TextEncoding::Utf8},
+        {"UTF-16 LE", utf16(text, true), TextEncoding::Utf16},
+        {"UTF-16 BE", utf16(text, false), TextEncoding::Utf16},
+    };
+    for (const auto& c : cases) {
+        const common::DecodedLines decoded = common::decodeTextLines(c.bytes);
+        EXPECT_EQ(decoded.encoding, c.encoding) << c.what;
+        ASSERT_EQ(decoded.lines.size(), 2) << c.what;
+        EXPECT_EQ(decoded.lines[0], AACHEN) << c.what;
+        EXPECT_EQ(decoded.lines[0].mid(21, 11), QStringLiteral("5049N 0611E")) << c.what;
+        EXPECT_EQ(decoded.lines[1], QStringLiteral("Biberach an der Riß 4806N 0947E")) << c.what;
+        EXPECT_TRUE(decoded.replacedLines.isEmpty()) << c.what;
+    }
+}
+
+TEST(TextDecoding, OnlyValidUtf8WithMultiByteCharactersIsTakenForUtf8) {
+    const struct {
+        const char* bytes;
+        TextEncoding encoding;
+    } cases[] = {
+        {"nur ASCII", TextEncoding::Windows1252},
+        {"M\xFCnchen", TextEncoding::Windows1252},           // 1252 umlaut
+        {"M\xC3\xBCnchen", TextEncoding::Utf8},              // UTF-8 umlaut
+        {"M\xC3\xBCnchen \xFC", TextEncoding::Windows1252},  // one stray byte
+        {"\xC0\xAF", TextEncoding::Windows1252},             // overlong
+        {"\xED\xA0\x80", TextEncoding::Windows1252},         // surrogate
+        {"\xF4\x90\x80\x80", TextEncoding::Windows1252},     // beyond U+10FFFF
+        {"M\xC3", TextEncoding::Windows1252},                // cut sequence
+        {"123\xCE"
+         "500",
+         TextEncoding::Windows1252},               // the comma substitute
+        {"\xF0\x9F\x9B\xA9", TextEncoding::Utf8},  // outside the BMP
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(common::detectEncoding(QByteArray(c.bytes)), c.encoding) << c.bytes;
+    }
+}
+
+TEST(TextDecoding, CharactersWindows1252CannotHoldBecomeOneQuestionMarkEach) {
+    const QString text = QStringLiteral("Łódź ✈ \U0001F6E9 €\nfine");
+    const common::DecodedLines decoded = common::decodeTextLines(text.toUtf8());
+    ASSERT_EQ(decoded.lines.size(), 2);
+    EXPECT_EQ(decoded.lines[0], QStringLiteral("?ód? ? ? €"));
+    EXPECT_EQ(decoded.replacedLines, (QList<qsizetype>{0}));
+
+    // A broken sequence after a mark is no character either.
+    const common::DecodedLines broken = common::decodeTextLines(
+        "\xEF\xBB\xBF"
+        "a\xFF"
+        "b\r\nc");
+    EXPECT_EQ(broken.lines, (QStringList{QStringLiteral("a?b"), QStringLiteral("c")}));
+    EXPECT_EQ(broken.replacedLines, (QList<qsizetype>{0}));
+}
+
+TEST(TextDecoding, ControlCharactersAreFound) {
+    EXPECT_FALSE(common::hasControlCharacter(QStringLiteral("Aachen ÄÖÜ € Î")));
+    for (const char16_t unit : {u'\0', u'\t', u'\r', u'\x1B', u'\x7F', u'\x81', u'\x9D'}) {
+        EXPECT_TRUE(common::hasControlCharacter(QStringLiteral("ab") + QChar(unit) + "c"))
+            << int(unit);
+    }
+}
+
+class TextFileReadingTest : public support::TempDirectoryTest {
+  protected:
+    void TearDown() override { common::forgetMarkedFiles(); }
+};
+
+TEST_F(TextFileReadingTest, SpecialFilesFailLikeUnreadableOnesWithoutWaiting) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.dat")).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(dir()).mkdir("ordner.dat"));
+    for (const char* name : {"pipe.dat", "ordner.dat", "/dev/zero"}) {
+        const QString file = name[0] == '/' ? QString::fromLatin1(name) : path(name);
+        QElapsedTimer clock;
+        clock.start();
+        const auto read = common::readDecodedLines(file);
+        EXPECT_LT(clock.elapsed(), 2000) << name;
+        EXPECT_FALSE(read.ok) << name;
+        EXPECT_TRUE(read.message.contains(QStringLiteral("kann nicht gelesen werden"))) << name;
+    }
+    // Nor is a pipe replaced by a written file.
+    EXPECT_FALSE(common::writeTextLines(path("pipe.dat"), {"x"}).ok);
+    EXPECT_FALSE(QFileInfo(path("pipe.dat")).isFile());
+}
+
+TEST_F(TextFileReadingTest, AMarkedFileIsKeptOnceBeforeItsFirstWrite) {
+    writeBytes("orte.dat", "alt");
+    writeBytes("orte.dat.bak", "noch älter");
+    common::keepBeforeFirstWrite(path("orte.dat"));
+    ASSERT_TRUE(common::writeTextLines(path("orte.dat"), {"neu"}).ok);
+    EXPECT_EQ(readBytes("orte.dat.bak"), QByteArray("alt"));
+    EXPECT_EQ(readBytes("orte.dat"), QByteArray("neu\r\n"));
+
+    ASSERT_TRUE(common::writeTextLines(path("orte.dat"), {"neuer"}).ok);
+    EXPECT_EQ(readBytes("orte.dat.bak"), QByteArray("alt"));
+    EXPECT_FALSE(common::keptBeforeFirstWrite(path("orte.dat")));
+
+    // Unmarked files get no copy.
+    ASSERT_TRUE(common::writeTextLines(path("variat.dat"), {"0"}).ok);
+    EXPECT_FALSE(exists("variat.dat.bak"));
+}
+
+TEST_F(TextFileReadingTest, WhenTheOldFileCannotBeKeptNothingIsWritten) {
+    writeBytes("orte.dat", "alt");
+    ASSERT_TRUE(QDir(dir()).mkdir("orte.dat.bak"));
+    common::keepBeforeFirstWrite(path("orte.dat"));
+    const common::FileSave saved = common::writeTextLines(path("orte.dat"), {"neu"});
+    EXPECT_FALSE(saved.ok);
+    EXPECT_TRUE(saved.message.contains(QStringLiteral("\"orte.dat.bak\"")))
+        << saved.message.toStdString();
+    EXPECT_EQ(readBytes("orte.dat"), QByteArray("alt"));
+    EXPECT_TRUE(common::keptBeforeFirstWrite(path("orte.dat")));
+}
+
+}  // namespace
