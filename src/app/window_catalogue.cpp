@@ -3,6 +3,8 @@
 #include "app/window_names.h"
 #include "app/window_registry.h"
 #include "windows/flight_data_window.h"
+#include "windows/radius_map_window.h"
+#include "windows/radius_search_window.h"
 #include "windows/route_overview_window.h"
 #include "windows/start_window.h"
 
@@ -22,6 +24,8 @@ void registerWindows(WindowRegistry& registry) {
     add<windows::StartWindow>(registry, START_WINDOW);
     add<windows::RouteOverviewWindow>(registry, OVERVIEW_WINDOW);
     registry.define(MAIN_WINDOW, &windows::FlightDataWindow::load);
+    add<windows::RadiusSearchWindow>(registry, SEARCH_WINDOW);
+    add<windows::RadiusMapWindow>(registry, MAP_WINDOW);
 }
 
 }  // namespace app
