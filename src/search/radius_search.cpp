@@ -11,6 +11,7 @@ namespace {
 constexpr int PLACE_TEXT_LENGTH = 32;
 constexpr int EMPTY_LINES_ABOVE_LISTING = 13;
 constexpr int RIGHT_COLUMN = 40;
+constexpr double LISTING_TOP = 2520;
 const QString LISTING_FONT = QStringLiteral("courier");
 constexpr double LISTING_POINTS = 8.25;
 
@@ -154,6 +155,11 @@ void printSearchListing(platform::Canvas& canvas, const SearchListing& listing) 
     canvas.setTextColor(platform::BLACK);
     for (int line = 0; line < EMPTY_LINES_ABOVE_LISTING; ++line) {
         canvas.endLine();
+    }
+    // The empty lines were meant to reach below the controls; with a font
+    // whose lines are lower the listing would start under them.
+    if (canvas.currentY() < LISTING_TOP) {
+        canvas.moveTo(0, LISTING_TOP);
     }
     if (!listing.problems.isEmpty()) {
         canvas.setTextColor(LIGHT_RED);

@@ -36,18 +36,20 @@ const QString DISTANCE_PROMPT = QStringLiteral("Entfernungsanzeige");
 const QString COORDINATES_PROMPT = QStringLiteral("Koordinaten");
 const QString RADIUS_CAPTION = QStringLiteral("Radiu s   auswählen");
 
-// The slider's caption runs down beside it, one letter a line.
+// The slider's caption runs down beside it, one letter a line. In the
+// caption a single blank is where a word was broken, three blanks part
+// the words.
 QString verticalText(const QString& text) {
-    QStringList letters;
-    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (!letters.isEmpty() && letters.last() != QString()) {
-            letters << QString();
+    QStringList lines;
+    for (QString word : text.split(QStringLiteral("   "), Qt::SkipEmptyParts)) {
+        if (!lines.isEmpty()) {
+            lines << QString();
         }
-        for (const QChar letter : word) {
-            letters << QString(letter);
+        for (const QChar letter : word.remove(QLatin1Char(' '))) {
+            lines << QString(letter);
         }
     }
-    return letters.join(QLatin1Char('\n'));
+    return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace
@@ -129,6 +131,11 @@ void RadiusMapWindow::buildControls() {
         Bezeichnung[std::size_t(place.label - 1)] = label;
     }
 
+    // The map must not show through the frames of the panels.
+    for (QWidget* frame : {Rahmen1, Rahmen2, Rahmen3, Rahmen4}) {
+        platform::setSurfaceColor(frame, platform::WHITE);
+    }
+
     Befehl3 = makeButton(this, QStringLiteral("Befehl3"), QStringLiteral("befehl3"),
                          {60, 5970, 2700, 375});
     Befehl3->setVisible(false);
@@ -142,13 +149,16 @@ void RadiusMapWindow::buildControls() {
     Text1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     platform::setControlColors(Text1, platform::WHITE);
 
-    Text2 = makeLabel(this, QStringLiteral("Text2"), QStringLiteral("Text2"), {60, 30, 9330, 285});
+    Text2 = makeLabel(this, QStringLiteral("Text2"), QStringLiteral("Text2"), {60, 30, 9330, 480});
     Text2->setTextFormat(Qt::PlainText);
+    Text2->setWordWrap(true);
+    Text2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Text2->setFont(platform::programFont(CONTROL_FONT, 9.75, true));
     Text2->setVisible(false);
     Text3 =
-        makeLabel(this, QStringLiteral("Text3"), search::hardcopyFooter(), {60, 6600, 6150, 345});
+        makeLabel(this, QStringLiteral("Text3"), search::hardcopyFooter(), {60, 6600, 9330, 345});
     Text3->setTextFormat(Qt::PlainText);
+    platform::setControlColors(Text3, platform::WHITE);
     Text3->setVisible(false);
 }
 

@@ -71,60 +71,60 @@ void RadiusSearchWindow::buildControls() {
 
     const QFont listFont = platform::programFont(QStringLiteral("Courier"), 9.75);
     Bezeichnung1 = makeLabel(this, QStringLiteral("Bezeichnung1"), QStringLiteral("Flugplätze"),
-                             {60, 30, 3900, 225});
-    Liste1 = makeControl<RecordListView>(this, QStringLiteral("Liste1"), {60, 255, 3900, 1035});
+                             {60, 15, 4590, 225});
+    Liste1 = makeControl<RecordListView>(this, QStringLiteral("Liste1"), {60, 240, 4590, 990});
     Liste1->setFont(listFont);
     Bezeichnung4 =
         makeLabel(this, QStringLiteral("Bezeichnung4"),
-                  QStringLiteral("individuell eingegebene Plätze"), {4020, 30, 3900, 225});
-    Liste2 = makeControl<RecordListView>(this, QStringLiteral("Liste2"), {4020, 255, 3900, 1035});
+                  QStringLiteral("individuell eingegebene Plätze"), {4740, 15, 4590, 225});
+    Liste2 = makeControl<RecordListView>(this, QStringLiteral("Liste2"), {4740, 240, 4590, 990});
     Liste2->setFont(listFont);
 
     Rahmen1 = makeFrame(this, QStringLiteral("Rahmen1"), QStringLiteral("Suche im Umkreis von..."),
-                        {60, 1320, 7860, 870});
+                        {60, 1260, 6720, 975});
     HBildlauf1 =
-        makeControl<QScrollBar>(Rahmen1, QStringLiteral("HBildlauf1"), {120, 255, 1800, 255});
+        makeControl<QScrollBar>(Rahmen1, QStringLiteral("HBildlauf1"), {90, 225, 1500, 255});
     HBildlauf1->setOrientation(Qt::Horizontal);
     HBildlauf1->setRange(10, 150);
     HBildlauf1->setSingleStep(5);
     HBildlauf1->setPageStep(10);
     HBildlauf1->setValue(50);
     Bezeichnung5 = makeLabel(Rahmen1, QStringLiteral("Bezeichnung5"), search::radiusLabelText(50),
-                             {1980, 270, 720, 255});
+                             {1650, 240, 720, 255});
     Bezeichnung2 = makeLabel(Rahmen1, QStringLiteral("Bezeichnung2"), QStringLiteral("um"),
-                             {2700, 270, 300, 255});
-    suchort = makeLabel(Rahmen1, QStringLiteral("suchort"), QString(), {3000, 255, 4800, 270});
+                             {2370, 240, 300, 255});
+    suchort = makeLabel(Rahmen1, QStringLiteral("suchort"), QString(), {2670, 225, 3990, 270});
     suchort->setTextFormat(Qt::PlainText);
     suchort->setFont(platform::programFont(QStringLiteral("Courier"), 9.75));
     platform::setControlColors(suchort, std::nullopt, platform::RED);
     Bezeichnung3 = makeLabel(Rahmen1, QStringLiteral("Bezeichnung3"),
                              QStringLiteral("nach anderen, eingegebenen Plätzen, und zwar für"),
-                             {120, 570, 3480, 255});
+                             {90, 510, 6540, 240});
     Kontroll1 = makeCheckBox(Rahmen1, QStringLiteral("Kontroll1"), QStringLiteral("alles"),
-                             {3630, 540, 720, 270});
+                             {90, 720, 780, 240});
     Kontroll1->setChecked(true);
     Kontroll2 = makeCheckBox(Rahmen1, QStringLiteral("Kontroll2"), QStringLiteral("ULs"),
-                             {4380, 540, 660, 270});
+                             {930, 720, 720, 240});
     platform::setControlColors(Kontroll2, std::nullopt, CAPTION_BLUE);
     Kontroll3 = makeCheckBox(Rahmen1, QStringLiteral("Kontroll3"), QStringLiteral("Segelflug"),
-                             {5070, 540, 1050, 270});
+                             {1710, 720, 1140, 240});
     Kontroll4 = makeCheckBox(Rahmen1, QStringLiteral("Kontroll4"),
-                             QStringLiteral("Motorflug zugelassene"), {6150, 540, 1680, 270});
+                             QStringLiteral("Motorflug zugelassene"), {2910, 720, 2100, 240});
 
     Befehl1 = makeButton(this, QStringLiteral("Befehl1"), QStringLiteral("Umkreis-Suche"),
-                         {8040, 1935, 1380, 375});
+                         {6840, 1260, 1290, 420});
     Befehl1->setVisible(false);
     Befehl2 = makeButton(this, QStringLiteral("Befehl2"), QStringLiteral("Koordinaten"),
-                         {8040, 255, 1380, 375});
+                         {6840, 1335, 1290, 420});
     Befehl3 = makeButton(this, QStringLiteral("Befehl3"), QStringLiteral("Übersicht zeigen"),
-                         {8040, 675, 1380, 375});
+                         {8160, 1335, 1290, 420});
     Befehl5 = makeButton(this, QStringLiteral("Befehl5"), QStringLiteral("Drucken"),
-                         {8040, 1095, 1380, 375});
+                         {6840, 1800, 1290, 420});
     Befehl4 = makeButton(this, QStringLiteral("Befehl4"), QStringLiteral("zurück"),
-                         {8040, 1515, 1380, 375});
+                         {8160, 1800, 1290, 420});
 
     Bezeichnung6 = makeLabel(this, QStringLiteral("Bezeichnung6"), QStringLiteral("Infozeile"),
-                             {60, 2220, 9360, 225});
+                             {60, 2250, 9360, 210});
     Bezeichnung6->setTextFormat(Qt::PlainText);
 
     // The footer lies over the info line, which says nothing on paper.
