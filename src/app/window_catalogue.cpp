@@ -8,6 +8,8 @@
 #include "windows/information_page_window.h"
 #include "windows/joke_window.h"
 #include "windows/route_load_window.h"
+#include "windows/radius_map_window.h"
+#include "windows/radius_search_window.h"
 #include "windows/route_overview_window.h"
 #include "windows/route_save_window.h"
 #include "windows/start_window.h"
@@ -40,6 +42,8 @@ void registerWindows(WindowRegistry& registry) {
     add<windows::RunwayPickerWindow>(registry, RUNWAY_PICKER);
     add<windows::FrequencyPickerWindow>(registry, FREQUENCY_PICKER);
     add<windows::GaforPickerWindow>(registry, GAFOR_PICKER);
+    add<windows::RadiusSearchWindow>(registry, SEARCH_WINDOW);
+    add<windows::RadiusMapWindow>(registry, MAP_WINDOW);
 }
 
 }  // namespace app

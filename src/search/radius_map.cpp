@@ -1,0 +1,417 @@
+#include "search/radius_map.h"
+
+#include <cmath>
+
+#include "airfields/airfield_record.h"
+#include "common/geo.h"
+#include "common/number_text.h"
+
+namespace search {
+
+namespace {
+
+using common::intPart;
+
+const QString MAP_FONT = QStringLiteral("MS Sans Serif");
+constexpr double MAP_FONT_POINTS = 8.25;
+
+constexpr double GRID_TOP = 100;
+constexpr double GRID_BOTTOM = 7200;
+constexpr double GRID_LEFT = 100;
+constexpr double GRID_RIGHT = 9500;
+constexpr double TEN_MINUTES = 10.0 / 60.0;
+constexpr double CENTRE_MARK_RADIUS = 40;
+constexpr double DOT_RADIUS = 30;
+constexpr double FUEL_DOT_RADIUS = 45;
+constexpr double PLACE_RING_RADIUS = 20;
+constexpr double NO_NEAREST_YET = 9999;
+constexpr double KM_PER_DEGREE_OF_LATITUDE = 111;
+
+// Degrees and minutes of a centre as the grid is based on them.
+struct DegreesMinutes {
+    double degrees = 0;
+    double minutes = 0;
+};
+
+DegreesMinutes roundedMinutes(double value) {
+    const double degrees = double(intPart(value));
+    return {degrees, double(intPart((value - degrees) * 60 + 0.5))};
+}
+
+// Down to the 10-minute line at or below.
+double gridBase(const DegreesMinutes& value) {
+    return value.degrees + double(intPart(value.minutes / 10) * 10) / 60;
+}
+
+bool hasFuel(const QString& record) {
+    return !airfields::fieldText(record, airfields::FUEL_KINDS_FIELD).trimmed().isEmpty();
+}
+
+double roundedToHundredths(double value) {
+    return double(intPart(value * 100 + 0.5)) / 100;
+}
+
+void labelAt(platform::Canvas& canvas, double x, double y, const QString& text) {
+    canvas.moveTo(x, y);
+    canvas.print(text);
+}
+
+void latitudeLine(platform::Canvas& canvas, double y, platform::Color color, const QString& label) {
+    canvas.line(GRID_RIGHT, y, GRID_LEFT, y, color);
+    labelAt(canvas, GRID_LEFT, y, label);
+}
+
+void longitudeLine(platform::Canvas& canvas, double x, platform::Color color,
+                   const QString& label) {
+    canvas.line(x, GRID_BOTTOM, x, GRID_TOP, color);
+    labelAt(canvas, x, GRID_TOP, label);
+}
+
+}  // namespace
+
+double mapX(double longitude, double centreLongitude, double radiusKm) {
+    return MAP_CENTRE_X - (centreLongitude - longitude) * LON_SCALE / radiusKm;
+}
+
+double mapY(double latitude, double centreLatitude, double radiusKm) {
+    return MAP_CENTRE_Y + (centreLatitude - latitude) * LAT_SCALE / radiusKm;
+}
+
+int mapLongitudeStepFor(double radiusKm) {
+    // As the distance of two 10-minute lines, so that a click is converted
+    // back with the very spacing that was drawn.
+    return int(intPart(mapX(2 * TEN_MINUTES, 0, radiusKm) - mapX(TEN_MINUTES, 0, radiusKm)));
+}
+
+QString gridLabel(double degreesValue, bool baseLine) {
+    const double degrees = double(intPart(baseLine ? degreesValue : degreesValue + 0.08));
+    const double minutes = double(intPart((degreesValue - degrees) * 600 + 0.5)) / 10;
+    return common::spacedNumberText(degrees) + common::spacedNumberText(minutes);
+}
+
+QString twoDigitField(double value) {
+    QString text = common::numberText(double(intPart(value))).right(2);
+    return text.replace(QLatin1Char(' '), QLatin1Char('0'));
+}
+
+QString coordinatesField(double latitude, double longitude) {
+    const DegreesMinutes north = roundedMinutes(latitude);
+    const DegreesMinutes east = roundedMinutes(longitude);
+    return twoDigitField(north.degrees) + QLatin1Char(' ') + twoDigitField(north.minutes) +
+           QStringLiteral(" N  ") + twoDigitField(east.degrees) + QLatin1Char(' ') +
+           twoDigitField(east.minutes) + QStringLiteral(" E");
+}
+
+QString filterCaptionText(const FilterBoxes& boxes) {
+    const QString prefix = QStringLiteral("Graphische Darstellung  - ");
+    if (boxes.all) {
+        return prefix + QStringLiteral("alle Zielpunkte -");
+    }
+    const int kinds = (boxes.ultralight ? 1 : 0) | (boxes.glider ? 2 : 0) | (boxes.powered ? 4 : 0);
+    static const char16_t* const TEXTS[] = {
+        u"keine Zielpunkte -",
+        u"nur UL Flugplätze -",
+        u"nur Segelflugplätze -",
+        u"nur UL- und Segelflugplätze -",
+        u"nur Motorflugplätze -",
+        u"nur UL- und Motorflugplätze -",
+        u"nur Segel- und Motorflugplätze -",
+        u"nur Flugplätze -",
+    };
+    return prefix + QString::fromUtf16(TEXTS[kinds]);
+}
+
+QString firstMapCaption(const FilterBoxes& boxes, int radiusKm, const QString& centreText) {
+    return filterCaptionText(boxes) + QStringLiteral(" im Umkreis von ") +
+           QString::number(radiusKm) + QStringLiteral(" km um ") + centreName(centreText);
+}
+
+QString mapCaption(const QString& currentPlaceText, int radiusKm, double latitude,
+                   double longitude) {
+    const QString start = QStringLiteral("Dies ist der Umkreis von") + common::numberText(radiusKm);
+    if (!currentPlaceText.isEmpty()) {
+        return start + QStringLiteral(" km um ") + currentPlaceText.left(20);
+    }
+    return start + QStringLiteral(" km um den neu ausgewählten Punkt mit den Koordinaten ") +
+           coordinatesField(latitude, longitude);
+}
+
+MapResult drawRadiusMap(platform::Canvas& canvas, const MapRequest& request,
+                        const SearchData& data) {
+    const double r = request.radiusKm;
+    const Position centre = request.centre;
+    const bool ownDrawing = !request.centreText.has_value();
+    MapResult result;
+
+    canvas.clear();
+    canvas.setFont(MAP_FONT, MAP_FONT_POINTS, false);
+    canvas.setTextColor(platform::BLACK);
+    canvas.setLineStyle(platform::LineStyle::Solid);
+    canvas.circle(MAP_CENTRE_X, MAP_CENTRE_Y, MAP_RADIUS_UNITS, PURE_RED);
+    canvas.setLineStyle(platform::LineStyle::Dot);
+
+    DegreesMinutes north = roundedMinutes(centre.latitude);
+    DegreesMinutes east = roundedMinutes(centre.longitude);
+    if (!ownDrawing) {
+        const QString& text = *request.centreText;
+        north = {common::valueOf(text.mid(21, 2)), common::valueOf(text.mid(23, 2))};
+        east = {common::valueOf(text.mid(27, 2)), common::valueOf(text.mid(29, 2))};
+    }
+    const double baseLatitude = gridBase(north);
+    const double baseLongitude = gridBase(east);
+    latitudeLine(canvas, mapY(baseLatitude, centre.latitude, r), OLIVE,
+                 gridLabel(baseLatitude, true));
+    longitudeLine(canvas, mapX(baseLongitude, centre.longitude, r), OLIVE,
+                  gridLabel(baseLongitude, true));
+
+    result.mapLongitudeStep = mapLongitudeStepFor(r);
+    for (int k = 1; k <= r / 10; ++k) {
+        for (const double longitude :
+             {baseLongitude - k * TEN_MINUTES, baseLongitude + k * TEN_MINUTES}) {
+            longitudeLine(canvas, mapX(longitude, centre.longitude, r), platform::BLACK,
+                          gridLabel(longitude));
+        }
+    }
+    for (int k = 1; k <= r / 10 - 1; ++k) {
+        for (const double latitude :
+             {baseLatitude - k * TEN_MINUTES, baseLatitude + k * TEN_MINUTES}) {
+            latitudeLine(canvas, mapY(latitude, centre.latitude, r), platform::BLACK,
+                         gridLabel(latitude));
+        }
+    }
+    canvas.setLineStyle(platform::LineStyle::Solid);
+    canvas.circle(MAP_CENTRE_X, MAP_CENTRE_Y, CENTRE_MARK_RADIUS, platform::BLACK);
+
+    double nearestDistance = NO_NEAREST_YET;
+    const auto consider = [&](const QString& record, double distance) {
+        if (ownDrawing && distance < nearestDistance) {
+            nearestDistance = distance;
+            result.nearestPlace = record;
+        }
+    };
+    for (const QString& record : data.airfields) {
+        if (!passesApprovalFilter(record, request.filter)) {
+            continue;
+        }
+        const Position place = positionOf(record);
+        const double distance =
+            common::distanceKm(centre.latitude, centre.longitude, place.latitude, place.longitude)
+                .distanceKm;
+        const bool ultralight =
+            (airfields::approvalBits(record) & airfields::APPROVAL_ULTRALIGHT) != 0;
+        if (distance < r) {
+            const double x = mapX(place.longitude, centre.longitude, r);
+            const double y = mapY(place.latitude, centre.latitude, r);
+            const bool fuel = hasFuel(record);
+            canvas.circle(x, y, fuel ? FUEL_DOT_RADIUS : DOT_RADIUS, PURE_RED,
+                          fuel ? platform::YELLOW : DARK_RED);
+            canvas.setTextColor(ultralight ? DARK_BLUE : platform::BLACK);
+            labelAt(canvas, x, y, airfields::name(record));
+            canvas.setTextColor(platform::BLACK);
+        }
+        consider(record, distance);
+    }
+    if (request.filter.all) {
+        for (const QString& place : data.places) {
+            const Position position = positionOf(place);
+            const double distance = common::distanceKm(centre.latitude, centre.longitude,
+                                                       position.latitude, position.longitude)
+                                        .distanceKm;
+            if (distance < r) {
+                const double x = mapX(position.longitude, centre.longitude, r);
+                const double y = mapY(position.latitude, centre.latitude, r);
+                canvas.circle(x, y, PLACE_RING_RADIUS, platform::BLACK);
+                labelAt(canvas, x, y, airfields::name(place));
+            }
+            consider(place, distance);
+        }
+    }
+    if (!data.problems.isEmpty()) {
+        canvas.setTextColor(LIGHT_RED);
+        canvas.moveTo(GRID_LEFT, GRID_TOP + 2 * canvas.textHeight());
+        for (const QString& problem : data.problems) {
+            canvas.print(problem);
+            canvas.moveTo(GRID_LEFT, canvas.currentY() + canvas.textHeight());
+        }
+        canvas.setTextColor(platform::BLACK);
+    }
+    return result;
+}
+
+MapResult redrawMap(platform::Canvas& canvas, SearchState& search, const SearchData& data) {
+    MapRequest request;
+    request.centre = {search.searchCentreLatitude, search.searchCentreLongitude};
+    request.radiusKm = int(search.searchRadiusKm);
+    request.filter = filterOf(search);
+    const MapResult result = drawRadiusMap(canvas, request, data);
+    search.mapLongitudeStep = result.mapLongitudeStep;
+    if (result.nearestPlace) {
+        search.mapCentrePlaceText = result.nearestPlace->left(32);
+    }
+    return result;
+}
+
+void handOverDestination(SearchState& search, const QString& nearestPlace) {
+    search.handoverPlaceRecord = nearestPlace;
+    search.currentPlaceText = nearestPlace.left(32);
+    search.searchCentreKept = false;
+}
+
+QString destinationCaption(const QString& placeRecord) {
+    QString placeName = airfields::name(placeRecord);
+    while (placeName.endsWith(QLatin1Char(' '))) {
+        placeName.chop(1);
+    }
+    return QStringLiteral("Ziel: ") + placeName;
+}
+
+MapClick mapClickAt(double x, double y, const SearchState& search) {
+    const double r = search.searchRadiusKm;
+    const double step =
+        search.mapLongitudeStep > 0 ? search.mapLongitudeStep : mapLongitudeStepFor(r);
+    MapClick click;
+    click.dxKm = int(intPart((MAP_CENTRE_X - x) / MAP_RADIUS_UNITS * r));
+    click.dyKm = int(intPart((MAP_CENTRE_Y - y) / MAP_RADIUS_UNITS * r));
+    const double distance =
+        std::sqrt(double(click.dxKm) * click.dxKm + double(click.dyKm) * click.dyKm);
+    click.distanceText = QStringLiteral("Der angeklickte Ort ist ca.") +
+                         common::numberText(double(common::rounded(distance))) +
+                         QStringLiteral(" km entfernt");
+    click.latitude =
+        roundedToHundredths(search.searchCentreLatitude + click.dyKm / KM_PER_DEGREE_OF_LATITUDE);
+    click.longitude =
+        roundedToHundredths(search.searchCentreLongitude - (MAP_CENTRE_X - x) / step / 6);
+    click.coordinatesText = coordinatesField(click.latitude, click.longitude);
+    return click;
+}
+
+namespace {
+
+// Degrees · 60 + minutes from the four digits at a 0-based index, in whole
+// minutes, so that equally near airfields compare equal.
+double minutesOf(const QString& record, int index) {
+    return common::valueOf(record.mid(index, 2)) * 60 + common::valueOf(record.mid(index + 2, 2));
+}
+
+}  // namespace
+
+std::optional<QString> nearestAirfield(double latitude, double longitude,
+                                       const QStringList& airfieldRecords) {
+    std::optional<QString> nearest;
+    double best = 1000;
+    for (const QString& record : airfieldRecords) {
+        const double dLatitude = std::abs(minutesOf(record, 21) - latitude * 60);
+        const double dLongitude = std::abs(minutesOf(record, 27) - longitude * 60);
+        const double distance = std::sqrt(dLatitude * dLatitude + dLongitude * dLongitude);
+        if (distance < best) {
+            best = distance;
+            nearest = record;
+        }
+    }
+    return nearest;
+}
+
+namespace {
+
+QString fromTable(const QString& code,
+                  std::initializer_list<std::pair<const char*, const char16_t*>> table,
+                  const QString& otherwise) {
+    for (const auto& [key, text] : table) {
+        if (code == QLatin1String(key)) {
+            return QString::fromUtf16(text);
+        }
+    }
+    return otherwise;
+}
+
+QString runwayText(const QString& code) {
+    if (code == airfields::UNKNOWN_RUNWAY_DIRECTION) {
+        return QStringLiteral("Richtung: ??");
+    }
+    const QString text = QStringLiteral("Richtung: ") + code + QLatin1Char('/') +
+                         common::numberText(common::valueOf(code) + 18).right(2);
+    return text == QStringLiteral("Richtung: 00/18") ? QStringLiteral("Richtung: 18/36") : text;
+}
+
+QString measuredText(const QString& label, const QString& field) {
+    return field == QStringLiteral("    ") ? label + QStringLiteral("  ??")
+                                           : label + QLatin1Char(' ') + field;
+}
+
+}  // namespace
+
+ShortPanel shortPanelTexts(const QString& record) {
+    using namespace airfields;
+    ShortPanel panel;
+    const QString indicator = locationIndicator(record);
+    panel.frameCaption = indicator.startsWith(QLatin1Char('E'))
+                             ? QStringLiteral("Platz-Kurzinfo von  ") + indicator
+                             : QStringLiteral("Platz-Kurzinfo");
+    auto& labels = panel.labels;
+    labels[0] = name(record);
+    labels[1] = coordinatesText(record);
+    labels[2] = QStringLiteral("Funk ") + record.mid(33, 3) + QLatin1Char(',') + record.mid(37, 3);
+    labels[3] = fromTable(surfaceCode(record),
+                          {{"0", u"Belag:  unbekannt"},
+                           {"1", u"Belag:  Gras"},
+                           {"2", u"Belag:  Asphalt/Beton"},
+                           {"3", u"Belag:  Gras/Asphalt/Beton"}},
+                          QStringLiteral("Belag:  unbekannt"));
+    labels[4] = fromTable(approvalDigit(record),
+                          {{"1", u"Zulass: UL"},
+                           {"2", u"Zulass: Segelflug"},
+                           {"3", u"Zulass: UL/Segelflug"},
+                           {"4", u"Zulass: Motorflug"},
+                           {"5", u"Zulass: UL/Motorflug"},
+                           {"6", u"Zulass: Motor/Segelflug"},
+                           {"7", u"Zulass: UL/Motor/Segelflug"}},
+                          QStringLiteral("Zulass: unbekannt"));
+    labels[5] = runwayText(runwayDirectionCode(record));
+    labels[6] = QStringLiteral("Gafor: ") + gaforZoneCode(record);
+    labels[7] = measuredText(QStringLiteral("Länge (m):"), runwayLengthField(record));
+    labels[8] = measuredText(QStringLiteral("Höhe (m):"), elevationField(record));
+    labels[9] = QStringLiteral("Zoll: ") + fromTable(customsCode(record),
+                                                     {{" ", u"Nein"}, {"1", u"Ja"}, {"2", u"??"}},
+                                                     QStringLiteral("??"));
+    QString fuel = QStringLiteral("Ja");
+    if (fieldText(record, FUEL_UNKNOWN_FIELD) == QStringLiteral("1")) {
+        fuel = QStringLiteral("??");
+    } else if (fieldText(record, FUEL_KINDS_FIELD).trimmed().isEmpty()) {
+        fuel = QStringLiteral("Nein");
+    }
+    labels[10] = QStringLiteral("Sprit: ") + fuel;
+    labels[11] = fromTable(hazardsDigit(record),
+                           {{"1", u"! Fallschirmspringer !"},
+                            {"2", u"! Hubschrauber !"},
+                            {"3", u"! Fallschirm/Hubschr. !"},
+                            {"4", u"! Ballons !"},
+                            {"5", u"! Fallschirm/Ballons !"},
+                            {"6", u"! Hubschr./Ballons !"},
+                            {"7", u"! Fallsch/Hubschr/Ballons !"}},
+                           QString());
+    return panel;
+}
+
+ShortPanel emptyShortPanel() {
+    ShortPanel panel;
+    panel.frameCaption = QStringLiteral("Platz-Kurzinfo");
+    return panel;
+}
+
+bool moveCentreTo(double x, double y, SearchState& search) {
+    const MapClick click = mapClickAt(x, y, search);
+    if (click.dxKm != 0) {
+        search.currentPlaceText.clear();
+    }
+    if (click.latitude < MIN_LATITUDE || click.latitude > MAX_LATITUDE) {
+        return false;
+    }
+    if (click.longitude < MIN_LONGITUDE || click.longitude > MAX_LONGITUDE) {
+        return false;
+    }
+    search.searchCentreLatitude = click.latitude;
+    search.searchCentreLongitude = click.longitude;
+    return true;
+}
+
+}  // namespace search

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <optional>
+
+#include "platform/canvas.h"
+#include "platform/color.h"
+#include "search/radius_search.h"
+#include "search/search_data.h"
+#include "search/search_state.h"
+
+namespace search {
+
+// The map's surface in twips: the centre of the search, the radius drawn
+// around it, and the fixed scales of a degree at radius 1 km.
+inline constexpr double MAP_CENTRE_X = 4000;
+inline constexpr double MAP_CENTRE_Y = 3650;
+inline constexpr double MAP_RADIUS_UNITS = 3300;
+inline constexpr double LAT_SCALE = 380000;
+inline constexpr double LON_SCALE = 235000;
+
+inline const platform::Color DARK_RED = platform::paletteColor(4);
+inline const platform::Color OLIVE = platform::paletteColor(6);
+inline const platform::Color PURE_RED = platform::Color{255, 0, 0};
+
+// Where a place is drawn on a map around `centre` at `radiusKm`.
+double mapX(double longitude, double centreLongitude, double radiusKm);
+double mapY(double latitude, double centreLatitude, double radiusKm);
+
+// Map units for 10 minutes of longitude at a radius.
+int mapLongitudeStepFor(double radiusKm);
+
+// A grid line's label: degrees and minutes as two numbers, each with its
+// blank before and after. The base lines are labelled without the guard
+// that keeps whole degrees from reading as one below.
+QString gridLabel(double degrees, bool baseLine = false);
+
+// "08" for 8, "50" for 50: the last two digits of the whole part.
+QString twoDigitField(double value);
+// "50 41 N  08 12 E"; minutes are rounded and may read 60.
+QString coordinatesField(double latitude, double longitude);
+
+// The caption the search window gives the first map: the filter in words,
+// " im Umkreis von ", the radius, " km um " and the centre name.
+QString filterCaptionText(const FilterBoxes& boxes);
+QString firstMapCaption(const FilterBoxes& boxes, int radiusKm, const QString& centreText);
+// The caption of the map's own drawings: the place it is centred on, or
+// the coordinates of a point chosen on the map.
+QString mapCaption(const QString& currentPlaceText, int radiusKm, double latitude,
+                   double longitude);
+
+struct MapRequest {
+    Position centre;
+    int radiusKm = 50;
+    FilterBoxes filter;
+    // The first map, drawn by the search, bases its grid on the minute
+    // digits of the centre label; the map's own drawings round the centre's
+    // minutes and look for the place nearest to the centre.
+    std::optional<QString> centreText;
+};
+
+struct MapResult {
+    int mapLongitudeStep = 0;
+    // The whole line of the place nearest to the centre (own drawings only;
+    // nothing when no place was considered).
+    std::optional<QString> nearestPlace;
+};
+
+// Draws the circle, the grid with its labels, the centre mark, the
+// airfields (dots by approval and fuel) and, with "alles", the own places.
+MapResult drawRadiusMap(platform::Canvas& canvas, const MapRequest& request,
+                        const SearchData& data);
+
+// The map's own drawing around the shared centre: keeps the longitude step
+// and the nearest place's text in the shared state.
+MapResult redrawMap(platform::Canvas& canvas, SearchState& search, const SearchData& data);
+
+// "Ziel: …": the place nearest to the map's centre becomes a destination;
+// the main window takes it into the selected route point, and the next
+// search starts from it.
+void handOverDestination(SearchState& search, const QString& nearestPlace);
+
+// "Ziel: " and the name without its trailing blanks.
+QString destinationCaption(const QString& placeRecord);
+
+// A click on the map at (x, y).
+struct MapClick {
+    int dxKm = 0;  // positive west of the centre
+    int dyKm = 0;  // positive north of the centre
+    double latitude = 0;
+    double longitude = 0;
+    QString distanceText;
+    QString coordinatesText;
+};
+MapClick mapClickAt(double x, double y, const SearchState& search);
+
+// The airfield nearest to a point, measured in minutes of arc without
+// regard to latitude; the first of equally near ones. Nothing for an
+// empty list.
+std::optional<QString> nearestAirfield(double latitude, double longitude,
+                                       const QStringList& airfields);
+
+// The short information panel of the map.
+struct ShortPanel {
+    QString frameCaption;
+    // Bezeichnung1 .. Bezeichnung12 at index 0 .. 11.
+    std::array<QString, 12> labels;
+};
+ShortPanel shortPanelTexts(const QString& record);
+// The panel before any click, and when the airfield file holds no record.
+ShortPanel emptyShortPanel();
+
+// A double click at (x, y): true when the centre moved (the map is to be
+// drawn again); false when the point lies outside 44-57 N or 1-18 E. An
+// east-west move leaves the caption to the coordinates, even when refused.
+bool moveCentreTo(double x, double y, SearchState& search);
+
+// The map's own latitude and longitude limits.
+inline constexpr double MIN_LATITUDE = 44;
+inline constexpr double MAX_LATITUDE = 57;
+inline constexpr double MIN_LONGITUDE = 1;
+inline constexpr double MAX_LONGITUDE = 18;
+
+}  // namespace search

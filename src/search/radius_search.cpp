@@ -1,0 +1,274 @@
+#include "search/radius_search.h"
+
+#include "airfields/airfield_record.h"
+#include "common/geo.h"
+#include "common/number_text.h"
+
+namespace search {
+
+namespace {
+
+constexpr int PLACE_TEXT_LENGTH = 32;
+constexpr int EMPTY_LINES_ABOVE_LISTING = 13;
+constexpr int RIGHT_COLUMN = 40;
+constexpr double LISTING_TOP = 2520;
+const QString LISTING_FONT = QStringLiteral("courier");
+constexpr double LISTING_POINTS = 8.25;
+
+bool approvalHas(const QString& record, int bit) {
+    return (airfields::approvalBits(record) & bit) != 0;
+}
+
+bool isUltralightApproved(const QString& record) {
+    return approvalHas(record, airfields::APPROVAL_ULTRALIGHT);
+}
+
+// The entries of one file that lie inside the radius; stops at the first
+// match beyond MAX_LISTED and reports it.
+class Collector {
+  public:
+    Collector(SearchListing& listing, double radiusKm) : listing_(listing), radiusKm_(radiusKm) {}
+
+    // False when the listing is full and `record` would have been one more.
+    bool offer(const QString& record, platform::Color color) {
+        const Position place = positionOf(record);
+        const double distance =
+            common::distanceKm(listing_.centre.latitude, listing_.centre.longitude, place.latitude,
+                               place.longitude)
+                .distanceKm;
+        if (!(distance < radiusKm_)) {
+            return true;
+        }
+        if (int(listing_.entries.size()) == MAX_LISTED) {
+            return false;
+        }
+        listing_.entries.push_back({record.left(PLACE_TEXT_LENGTH), color, column_});
+        column_ = 1 - column_;
+        return true;
+    }
+    void newLine() { column_ = 0; }
+
+  private:
+    SearchListing& listing_;
+    double radiusKm_;
+    int column_ = 0;
+};
+
+}  // namespace
+
+FilterBoxes filterOf(const SearchState& search) {
+    return {search.filterAll, search.filterUltralight, search.filterGlider, search.filterPowered};
+}
+
+void storeFilter(SearchState& search, const FilterBoxes& boxes) {
+    search.filterAll = boxes.all;
+    search.filterUltralight = boxes.ultralight;
+    search.filterGlider = boxes.glider;
+    search.filterPowered = boxes.powered;
+}
+
+FilterBoxes clickFilterBox(FilterBoxes boxes, FilterBox box, bool ticked) {
+    if (box == FilterBox::All) {
+        if (ticked) {
+            return FilterBoxes{};
+        }
+        boxes.all = false;
+        return boxes;
+    }
+    switch (box) {
+        case FilterBox::Ultralight:
+            boxes.ultralight = ticked;
+            break;
+        case FilterBox::Glider:
+            boxes.glider = ticked;
+            break;
+        case FilterBox::Powered:
+            boxes.powered = ticked;
+            break;
+        case FilterBox::All:
+            break;
+    }
+    if (ticked) {
+        boxes.all = false;
+    } else if (!boxes.ultralight && !boxes.glider && !boxes.powered) {
+        return FilterBoxes{};
+    }
+    return boxes;
+}
+
+bool passesApprovalFilter(const QString& record, const FilterBoxes& boxes) {
+    return boxes.all || (boxes.ultralight && approvalHas(record, airfields::APPROVAL_ULTRALIGHT)) ||
+           (boxes.glider && approvalHas(record, airfields::APPROVAL_GLIDER)) ||
+           (boxes.powered && approvalHas(record, airfields::APPROVAL_POWERED));
+}
+
+int sliderRadiusKm(int sliderValue) {
+    return int(common::intPart(sliderValue / 5.0)) * 5;
+}
+
+QString radiusLabelText(int radiusKm) {
+    return common::numberText(radiusKm) + QStringLiteral(" km");
+}
+
+Position positionOf(const QString& placeText) {
+    return {airfields::latitudeOf(placeText), airfields::longitudeOf(placeText)};
+}
+
+QString centreName(const QString& centreText) {
+    return centreText.left(airfields::NAME_FIELD.width);
+}
+
+SearchListing runRadiusSearch(const QString& centreText, double radiusKm, const FilterBoxes& boxes,
+                              const SearchData& data) {
+    SearchListing listing;
+    listing.problems = data.problems;
+    listing.centre = positionOf(centreText);
+    Collector collector(listing, radiusKm);
+    for (const QString& record : data.airfields) {
+        if (!passesApprovalFilter(record, boxes)) {
+            continue;
+        }
+        const platform::Color color = isUltralightApproved(record) ? DARK_BLUE : platform::BLACK;
+        if (!collector.offer(record, color)) {
+            listing.closingMessage = TOO_MANY_AIRFIELDS;
+            listing.airfieldCount = int(listing.entries.size());
+            return listing;
+        }
+    }
+    listing.airfieldCount = int(listing.entries.size());
+    if (!boxes.all) {
+        return listing;
+    }
+    listing.placesSearched = true;
+    collector.newLine();
+    for (const QString& place : data.places) {
+        if (!collector.offer(place, platform::BLACK)) {
+            listing.closingMessage = TOO_MANY_PLACES;
+            return listing;
+        }
+    }
+    return listing;
+}
+
+void printSearchListing(platform::Canvas& canvas, const SearchListing& listing) {
+    canvas.setFont(LISTING_FONT, LISTING_POINTS, false);
+    canvas.setTextColor(platform::BLACK);
+    for (int line = 0; line < EMPTY_LINES_ABOVE_LISTING; ++line) {
+        canvas.endLine();
+    }
+    // The empty lines were meant to reach below the controls; with a font
+    // whose lines are lower the listing would start under them.
+    if (canvas.currentY() < LISTING_TOP) {
+        canvas.moveTo(0, LISTING_TOP);
+    }
+    if (!listing.problems.isEmpty()) {
+        canvas.setTextColor(LIGHT_RED);
+        for (const QString& problem : listing.problems) {
+            canvas.print(QLatin1Char(' ') + problem);
+            canvas.endLine();
+        }
+        canvas.setTextColor(platform::BLACK);
+    }
+    const double rightColumnX = (RIGHT_COLUMN - 1) * canvas.textWidth(QStringLiteral(" "));
+    for (int index = 0; index < int(listing.entries.size()); ++index) {
+        if (listing.placesSearched && index == listing.airfieldCount) {
+            canvas.endLine();
+        }
+        const ListedEntry& entry = listing.entries[std::size_t(index)];
+        canvas.setTextColor(entry.color);
+        if (entry.column == 0) {
+            canvas.print(QLatin1Char(' ') + entry.text);
+        } else {
+            canvas.moveTo(rightColumnX, canvas.currentY());
+            canvas.print(entry.text);
+            canvas.endLine();
+        }
+        canvas.setTextColor(platform::BLACK);
+    }
+    if (listing.placesSearched && listing.airfieldCount == int(listing.entries.size())) {
+        canvas.endLine();
+    }
+    if (!listing.closingMessage.isEmpty()) {
+        canvas.setTextColor(LIGHT_RED);
+        canvas.endLine();
+        canvas.print(listing.closingMessage);
+        canvas.endLine();
+        canvas.setTextColor(platform::BLACK);
+    }
+}
+
+bool searchAround(platform::Canvas& canvas, platform::Dialogs& dialogs, SearchState& search,
+                  const QString& centreText, const FilterBoxes& boxes, const SearchData& data) {
+    if (centreText.isEmpty()) {
+        dialogs.message(NO_CENTRE_MESSAGE, NO_CENTRE_TITLE, platform::MB_STOP);
+        return false;
+    }
+    canvas.clear();
+    const SearchListing listing = runRadiusSearch(centreText, search.searchRadiusKm, boxes, data);
+    search.searchCentreLatitude = listing.centre.latitude;
+    search.searchCentreLongitude = listing.centre.longitude;
+    printSearchListing(canvas, listing);
+    return true;
+}
+
+namespace {
+
+bool allDigits(const QString& text) {
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Asks until four digits are typed; nothing for an empty answer or cancel.
+std::optional<QString> askFourDigits(platform::Dialogs& dialogs, const QString& prompt,
+                                     const QString& title, const QString& proposed,
+                                     const QString& wrongLength) {
+    for (;;) {
+        const std::optional<QString> answer = dialogs.input(prompt, title, proposed);
+        if (!answer || answer->isEmpty()) {
+            return std::nullopt;
+        }
+        if (answer->size() != 4) {
+            dialogs.message(wrongLength, QString(), platform::MB_OK);
+        } else if (!allDigits(*answer)) {
+            dialogs.message(QStringLiteral("Bitte nur Zahlen eingeben"), QString(),
+                            platform::MB_OK);
+        } else {
+            return answer;
+        }
+    }
+}
+
+}  // namespace
+
+QString typedPointText(const QString& latitude4, const QString& longitude4) {
+    return QStringLiteral("den gewählten Punkt  ") + latitude4 + QStringLiteral("N ") + longitude4 +
+           QLatin1Char('E');
+}
+
+std::optional<QString> enterCentreCoordinates(platform::Dialogs& dialogs) {
+    const std::optional<QString> latitude = askFourDigits(
+        dialogs,
+        QStringLiteral(
+            "Geben Sie die Nördliche Breite mit 4 Ziffern an, z.B. 5041 = 50 Grad 41 Minuten"),
+        QStringLiteral("Nördliche Breite"), QStringLiteral("5041"),
+        QStringLiteral("Die Eingabe ist nicht richtig. Bitte korrigieren"));
+    if (!latitude) {
+        return std::nullopt;
+    }
+    const std::optional<QString> longitude = askFourDigits(
+        dialogs,
+        QStringLiteral(
+            "Geben Sie nun die Östliche Länge mit 4 Ziffern an, z.B. 0812 = 08 Grad 12 Minuten"),
+        QStringLiteral("Östliche Länge"), QStringLiteral("0812"),
+        QStringLiteral("Die Eingabe ist zu lang oder zu kurz. Bitte korrigieren"));
+    if (!longitude) {
+        return std::nullopt;
+    }
+    return typedPointText(*latitude, *longitude);
+}
+
+}  // namespace search

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/color.h"
+#include "platform/dialogs.h"
+#include "search/search_data.h"
+#include "search/search_state.h"
+
+namespace search {
+
+// The four approval boxes of the search window: "alles", "ULs",
+// "Segelflug", "Motorflug zugelassene".
+struct FilterBoxes {
+    bool all = true;
+    bool ultralight = false;
+    bool glider = false;
+    bool powered = false;
+    bool operator==(const FilterBoxes&) const = default;
+};
+
+enum class FilterBox { All, Ultralight, Glider, Powered };
+
+FilterBoxes filterOf(const SearchState& search);
+void storeFilter(SearchState& search, const FilterBoxes& boxes);
+
+// The boxes after `box` was clicked into the state `ticked`: "alles" and
+// the three kinds exclude each other, and unticking the last kind ticks
+// "alles" again. Unticking "alles" itself leaves no box ticked.
+FilterBoxes clickFilterBox(FilterBoxes boxes, FilterBox box, bool ticked);
+
+// Whether an airfield record is listed under the filter: "alles" takes
+// every record, each kind the records whose approval digit has its bit.
+bool passesApprovalFilter(const QString& record, const FilterBoxes& boxes);
+
+// The radius a slider position stands for: down to a multiple of 5 km.
+int sliderRadiusKm(int sliderValue);
+// " 50 km".
+QString radiusLabelText(int radiusKm);
+
+inline constexpr int MAX_LISTED = 40;
+inline const platform::Color DARK_BLUE = platform::paletteColor(1);
+inline const platform::Color LIGHT_RED = platform::paletteColor(12);
+
+inline const QString NO_CENTRE_MESSAGE = QStringLiteral("Bitte suchen Sie einen Flugplatz aus");
+inline const QString NO_CENTRE_TITLE = QStringLiteral("Hinweis");
+inline const QString TOO_MANY_AIRFIELDS =
+    QStringLiteral("Nicht genug Platz für alle Flugplätze. Bitte verringern Sie den Radius.");
+inline const QString TOO_MANY_PLACES =
+    QStringLiteral("Nicht genug Platz für alle individuellen Plätze. Bitte den Radius verringern.");
+
+// Decimal degrees north and east read from the coordinate positions of a
+// place text; unreadable parts count as 0.
+struct Position {
+    double latitude = 0;
+    double longitude = 0;
+};
+Position positionOf(const QString& placeText);
+
+// The first 20 characters of a centre label: the name shown in captions.
+QString centreName(const QString& centreText);
+
+// One place of the listing: its place text, its colour and whether it
+// starts a line (column 0) or goes into the right-hand column (1).
+struct ListedEntry {
+    QString text;
+    platform::Color color;
+    int column = 0;
+};
+
+struct SearchListing {
+    std::vector<ListedEntry> entries;
+    // The red line under a listing that had to stop; empty otherwise.
+    QString closingMessage;
+    // Whether the own places were searched: their part begins on a new line.
+    bool placesSearched = false;
+    // The number of airfield entries before the own places begin.
+    int airfieldCount = 0;
+    QStringList problems;
+    Position centre;
+};
+
+// The places closer than `radiusKm` (strictly) to the centre, airfields
+// first, each part in file order; own places only with "alles". At most
+// MAX_LISTED entries; the closing message says when a further place would
+// have matched.
+SearchListing runRadiusSearch(const QString& centreText, double radiusKm, const FilterBoxes& boxes,
+                              const SearchData& data);
+
+// Writes a listing onto the window surface below the controls: Courier,
+// 13 empty lines, two places a line with the second at text column 40.
+void printSearchListing(platform::Canvas& canvas, const SearchListing& listing);
+
+// The search as the window runs it: refuses an empty centre with a
+// message, otherwise clears the surface, lists, and keeps the centre in
+// the shared state for the map. False when refused.
+bool searchAround(platform::Canvas& canvas, platform::Dialogs& dialogs, SearchState& search,
+                  const QString& centreText, const FilterBoxes& boxes, const SearchData& data);
+
+// "Koordinaten": asks for latitude and longitude as four digits each and
+// gives the centre label for the typed point; nothing when the user ends
+// the entry with an empty answer or cancel.
+std::optional<QString> enterCentreCoordinates(platform::Dialogs& dialogs);
+
+// The centre label of a typed point: "den gewählten Punkt " and the
+// coordinates in place text layout.
+QString typedPointText(const QString& latitude4, const QString& longitude4);
+
+}  // namespace search

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace search {
+
+// The two files a search or a map drawing looks at, in file order (the
+// listing keeps that order), and what went wrong reading them.
+struct SearchData {
+    QStringList airfields;
+    QStringList places;
+    // German, each naming its file; empty when both files were read.
+    QStringList problems;
+};
+
+// The records of "flughafn.dat" from its lines: up to "listenende" (or to
+// the end of a file without it), each brought to full length, empty lines
+// left out.
+QStringList airfieldRecordsInFileOrder(const QStringList& lines);
+
+// The places of "orte.dat" from its lines: the count line, then as many of
+// the announced places as the file holds.
+QStringList placeRecordsInFileOrder(const QStringList& lines);
+
+// Reads both files from the data directory, as they are on disk now, so a
+// search sees what was saved last. A file that cannot be read contributes
+// nothing and a message. "orte.dat" is read only when `withPlaces`.
+SearchData readSearchData(const QString& directory, bool withPlaces = true);
+
+}  // namespace search

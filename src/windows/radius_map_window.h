@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <optional>
+
+#include "search/radius_map.h"
+#include "search/radius_search.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollBar;
+
+namespace app {
+class WindowRegistry;
+}
+
+namespace platform {
+class DrawingSurfaceWidget;
+}
+
+namespace windows {
+
+// Form2: the map of a radius search. Clicks show distance, coordinates and
+// the nearest airfield; a double click centres the map there; Befehl3 offers
+// the place nearest to the centre as a destination of the route.
+class RadiusMapWindow : public QWidget {
+    Q_OBJECT
+  public:
+    explicit RadiusMapWindow(app::WindowRegistry& registry, QWidget* parent = nullptr);
+
+    platform::DrawingSurfaceWidget& surface() { return *surface_; }
+
+    // The map the search window draws: around `centreText` with the
+    // search's filter boxes, captioned by the filter.
+    void showFirstMap(const QString& centreText, const search::FilterBoxes& boxes);
+    // The map's own drawing around the shared centre and radius.
+    void redraw();
+
+    void clickAt(double x, double y);
+    void doubleClickAt(double x, double y);
+    // Taken on every activation: the distance field and the radius.
+    void activate();
+
+  protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void buildControls();
+    void connectActions();
+    void showSliderRadius();
+    void fillPanel(const search::ShortPanel& panel);
+
+    void onRadiusChanged(int value);
+    void onHandOver();
+    void onPrint();
+    void onBack();
+
+    app::WindowRegistry& registry_;
+    platform::DrawingSurfaceWidget* surface_ = nullptr;
+    std::optional<QString> nearestPlace_;
+
+    QGroupBox* Rahmen4 = nullptr;
+    QLineEdit* Text5 = nullptr;
+    QGroupBox* Rahmen2 = nullptr;
+    QPlainTextEdit* Text4 = nullptr;
+    QGroupBox* Rahmen3 = nullptr;
+    QLabel* Text6 = nullptr;
+    QScrollBar* VBildlauf1 = nullptr;
+    QLabel* Text8 = nullptr;
+    QLabel* Text7 = nullptr;
+    QGroupBox* Rahmen1 = nullptr;
+    std::array<QLabel*, 12> Bezeichnung{};
+    QPushButton* Befehl3 = nullptr;
+    QPushButton* Befehl2 = nullptr;
+    QPushButton* Befehl1 = nullptr;
+    QLabel* Text1 = nullptr;
+    QLabel* Text2 = nullptr;
+    QLabel* Text3 = nullptr;
+};
+
+}  // namespace windows

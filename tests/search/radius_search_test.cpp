@@ -1,0 +1,363 @@
+#include "search/radius_search.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "common/geo.h"
+#include "search/search_data.h"
+#include "search_fixture.h"
+#include "support/recording_canvas.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_directory.h"
+
+namespace {
+
+using namespace search;
+using search_fixture::airfield;
+using search_fixture::place;
+using support::RecordingCanvas;
+
+// Frankfurt am Main, the centre of most examples.
+const QString CENTRE = QStringLiteral("Frankfurt/Main       5003N 0834E");
+
+// In file order: near and UL-approved, near, far away, near with approval
+// "0", near own place, far own place.
+SearchData smallData() {
+    SearchData data;
+    data.airfields = {
+        airfield(QStringLiteral("Egelsbach"), QStringLiteral("4958"), QStringLiteral("0838"),
+                 QStringLiteral("5")),
+        airfield(QStringLiteral("Mainz-Finthen"), QStringLiteral("4958"), QStringLiteral("0808"),
+                 QStringLiteral("4")),
+        airfield(QStringLiteral("Berlin-Tempelhof"), QStringLiteral("5228"), QStringLiteral("1324"),
+                 QStringLiteral("7")),
+        airfield(QStringLiteral("Aschaffenburg"), QStringLiteral("4956"), QStringLiteral("0904"),
+                 QStringLiteral("0")),
+    };
+    data.places = {
+        place(QStringLiteral("Heimatort"), QStringLiteral("5010"), QStringLiteral("0840")),
+        place(QStringLiteral("Hamburg"), QStringLiteral("5333"), QStringLiteral("1000"))};
+    return data;
+}
+
+QStringList names(const SearchListing& listing) {
+    QStringList result;
+    for (const ListedEntry& entry : listing.entries) {
+        result << entry.text.left(20).trimmed();
+    }
+    return result;
+}
+
+TEST(RadiusSearchTest, ListsAirfieldsThenOwnPlacesInFileOrderInAlternatingColumns) {
+    const SearchListing listing = runRadiusSearch(CENTRE, 50, FilterBoxes{}, smallData());
+    EXPECT_EQ(names(listing),
+              (QStringList{"Egelsbach", "Mainz-Finthen", "Aschaffenburg", "Heimatort"}));
+    ASSERT_EQ(listing.entries.size(), 4u);
+    EXPECT_EQ(listing.entries[0].color, DARK_BLUE);  // approval 5 includes UL
+    EXPECT_EQ(listing.entries[1].color, platform::BLACK);
+    EXPECT_EQ(listing.entries[0].text.size(), 32);
+    // The own places begin a line of their own.
+    EXPECT_EQ(listing.entries[2].column, 0);
+    EXPECT_EQ(listing.entries[3].column, 0);
+    EXPECT_EQ(listing.entries[1].column, 1);
+    EXPECT_TRUE(listing.closingMessage.isEmpty());
+    EXPECT_DOUBLE_EQ(listing.centre.latitude, 50 + 3 / 60.0);
+    EXPECT_DOUBLE_EQ(listing.centre.longitude, 8 + 34 / 60.0);
+}
+
+TEST(RadiusSearchTest, PrintsBelowThirteenEmptyLinesWithTheRightColumnAtTextColumn40) {
+    RecordingCanvas canvas;
+    const SearchListing listing = runRadiusSearch(CENTRE, 50, FilterBoxes{}, smallData());
+    printSearchListing(canvas, listing);
+    const auto texts = canvas.texts();
+    ASSERT_EQ(texts.size(), 4u);
+    const double top = 13 * RecordingCanvas::LINE_HEIGHT;
+    EXPECT_EQ(texts[0].text, QLatin1Char(' ') + listing.entries[0].text);
+    EXPECT_EQ(texts[0].y1, top);
+    EXPECT_EQ(texts[0].x1, 0);
+    EXPECT_EQ(texts[0].fontFamily, QStringLiteral("courier"));
+    EXPECT_EQ(texts[0].color, DARK_BLUE);
+    EXPECT_EQ(texts[1].x1, 39 * RecordingCanvas::CHARACTER_WIDTH);
+    EXPECT_EQ(texts[1].y1, top);
+    EXPECT_EQ(texts[2].y1, top + RecordingCanvas::LINE_HEIGHT);
+    // After a half line of airfields the places start on the next line.
+    EXPECT_EQ(texts[3].y1, top + 2 * RecordingCanvas::LINE_HEIGHT);
+    EXPECT_EQ(texts[3].x1, 0);
+}
+
+TEST(RadiusSearchTest, APlaceExactlyAtTheRadiusIsNotListed) {
+    SearchData data;
+    data.airfields = {
+        airfield(QStringLiteral("Rand"), QStringLiteral("5030"), QStringLiteral("0834"))};
+    const Position centre = positionOf(CENTRE);
+    const double exact =
+        common::distanceKm(centre.latitude, centre.longitude, 50.5, 8 + 34 / 60.0).distanceKm;
+    EXPECT_TRUE(runRadiusSearch(CENTRE, exact, FilterBoxes{}, data).entries.empty());
+    EXPECT_EQ(runRadiusSearch(CENTRE, exact + 1e-9, FilterBoxes{}, data).entries.size(), 1u);
+}
+
+TEST(RadiusSearchTest, WestAndEastAtTheSameDistanceAreListedAlike) {
+    SearchData data;
+    data.airfields = {
+        airfield(QStringLiteral("West"), QStringLiteral("5003"), QStringLiteral("0804")),
+        airfield(QStringLiteral("Ost"), QStringLiteral("5003"), QStringLiteral("0904"))};
+    const Position c = positionOf(CENTRE);
+    const auto west = common::distanceKm(c.latitude, c.longitude, c.latitude, 8 + 4 / 60.0);
+    const auto east = common::distanceKm(c.latitude, c.longitude, c.latitude, 9 + 4 / 60.0);
+    EXPECT_LT(west.eastKm, 0);
+    EXPECT_DOUBLE_EQ(west.eastKm, -east.eastKm);
+    EXPECT_DOUBLE_EQ(west.distanceKm, east.distanceKm);
+    EXPECT_EQ(runRadiusSearch(CENTRE, east.distanceKm + 0.01, FilterBoxes{}, data).entries.size(),
+              2u);
+    EXPECT_EQ(runRadiusSearch(CENTRE, east.distanceKm, FilterBoxes{}, data).entries.size(), 0u);
+}
+
+TEST(RadiusSearchTest, ApprovalFilterTakesEachKindByItsBit) {
+    const FilterBoxes all{};
+    const FilterBoxes ul{false, true, false, false};
+    const FilterBoxes glider{false, false, true, false};
+    const FilterBoxes powered{false, false, false, true};
+    const FilterBoxes ulOrPowered{false, true, false, true};
+    const FilterBoxes none{false, false, false, false};
+    struct Case {
+        const char* approval;
+        bool all, ul, glider, powered, ulOrPowered;
+    };
+    const Case cases[] = {
+        {" ", true, false, false, false, false}, {"0", true, false, false, false, false},
+        {"1", true, true, false, false, true},   {"2", true, false, true, false, false},
+        {"3", true, true, true, false, true},    {"4", true, false, false, true, true},
+        {"5", true, true, false, true, true},    {"6", true, false, true, true, true},
+        {"7", true, true, true, true, true},
+    };
+    for (const Case& c : cases) {
+        const QString record = airfield(QStringLiteral("Platz"), QStringLiteral("5003"),
+                                        QStringLiteral("0834"), QLatin1String(c.approval));
+        SCOPED_TRACE(c.approval);
+        EXPECT_EQ(passesApprovalFilter(record, all), c.all);
+        EXPECT_EQ(passesApprovalFilter(record, ul), c.ul);
+        EXPECT_EQ(passesApprovalFilter(record, glider), c.glider);
+        EXPECT_EQ(passesApprovalFilter(record, powered), c.powered);
+        EXPECT_EQ(passesApprovalFilter(record, ulOrPowered), c.ulOrPowered);
+        EXPECT_FALSE(passesApprovalFilter(record, none));
+    }
+}
+
+TEST(RadiusSearchTest, WithoutAllesOwnPlacesAreNotSearchedAndNoBoxListsNothing) {
+    const FilterBoxes ulOrPowered{false, true, false, true};
+    EXPECT_EQ(names(runRadiusSearch(CENTRE, 50, ulOrPowered, smallData())),
+              (QStringList{"Egelsbach", "Mainz-Finthen"}));
+    const SearchListing empty =
+        runRadiusSearch(CENTRE, 50, FilterBoxes{false, false, false, false}, smallData());
+    EXPECT_TRUE(empty.entries.empty());
+    EXPECT_TRUE(empty.closingMessage.isEmpty());
+}
+
+TEST(RadiusSearchTest, FilterBoxesFollowTheirRules) {
+    using B = FilterBox;
+    const FilterBoxes all{};
+    const FilterBoxes none{false, false, false, false};
+    const FilterBoxes ul{false, true, false, false};
+    const FilterBoxes ulGlider{false, true, true, false};
+    struct Case {
+        FilterBoxes before;
+        FilterBox box;
+        bool ticked;
+        FilterBoxes after;
+    };
+    const Case cases[] = {
+        {all, B::Ultralight, true, ul},   // a kind unticks "alles"
+        {ul, B::Glider, true, ulGlider},  // kinds add up
+        {ulGlider, B::Ultralight, false, {false, false, true, false}},
+        {ul, B::Ultralight, false, all},  // the last kind gone: "alles" again
+        {ulGlider, B::All, true, all},    // "alles" unticks the kinds
+        {all, B::All, false, none},       // unticking "alles" leaves nothing
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(clickFilterBox(c.before, c.box, c.ticked), c.after);
+    }
+    search::SearchState state;
+    storeFilter(state, ulGlider);
+    EXPECT_FALSE(state.filterAll);
+    EXPECT_TRUE(state.filterUltralight && state.filterGlider && !state.filterPowered);
+    EXPECT_EQ(filterOf(state), ulGlider);
+}
+
+SearchData nearAirfields(int count) {
+    SearchData data;
+    for (int i = 0; i < count; ++i) {
+        data.airfields << airfield(QStringLiteral("Platz %1").arg(i), QStringLiteral("5003"),
+                                   QStringLiteral("0834"));
+    }
+    return data;
+}
+
+TEST(RadiusSearchTest, TheFullMessageAppearsOnlyWhenAFurtherPlaceMatches) {
+    SearchData forty = nearAirfields(40);
+    EXPECT_EQ(runRadiusSearch(CENTRE, 50, FilterBoxes{}, forty).entries.size(), 40u);
+    EXPECT_TRUE(runRadiusSearch(CENTRE, 50, FilterBoxes{}, forty).closingMessage.isEmpty());
+
+    const SearchData fortyOne = nearAirfields(41);
+    const SearchListing full = runRadiusSearch(CENTRE, 50, FilterBoxes{}, fortyOne);
+    EXPECT_EQ(full.entries.size(), 40u);
+    EXPECT_EQ(full.closingMessage, TOO_MANY_AIRFIELDS);
+
+    forty.places = {
+        place(QStringLiteral("Heimatort"), QStringLiteral("5010"), QStringLiteral("0840"))};
+    const SearchListing withPlace = runRadiusSearch(CENTRE, 50, FilterBoxes{}, forty);
+    EXPECT_EQ(withPlace.entries.size(), 40u);
+    EXPECT_EQ(withPlace.closingMessage, TOO_MANY_PLACES);
+    EXPECT_TRUE(runRadiusSearch(CENTRE, 50, FilterBoxes{false, false, false, true}, forty)
+                    .closingMessage.isEmpty());
+
+    RecordingCanvas canvas;
+    printSearchListing(canvas, full);
+    const auto texts = canvas.texts();
+    EXPECT_EQ(texts.back().text, TOO_MANY_AIRFIELDS);
+    EXPECT_EQ(texts.back().color, LIGHT_RED);
+    // 20 full lines, then an empty one.
+    EXPECT_EQ(texts.back().y1, (13 + 21) * RecordingCanvas::LINE_HEIGHT);
+}
+
+TEST(RadiusSearchTest, SliderRoundsDownToFiveKilometres) {
+    EXPECT_EQ(sliderRadiusKm(52), 50);
+    EXPECT_EQ(sliderRadiusKm(10), 10);
+    EXPECT_EQ(sliderRadiusKm(149), 145);
+    EXPECT_EQ(sliderRadiusKm(150), 150);
+    EXPECT_EQ(radiusLabelText(50), QStringLiteral(" 50 km"));
+}
+
+TEST(RadiusSearchTest, AnEmptyCentreIsRefusedAndTheSurfaceStays) {
+    RecordingCanvas canvas;
+    support::ScriptedDialogs dialogs;
+    search::SearchState state;
+    state.searchRadiusKm = 50;
+    EXPECT_FALSE(searchAround(canvas, dialogs, state, QString(), FilterBoxes{}, smallData()));
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text, QStringLiteral("Bitte suchen Sie einen Flugplatz aus"));
+    EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("Hinweis"));
+    EXPECT_EQ(dialogs.messages()[0].style, platform::MB_STOP);
+    EXPECT_TRUE(canvas.operations().empty());
+
+    EXPECT_TRUE(searchAround(canvas, dialogs, state, CENTRE, FilterBoxes{}, smallData()));
+    EXPECT_EQ(canvas.operations().front().kind, support::CanvasOperation::Kind::Clear);
+    EXPECT_DOUBLE_EQ(state.searchCentreLatitude, 50.05);
+    EXPECT_EQ(canvas.texts().size(), 4u);
+}
+
+TEST(RadiusSearchTest, ACentreWithoutCoordinatesIsSearchedAtZeroDegrees) {
+    const SearchListing listing =
+        runRadiusSearch(QStringLiteral("Frankfurt/Main      "), 50, FilterBoxes{}, smallData());
+    EXPECT_EQ(listing.centre.latitude, 0);
+    EXPECT_EQ(listing.centre.longitude, 0);
+    EXPECT_TRUE(listing.entries.empty());
+}
+
+TEST(CentreCoordinatesTest, FourDigitsEachGiveATypedPoint) {
+    support::ScriptedDialogs dialogs;
+    dialogs.answerInput(QStringLiteral("5099")).answerInput(QStringLiteral("0812"));
+    const std::optional<QString> centre = enterCentreCoordinates(dialogs);
+    ASSERT_TRUE(centre);
+    EXPECT_EQ(*centre, QStringLiteral("den gewählten Punkt  5099N 0812E"));
+    EXPECT_EQ(centre->size(), 32);
+    // Minutes above 59 are taken as they are.
+    EXPECT_DOUBLE_EQ(positionOf(*centre).latitude, 51.65);
+    ASSERT_EQ(dialogs.inputs().size(), 2u);
+    EXPECT_EQ(dialogs.inputs()[0].title, QStringLiteral("Nördliche Breite"));
+    EXPECT_EQ(dialogs.inputs()[0].proposed, QStringLiteral("5041"));
+    EXPECT_EQ(dialogs.inputs()[0].prompt,
+              QStringLiteral("Geben Sie die Nördliche Breite mit 4 Ziffern an, z.B. 5041 = 50 "
+                             "Grad 41 Minuten"));
+    EXPECT_EQ(dialogs.inputs()[1].title, QStringLiteral("Östliche Länge"));
+    EXPECT_EQ(dialogs.inputs()[1].proposed, QStringLiteral("0812"));
+    EXPECT_EQ(dialogs.inputs()[1].prompt,
+              QStringLiteral("Geben Sie nun die Östliche Länge mit 4 Ziffern an, z.B. 0812 = 08 "
+                             "Grad 12 Minuten"));
+}
+
+TEST(CentreCoordinatesTest, WrongAnswersAreRefusedAndAskedAgain) {
+    support::ScriptedDialogs dialogs;
+    dialogs.answerInput(QStringLiteral("504"))
+        .answerInput(QStringLiteral("50a1"))
+        .answerInput(QStringLiteral("5041"))
+        .answerInput(QStringLiteral("08123"))
+        .answerInput(QStringLiteral("08x2"))
+        .answerInput(QStringLiteral("0812"));
+    EXPECT_EQ(enterCentreCoordinates(dialogs), QStringLiteral("den gewählten Punkt  5041N 0812E"));
+    QStringList texts;
+    for (const auto& shown : dialogs.messages()) {
+        texts << shown.text;
+        EXPECT_EQ(shown.style, platform::MB_OK);
+        EXPECT_TRUE(shown.title.isEmpty());
+    }
+    EXPECT_EQ(texts, (QStringList{"Die Eingabe ist nicht richtig. Bitte korrigieren",
+                                  "Bitte nur Zahlen eingeben",
+                                  "Die Eingabe ist zu lang oder zu kurz. Bitte korrigieren",
+                                  "Bitte nur Zahlen eingeben"}));
+    // The latitude was asked three times, the longitude three times.
+    EXPECT_EQ(dialogs.inputs().size(), 6u);
+    EXPECT_EQ(dialogs.inputs()[3].title, QStringLiteral("Östliche Länge"));
+}
+
+TEST(CentreCoordinatesTest, CancelOrAnEmptyAnswerEndsWithoutACentre) {
+    support::ScriptedDialogs first;
+    first.cancelInput();
+    EXPECT_FALSE(enterCentreCoordinates(first));
+    EXPECT_EQ(first.inputs().size(), 1u);
+
+    support::ScriptedDialogs second;
+    second.answerInput(QStringLiteral("5041")).answerInput(QString());
+    EXPECT_FALSE(enterCentreCoordinates(second));
+    EXPECT_TRUE(second.messages().empty());
+}
+
+class SearchDataTest : public support::TempDirectoryTest {};
+
+TEST_F(SearchDataTest, MissingFilesAreNamedAndGiveNothing) {
+    const SearchData data = readSearchData(dir());
+    EXPECT_TRUE(data.airfields.isEmpty());
+    EXPECT_TRUE(data.places.isEmpty());
+    ASSERT_EQ(data.problems.size(), 2);
+    EXPECT_TRUE(data.problems[0].contains(QStringLiteral("\"flughafn.dat\"")));
+    EXPECT_TRUE(data.problems[1].contains(QStringLiteral("\"orte.dat\"")));
+
+    // Shown in the listing instead of places.
+    RecordingCanvas canvas;
+    printSearchListing(canvas, runRadiusSearch(CENTRE, 50, FilterBoxes{}, data));
+    ASSERT_EQ(canvas.texts().size(), 2u);
+    EXPECT_EQ(canvas.texts()[0].color, LIGHT_RED);
+    EXPECT_TRUE(canvas.texts()[0].text.contains(QStringLiteral("flughafn.dat")));
+}
+
+TEST_F(SearchDataTest, AFileAsADirectoryIsUnreadable) {
+    QDir(dir()).mkdir(QStringLiteral("flughafn.dat"));
+    const SearchData data = readSearchData(dir(), false);
+    ASSERT_EQ(data.problems.size(), 1);
+    EXPECT_TRUE(data.problems[0].contains(QStringLiteral("flughafn.dat")));
+}
+
+TEST_F(SearchDataTest, ReadsInFileOrderAndSeesEveryChangeOnDisk) {
+    const QString b =
+        airfield(QStringLiteral("Bbb"), QStringLiteral("5003"), QStringLiteral("0834"));
+    const QString a =
+        airfield(QStringLiteral("Aaa"), QStringLiteral("5003"), QStringLiteral("0834"));
+    writeBytes("flughafn.dat", (b + "\r\n" + a + "\r\nlistenende\r\n\r\nHinweis\r\n").toLatin1());
+    writeBytes("orte.dat",
+               " 3\r\nZell                 4759N 1130E\r\n"
+               "Berg                 4900N 1100E\r\n");
+    SearchData data = readSearchData(dir());
+    EXPECT_EQ(data.airfields, (QStringList{b, a}));
+    // Fewer places than announced: the ones there are.
+    EXPECT_EQ(data.places.size(), 2);
+    EXPECT_TRUE(data.problems.isEmpty());
+
+    // Without "listenende" the file is read to its end; old short lines are
+    // brought to full length.
+    writeBytes("flughafn.dat", (a + "\r\nKurz                 5003N 0834E").toLatin1());
+    data = readSearchData(dir());
+    ASSERT_EQ(data.airfields.size(), 2);
+    EXPECT_EQ(data.airfields[1].size(), airfields::RECORD_LENGTH);
+}
+
+}  // namespace

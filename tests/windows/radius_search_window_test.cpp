@@ -1,0 +1,229 @@
+#include "windows/radius_search_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "app/window_names.h"
+#include "app/window_registry.h"
+#include "planning/route_entry.h"
+#include "platform/qt/qt_printer.h"
+#include "search/radius_map.h"
+#include "search/search_info_texts.h"
+#include "support/fixed_clock.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_directory.h"
+#include "windows/radius_map_window.h"
+#include "windows/record_list_view.h"
+
+namespace {
+
+using windows::RadiusMapWindow;
+using windows::RadiusSearchWindow;
+
+const QString WETZLAR = QStringLiteral("Wetzlar              5042N 0812E");
+const QString TANKPLATZ = QStringLiteral("Tankplatz            5045N 0815E");
+
+QString airfieldLine(const QString& placeText, char approval) {
+    QString record = airfields::replaceField(airfields::NEW_RECORD, 1, 32, placeText);
+    return airfields::replaceField(record, airfields::APPROVAL_FIELD,
+                                   QString(QLatin1Char(approval)));
+}
+
+class RadiusWindowsTest : public support::TempDirectoryTest {
+  protected:
+    void SetUp() override {
+        writeBytes("flughafn.dat", (airfieldLine(WETZLAR, '4') + "\r\n" +
+                                    airfieldLine(TANKPLATZ, '1') + "\r\nlistenende\r\n")
+                                       .toLatin1());
+        writeBytes("orte.dat", " 1\r\nHeimatort            5041N 0813E\r\n");
+        state.dataDirectory = dir();
+        printer = std::make_unique<platform::QtPrinter>(dir(), platform::PrintTarget::PdfOnly);
+        registry = std::make_unique<app::WindowRegistry>(state, dialogs, *printer, clock);
+        registry->define(app::SEARCH_WINDOW, [](app::WindowRegistry& windows) -> QWidget* {
+            return new RadiusSearchWindow(windows);
+        });
+        registry->define(app::MAP_WINDOW, [](app::WindowRegistry& windows) -> QWidget* {
+            return new RadiusMapWindow(windows);
+        });
+    }
+
+    // "Platzsuche" in the main window with `centre` picked there.
+    RadiusSearchWindow& openSearch(const QString& centre) {
+        state.search.currentPlaceText = centre;
+        planning::prepareRadiusSearch(state.search);
+        registry->showModeless(app::SEARCH_WINDOW);
+        auto& window = registry->as<RadiusSearchWindow>(app::SEARCH_WINDOW);
+        window.activate();
+        return window;
+    }
+
+    template <class T>
+    T* control(QWidget& window, const char* name) {
+        T* found = window.findChild<T*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    app::SharedState state;
+    support::ScriptedDialogs dialogs;
+    support::FixedClock clock;
+    std::unique_ptr<platform::QtPrinter> printer;
+    std::unique_ptr<app::WindowRegistry> registry;
+};
+
+TEST_F(RadiusWindowsTest, TheSearchStartsFromThePlacePickedInTheMainWindow) {
+    RadiusSearchWindow& window = openSearch(WETZLAR);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Übersicht"));
+    EXPECT_EQ(window.centreText(), WETZLAR);
+    EXPECT_TRUE(state.search.searchCentreKept);
+    EXPECT_DOUBLE_EQ(state.search.searchCentreLatitude, 50.7);
+    EXPECT_EQ(control<QLabel>(window, "Bezeichnung5")->text(), QStringLiteral(" 50 km"));
+    EXPECT_EQ(control<windows::RecordListView>(window, "Liste1")->count(), 2);
+    EXPECT_EQ(control<windows::RecordListView>(window, "Liste2")->count(), 1);
+    EXPECT_FALSE(control<QPushButton>(window, "Befehl1")->isVisibleTo(&window));
+
+    control<QScrollBar>(window, "HBildlauf1")->setValue(52);
+    EXPECT_EQ(state.search.searchRadiusKm, 50);
+    control<QScrollBar>(window, "HBildlauf1")->setValue(77);
+    EXPECT_EQ(control<QLabel>(window, "Bezeichnung5")->text(), QStringLiteral(" 75 km"));
+}
+
+TEST_F(RadiusWindowsTest, FilterBoxesKeepEachOtherAndTheSharedFilterInStep) {
+    RadiusSearchWindow& window = openSearch(WETZLAR);
+    auto* alles = control<QCheckBox>(window, "Kontroll1");
+    auto* ul = control<QCheckBox>(window, "Kontroll2");
+    QTest::mouseClick(ul, Qt::LeftButton);
+    EXPECT_FALSE(alles->isChecked());
+    EXPECT_TRUE(state.search.filterUltralight);
+    EXPECT_FALSE(state.search.filterAll);
+    QTest::mouseClick(ul, Qt::LeftButton);
+    EXPECT_TRUE(alles->isChecked());
+    EXPECT_TRUE(state.search.filterAll);
+    QTest::mouseClick(alles, Qt::LeftButton);
+    EXPECT_FALSE(alles->isChecked() || ul->isChecked());
+    EXPECT_FALSE(state.search.filterAll);
+}
+
+TEST_F(RadiusWindowsTest, AnEmptyCentreIsRefusedAndTypedCoordinatesAreTaken) {
+    RadiusSearchWindow& window = openSearch(QString());
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text, search::NO_CENTRE_MESSAGE);
+    dialogs.answerInput(QStringLiteral("5030")).answerInput(QStringLiteral("0900"));
+    QTest::mouseClick(control<QPushButton>(window, "Befehl2"), Qt::LeftButton);
+    EXPECT_EQ(window.centreText(), QStringLiteral("den gewählten Punkt  5030N 0900E"));
+    EXPECT_DOUBLE_EQ(state.search.searchCentreLatitude, 50.5);
+}
+
+TEST_F(RadiusWindowsTest, RightButtonHandsTheHighlightedAirfieldOverForInformation) {
+    RadiusSearchWindow& window = openSearch(WETZLAR);
+    auto* list = control<windows::RecordListView>(window, "Liste1");
+    QWidget* viewport = list->viewport();
+    QTest::mousePress(viewport, Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_FALSE(state.airfield.infoOnlyMode);
+
+    list->selectRow(1);
+    // A press on another entry does not move the selection.
+    QTest::mousePress(viewport, Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(list->selectedRow(), 1);
+    EXPECT_TRUE(state.airfield.infoOnlyMode);
+    EXPECT_EQ(state.airfield.currentAirfieldRecord, list->recordAt(1));
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_TRUE(dialogs.messages()[0].text.startsWith(QStringLiteral("Wetzlar")));
+}
+
+TEST_F(RadiusWindowsTest, TheMapIsDrawnMovedAndHandsTheNearestPlaceToTheRoute) {
+    RadiusSearchWindow& searchWindow = openSearch(WETZLAR);
+    QTest::mouseClick(control<QPushButton>(searchWindow, "Befehl3"), Qt::LeftButton);
+    EXPECT_EQ(state.search.currentPlaceText, WETZLAR);
+    auto& map = registry->as<RadiusMapWindow>(app::MAP_WINDOW);
+    ASSERT_TRUE(map.isVisible());
+    EXPECT_EQ(map.windowTitle(),
+              QStringLiteral("Graphische Darstellung  - alle Zielpunkte - im Umkreis von 50 km "
+                             "um Wetzlar             "));
+    auto* offer = control<QPushButton>(map, "Befehl3");
+    EXPECT_FALSE(offer->isVisibleTo(&map));
+
+    // A click on the centre: no distance, the centre's coordinates and the
+    // nearest airfield in the panel.
+    map.clickAt(search::MAP_CENTRE_X, search::MAP_CENTRE_Y);
+    EXPECT_EQ(control<QPlainTextEdit>(map, "Text4")->toPlainText(),
+              QStringLiteral("Der angeklickte Ort ist ca. 0 km entfernt"));
+    EXPECT_EQ(control<QLineEdit>(map, "Text5")->text(), QStringLiteral("50 42 N  08 12 E"));
+    EXPECT_EQ(control<QLabel>(map, "Bezeichnung1")->text(), WETZLAR.left(20));
+    EXPECT_EQ(control<QLabel>(map, "Bezeichnung5")->text(), QStringLiteral("Zulass: Motorflug"));
+
+    // Moved north-east, nearer to Tankplatz.
+    map.doubleClickAt(search::MAP_CENTRE_X + 200, search::MAP_CENTRE_Y - 200);
+    EXPECT_TRUE(state.search.currentPlaceText.isEmpty());
+    EXPECT_TRUE(map.windowTitle().startsWith(
+        QStringLiteral("Dies ist der Umkreis von 50 km um den neu ausgewählten Punkt")));
+    EXPECT_TRUE(offer->isVisibleTo(&map));
+    EXPECT_EQ(offer->text(), QStringLiteral("Ziel: Tankplatz"));
+    EXPECT_EQ(state.search.mapCentrePlaceText, TANKPLATZ);
+
+    QTest::mouseClick(offer, Qt::LeftButton);
+    EXPECT_FALSE(map.isVisible());
+    ASSERT_TRUE(state.search.handoverPlaceRecord);
+    EXPECT_EQ(state.search.handoverPlaceRecord->left(32), TANKPLATZ);
+    EXPECT_EQ(state.search.currentPlaceText, TANKPLATZ);
+    EXPECT_FALSE(state.search.searchCentreKept);
+}
+
+TEST_F(RadiusWindowsTest, BackFromTheMapTheNearestPlaceBecomesTheNextCentre) {
+    RadiusSearchWindow& searchWindow = openSearch(WETZLAR);
+    QTest::mouseClick(control<QPushButton>(searchWindow, "Befehl3"), Qt::LeftButton);
+    auto& map = registry->as<RadiusMapWindow>(app::MAP_WINDOW);
+    control<QScrollBar>(map, "VBildlauf1")->setValue(20);
+    EXPECT_EQ(state.search.searchRadiusKm, 20);
+    EXPECT_EQ(state.search.mapCentrePlaceText, WETZLAR);
+    state.search.mapCentrePlaceText = TANKPLATZ;
+    QTest::mouseClick(control<QPushButton>(map, "Befehl1"), Qt::LeftButton);
+    EXPECT_FALSE(map.isVisible());
+    searchWindow.activate();
+    // The search ran around the old centre; the new one waits in the label.
+    EXPECT_DOUBLE_EQ(state.search.searchCentreLatitude, 50.7);
+    EXPECT_EQ(searchWindow.centreText(), TANKPLATZ);
+    EXPECT_TRUE(state.search.mapCentrePlaceText.isEmpty());
+    EXPECT_EQ(control<QScrollBar>(searchWindow, "HBildlauf1")->value(), 20);
+
+    // "zurück" lets the next opening take the main window's place again.
+    QTest::mouseClick(control<QPushButton>(searchWindow, "Befehl4"), Qt::LeftButton);
+    EXPECT_FALSE(searchWindow.isVisible());
+    EXPECT_FALSE(state.search.searchCentreKept);
+}
+
+TEST_F(RadiusWindowsTest, PrintingHidesTheButtonsShowsTheFooterAndRestoresBoth) {
+    RadiusSearchWindow& searchWindow = openSearch(WETZLAR);
+    QTest::mouseClick(control<QPushButton>(searchWindow, "Befehl5"), Qt::LeftButton);
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_TRUE(dialogs.messages()[0].text.contains(QStringLiteral(".pdf")));
+    EXPECT_EQ(QDir(dir()).entryList({QStringLiteral("*.pdf")}).size(), 1);
+    EXPECT_TRUE(control<QPushButton>(searchWindow, "Befehl5")->isVisible());
+    EXPECT_FALSE(control<QPushButton>(searchWindow, "Befehl1")->isVisibleTo(&searchWindow));
+    EXPECT_FALSE(control<QPlainTextEdit>(searchWindow, "Text1")->isVisibleTo(&searchWindow));
+    EXPECT_TRUE(control<QPlainTextEdit>(searchWindow, "Text1")
+                    ->toPlainText()
+                    .contains(search::CHARITABLE_ORGANISATION));
+
+    QTest::mouseClick(control<QPushButton>(searchWindow, "Befehl3"), Qt::LeftButton);
+    auto& map = registry->as<RadiusMapWindow>(app::MAP_WINDOW);
+    QTest::mouseClick(control<QPushButton>(map, "Befehl2"), Qt::LeftButton);
+    EXPECT_EQ(QDir(dir()).entryList({QStringLiteral("*.pdf")}).size(), 2);
+    EXPECT_TRUE(control<QWidget>(map, "Rahmen1")->isVisibleTo(&map));
+    EXPECT_FALSE(control<QLabel>(map, "Text2")->isVisibleTo(&map));
+    EXPECT_FALSE(control<QLabel>(map, "Text3")->isVisibleTo(&map));
+    EXPECT_FALSE(control<QPushButton>(map, "Befehl3")->isVisibleTo(&map));
+}
+
+}  // namespace
