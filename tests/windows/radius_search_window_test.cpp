@@ -10,9 +10,12 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
+#include "airfields/airfield_info.h"
 #include "app/window_names.h"
 #include "app/window_registry.h"
 #include "planning/route_entry.h"
@@ -22,11 +25,14 @@
 #include "support/fixed_clock.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_directory.h"
+#include "windows/airfield/airfield_info_window.h"
 #include "windows/radius_map_window.h"
 #include "windows/record_list_view.h"
 
 namespace {
 
+using airfields::AirfieldRecord;
+using windows::AirfieldInfoWindow;
 using windows::RadiusMapWindow;
 using windows::RadiusSearchWindow;
 
@@ -54,6 +60,9 @@ class RadiusWindowsTest : public support::TempDirectoryTest {
         });
         registry->define(app::MAP_WINDOW, [](app::WindowRegistry& windows) -> QWidget* {
             return new RadiusMapWindow(windows);
+        });
+        registry->define(app::AIRFIELD_WINDOW, [](app::WindowRegistry& windows) -> QWidget* {
+            return new AirfieldInfoWindow(windows);
         });
     }
 
@@ -129,17 +138,47 @@ TEST_F(RadiusWindowsTest, RightButtonHandsTheHighlightedAirfieldOverForInformati
     auto* list = control<windows::RecordListView>(window, "Liste1");
     QWidget* viewport = list->viewport();
     QTest::mousePress(viewport, Qt::RightButton, {}, QPoint(5, 5));
-    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_FALSE(registry->isLoaded(app::AIRFIELD_WINDOW));
     EXPECT_FALSE(state.airfield.infoOnlyMode);
 
     list->selectRow(1);
+    const AirfieldRecord highlighted = list->recordAt(1);
+    bool shown = false;
+    // Dies with the test, so it cannot fire later when the window fails to open.
+    QTimer inside;
+    inside.setSingleShot(true);
+    QObject::connect(&inside, &QTimer::timeout, [&] {
+        auto& info = registry->as<AirfieldInfoWindow>(app::AIRFIELD_WINDOW);
+        shown = info.isVisible();
+        EXPECT_TRUE(info.isModal());
+        EXPECT_TRUE(state.airfield.infoOnlyMode);
+        EXPECT_EQ(state.airfield.currentAirfieldRecord, highlighted);
+        EXPECT_EQ(info.Bezeichnung1->text(), WETZLAR.left(20));
+        for (QWidget* value :
+             std::initializer_list<QWidget*>{info.Kontroll1, info.Kontroll10, info.Kontroll13,
+                                             info.Option1[0], info.Text1, info.Befehl11}) {
+            EXPECT_FALSE(value->isEnabled()) << value->objectName().toStdString();
+        }
+        // A value label answers with the reminder and stays as it was.
+        QTest::mouseClick(info.Bezeichnung1, Qt::LeftButton, {}, QPoint(2, 2));
+        ASSERT_FALSE(dialogs.messages().empty());
+        EXPECT_EQ(dialogs.messages().back().text, airfields::INFO_ONLY_MESSAGE);
+        EXPECT_EQ(info.Bezeichnung1->text(), WETZLAR.left(20));
+        EXPECT_TRUE(info.Befehl1->isEnabled());
+        info.Befehl1->click();
+        if (info.isVisible()) {
+            info.hide();
+        }
+    });
+    inside.start(0);
     // A press on another entry does not move the selection.
     QTest::mousePress(viewport, Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(shown);
     EXPECT_EQ(list->selectedRow(), 1);
-    EXPECT_TRUE(state.airfield.infoOnlyMode);
-    EXPECT_EQ(state.airfield.currentAirfieldRecord, list->recordAt(1));
-    ASSERT_EQ(dialogs.messages().size(), 1u);
-    EXPECT_TRUE(dialogs.messages()[0].text.startsWith(QStringLiteral("Wetzlar")));
+    // Nothing comes back from reading.
+    EXPECT_FALSE(state.airfield.keepRecord);
+    EXPECT_FALSE(state.airfield.infoOnlyMode);
+    EXPECT_EQ(state.airfield.currentAirfieldRecord, highlighted);
 }
 
 TEST_F(RadiusWindowsTest, TheMapIsDrawnMovedAndHandsTheNearestPlaceToTheRoute) {
