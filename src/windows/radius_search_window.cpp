@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTextDocument>
 #include <memory>
 
 #include "airfields/airfield_info.h"
@@ -100,7 +101,7 @@ void RadiusSearchWindow::buildControls() {
     platform::setControlColors(suchort, std::nullopt, platform::RED);
     Bezeichnung3 = makeLabel(Rahmen1, QStringLiteral("Bezeichnung3"),
                              QStringLiteral("nach anderen, eingegebenen Plätzen, und zwar für"),
-                             {90, 510, 6540, 240});
+                             {90, 495, 6540, 225});
     Kontroll1 = makeCheckBox(Rahmen1, QStringLiteral("Kontroll1"), QStringLiteral("alles"),
                              {90, 720, 780, 240});
     Kontroll1->setChecked(true);
@@ -128,11 +129,13 @@ void RadiusSearchWindow::buildControls() {
                              {60, 2250, 9360, 210});
     Bezeichnung6->setTextFormat(Qt::PlainText);
 
-    // The footer lies over the info line, which says nothing on paper.
-    Text1 = makeControl<QPlainTextEdit>(this, QStringLiteral("Text1"), {60, 2190, 9360, 270});
+    // On paper the footer takes the place of the info line, which says
+    // nothing there; the settings frame above stays uncovered.
+    Text1 = makeControl<QPlainTextEdit>(this, QStringLiteral("Text1"), {60, 2250, 9360, 210});
     Text1->setPlainText(search::hardcopyFooter());
     Text1->setReadOnly(true);
     Text1->setFrameShape(QFrame::NoFrame);
+    Text1->document()->setDocumentMargin(0);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setVisible(false);

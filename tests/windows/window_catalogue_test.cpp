@@ -13,6 +13,7 @@
 #include "app/window_registry.h"
 #include "platform/color.h"
 #include "platform/qt/twips.h"
+#include "search/search_info_texts.h"
 #include "support/fixed_clock.h"
 #include "support/kept_print_job.h"
 #include "support/scripted_dialogs.h"
@@ -260,14 +261,14 @@ catalogue::Window searchWindow() {
     auto& c = w.controls;
     c = {
         control(text("Bezeichnung1"), Kind::Label, text("Flugplätze")),
-        control(text("Liste1"), Kind::List),
+        with(control(text("Liste1"), Kind::List), 9.75, {}),
         control(text("Bezeichnung4"), Kind::Label, text("individuell eingegebene Plätze")),
-        control(text("Liste2"), Kind::List),
+        with(control(text("Liste2"), Kind::List), 9.75, {}),
         control(text("Rahmen1"), Kind::Frame, text("Suche im Umkreis von...")),
         in(control(text("HBildlauf1"), Kind::Slider), "Rahmen1"),
         in(control(text("Bezeichnung5"), Kind::Label, text(" 50 km")), "Rahmen1"),
         in(control(text("Bezeichnung2"), Kind::Label, text("um")), "Rahmen1"),
-        in(control(text("suchort"), Kind::Label), "Rahmen1"),
+        in(with(control(text("suchort"), Kind::Label, QString()), {}, platform::RED), "Rahmen1"),
         in(control(text("Bezeichnung3"), Kind::Label,
                    text("nach anderen, eingegebenen Plätzen, und zwar für")),
            "Rahmen1"),
@@ -286,10 +287,30 @@ catalogue::Window searchWindow() {
     for (const auto& [name, caption] : buttons) {
         c.push_back(control(text(name), Kind::Button, text(caption)));
     }
-    append(c, named(Kind::TextBox, {"Text1"}));
-    append(c, named(Kind::Line, {"Linie1"}));
-    c.push_back(control(text("Bezeichnung6"), Kind::Label));
+    c.push_back(control(text("Text1"), Kind::TextBox, search::hardcopyFooter()));
+    c.push_back(control(text("Linie1"), Kind::Line));
+    c.push_back(control(text("Bezeichnung6"), Kind::Label, text("Infozeile")));
+    // "Umkreis-Suche" is never shown. The footer is shown only while the
+    // window is printed, in the place of the info line.
+    w.mayOverlap = {{text("Befehl1"), text("Befehl2")}, {text("Text1"), text("Bezeichnung6")}};
     return w;
+}
+
+// The listing is written below the line at y 2475, so every control lies
+// above it.
+void searchWindowRegions(QWidget& window) {
+    auto* line = window.findChild<QWidget*>(text("Linie1"));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->x(), 0);
+    EXPECT_EQ(line->width(), window.width());
+    EXPECT_EQ(line->y() + line->height() / 2, platform::twips(2475));
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (control->parentWidget() == &window && control != line &&
+            control->objectName() != text("Form1_surface")) {
+            EXPECT_LE(control->geometry().bottom(), line->y())
+                << control->objectName().toStdString() << " lies on the listing";
+        }
+    }
 }
 
 catalogue::Window mapWindow() {
@@ -534,13 +555,20 @@ struct Entry {
 
 std::vector<Entry> everyWindow() {
     const auto plain = [](catalogue::Window window) { return Entry{std::move(window), {}}; };
-    return {plain(startform()),       Entry{mainWindow(), mainWindowRegions},
-            plain(overview()),        plain(informationPage()),
-            plain(searchWindow()),    plain(mapWindow()),
-            plain(jokeWindow()),      plain(saveWindow()),
-            plain(loadWindow()),      plain(windTriangle()),
-            plain(airfieldWindow()),  plain(runwayPicker()),
-            plain(frequencyPicker()), plain(gaforPicker())};
+    return {plain(startform()),
+            Entry{mainWindow(), mainWindowRegions},
+            plain(overview()),
+            plain(informationPage()),
+            Entry{searchWindow(), searchWindowRegions},
+            plain(mapWindow()),
+            plain(jokeWindow()),
+            plain(saveWindow()),
+            plain(loadWindow()),
+            plain(windTriangle()),
+            plain(airfieldWindow()),
+            plain(runwayPicker()),
+            plain(frequencyPicker()),
+            plain(gaforPicker())};
 }
 
 class WindowCatalogueTest : public support::TempDirectoryTest,
