@@ -64,10 +64,15 @@ QString mapInfoText(const QString& controlName) {
 }
 
 QString hardcopyFooter() {
-    return QStringLiteral(
-               "Dies ist ein Ausdruck von ZIRKAVO, dem Flugplanungsprogramm, erstellt zugunsten "
-               "von ") +
-           CHARITABLE_ORGANISATION + QLatin1Char('.');
+    QString footer = QStringLiteral(
+                         "Dies ist ein Ausdruck von ZIRKAVO, dem Flugplanungsprogramm, erstellt "
+                         "zugunsten von ") +
+                     CHARITABLE_ORGANISATION;
+    // A name ending in an abbreviation ("e. V.") already ends the sentence.
+    if (!footer.endsWith(QLatin1Char('.'))) {
+        footer += QLatin1Char('.');
+    }
+    return footer;
 }
 
 }  // namespace search

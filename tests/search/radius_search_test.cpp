@@ -6,6 +6,7 @@
 
 #include "common/geo.h"
 #include "search/search_data.h"
+#include "search/search_info_texts.h"
 #include "search_fixture.h"
 #include "support/recording_canvas.h"
 #include "support/scripted_dialogs.h"
@@ -358,6 +359,14 @@ TEST_F(SearchDataTest, ReadsInFileOrderAndSeesEveryChangeOnDisk) {
     data = readSearchData(dir());
     ASSERT_EQ(data.airfields.size(), 2);
     EXPECT_EQ(data.airfields[1].size(), airfields::RECORD_LENGTH);
+}
+
+TEST(HardcopyFooterTest, NamesTheOrganisationAndEndsWithOneFullStop) {
+    const QString footer = search::hardcopyFooter();
+    EXPECT_TRUE(footer.startsWith(QStringLiteral("Dies ist ein Ausdruck von ZIRKAVO")));
+    EXPECT_TRUE(footer.contains(search::CHARITABLE_ORGANISATION));
+    EXPECT_TRUE(footer.endsWith(QLatin1Char('.')));
+    EXPECT_FALSE(footer.endsWith(QStringLiteral("..")));
 }
 
 }  // namespace
