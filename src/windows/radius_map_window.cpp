@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <memory>
 #include <vector>
 
@@ -52,6 +54,33 @@ QString verticalText(const QString& text) {
     return lines.join(QLatin1Char('\n'));
 }
 
+// The window's texts are text boxes that show what the program writes into
+// them; none of them takes typing.
+QLineEdit* makeShownText(QWidget* parent, const QString& name, const QString& text,
+                         const TwipsRect& rect) {
+    auto* box = makeControl<QLineEdit>(parent, name, rect);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setFrame(false);
+    box->setText(text);
+    return box;
+}
+
+QPlainTextEdit* makeShownLines(QWidget* parent, const QString& name, const QString& text,
+                               const TwipsRect& rect, bool framed = false) {
+    auto* box = makeControl<QPlainTextEdit>(parent, name, rect);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (!framed) {
+        box->setFrameShape(QFrame::NoFrame);
+        box->document()->setDocumentMargin(0);
+    }
+    box->setPlainText(text);
+    return box;
+}
+
 }  // namespace
 
 RadiusMapWindow::RadiusMapWindow(app::WindowRegistry& registry, QWidget* parent)
@@ -86,7 +115,8 @@ void RadiusMapWindow::buildControls() {
     Text4->setPlainText(DISTANCE_PROMPT);
 
     Rahmen3 = makeFrame(this, QStringLiteral("Rahmen3"), QString(), {8670, 720, 720, 3720});
-    Text6 = makeLabel(Rahmen3, QStringLiteral("Text6"), QStringLiteral("10"), {60, 150, 360, 225});
+    Text6 =
+        makeShownText(Rahmen3, QStringLiteral("Text6"), QStringLiteral("10"), {60, 150, 360, 225});
     VBildlauf1 =
         makeControl<QScrollBar>(Rahmen3, QStringLiteral("VBildlauf1"), {90, 390, 255, 3030});
     VBildlauf1->setOrientation(Qt::Vertical);
@@ -94,14 +124,21 @@ void RadiusMapWindow::buildControls() {
     VBildlauf1->setSingleStep(5);
     VBildlauf1->setPageStep(10);
     VBildlauf1->setValue(10);
-    Text8 = makeLabel(Rahmen3, QStringLiteral("Text8"), verticalText(RADIUS_CAPTION),
-                      {390, 390, 300, 3030});
-    Text8->setTextFormat(Qt::PlainText);
-    Text8->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Text8 = makeControl<QTextEdit>(Rahmen3, QStringLiteral("Text8"), {390, 390, 300, 3030});
+    Text8->setReadOnly(true);
+    Text8->setFocusPolicy(Qt::NoFocus);
+    Text8->setFrameShape(QFrame::NoFrame);
+    Text8->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text8->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text8->document()->setDocumentMargin(0);
     Text8->setFont(platform::programFont(CONTROL_FONT, 7));
+    Text8->setPlainText(verticalText(RADIUS_CAPTION));
+    Text8->selectAll();
+    Text8->setAlignment(Qt::AlignHCenter);
+    Text8->moveCursor(QTextCursor::Start);
     Text8->setToolTip(RADIUS_CAPTION);
-    Text7 =
-        makeLabel(Rahmen3, QStringLiteral("Text7"), QStringLiteral("150"), {30, 3450, 450, 225});
+    Text7 = makeShownText(Rahmen3, QStringLiteral("Text7"), QStringLiteral("150"),
+                          {30, 3450, 450, 225});
 
     Rahmen1 = makeFrame(this, QStringLiteral("Rahmen1"), QStringLiteral("Platz-Kurzinfo"),
                         {6300, 4710, 3090, 2235});
@@ -144,21 +181,14 @@ void RadiusMapWindow::buildControls() {
     Befehl1 = makeButton(this, QStringLiteral("Befehl1"), QStringLiteral("zurück"),
                          {4140, 5970, 1260, 375});
 
-    Text1 = makeLabel(this, QStringLiteral("Text1"), QString(), {60, 6420, 6150, 525});
-    Text1->setTextFormat(Qt::PlainText);
-    Text1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    platform::setControlColors(Text1, platform::WHITE);
+    Text1 = makeShownLines(this, QStringLiteral("Text1"), QString(), {60, 6420, 6150, 525}, true);
 
-    Text2 = makeLabel(this, QStringLiteral("Text2"), QStringLiteral("Text2"), {60, 30, 9330, 480});
-    Text2->setTextFormat(Qt::PlainText);
-    Text2->setWordWrap(true);
-    Text2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Text2 =
+        makeShownLines(this, QStringLiteral("Text2"), QStringLiteral("Text2"), {60, 30, 9330, 480});
     Text2->setFont(platform::programFont(CONTROL_FONT, 9.75, true));
     Text2->setVisible(false);
-    Text3 =
-        makeLabel(this, QStringLiteral("Text3"), search::hardcopyFooter(), {60, 6600, 9330, 345});
-    Text3->setTextFormat(Qt::PlainText);
-    platform::setControlColors(Text3, platform::WHITE);
+    Text3 = makeShownLines(this, QStringLiteral("Text3"), search::hardcopyFooter(),
+                           {60, 6600, 9330, 345});
     Text3->setVisible(false);
 }
 
@@ -177,12 +207,15 @@ void RadiusMapWindow::connectActions() {
                 }
             });
     connect(surface_, &platform::DrawingSurfaceWidget::mouseMoved, this,
-            [this](Qt::MouseButtons, double, double) { Text1->setText(search::MAP_SURFACE_INFO); });
+            [this](Qt::MouseButtons, double, double) {
+                Text1->setPlainText(search::MAP_SURFACE_INFO);
+            });
     for (QWidget* control : std::vector<QWidget*>{Rahmen1, Rahmen2, Text4, Rahmen3, Rahmen4, Text1,
                                                   Befehl1, Befehl2, Befehl3}) {
         control->installEventFilter(this);
     }
     Text4->viewport()->installEventFilter(this);
+    Text1->viewport()->installEventFilter(this);
 }
 
 void RadiusMapWindow::showSliderRadius() {
@@ -283,7 +316,7 @@ void RadiusMapWindow::onPrint() {
         wasVisible.push_back(control->isVisibleTo(this));
         control->setVisible(false);
     }
-    Text2->setText(windowTitle());
+    Text2->setPlainText(windowTitle());
     Text2->setVisible(true);
     Text3->setVisible(true);
     platform::printHardcopy(*job, *this);
@@ -317,10 +350,12 @@ bool RadiusMapWindow::event(QEvent* event) {
 
 bool RadiusMapWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Enter) {
-        const QObject* control = watched == Text4->viewport() ? Text4 : watched;
+        const QObject* control = watched == Text4->viewport()   ? Text4
+                                 : watched == Text1->viewport() ? Text1
+                                                                : watched;
         const QString text = search::mapInfoText(control->objectName());
         if (!text.isEmpty()) {
-            Text1->setText(text);
+            Text1->setPlainText(text);
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -14,6 +14,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollBar;
+class QTextEdit;
 
 namespace app {
 class WindowRegistry;
@@ -72,18 +73,18 @@ class RadiusMapWindow : public QWidget {
     QGroupBox* Rahmen2 = nullptr;
     QPlainTextEdit* Text4 = nullptr;
     QGroupBox* Rahmen3 = nullptr;
-    QLabel* Text6 = nullptr;
+    QLineEdit* Text6 = nullptr;
     QScrollBar* VBildlauf1 = nullptr;
-    QLabel* Text8 = nullptr;
-    QLabel* Text7 = nullptr;
+    QTextEdit* Text8 = nullptr;
+    QLineEdit* Text7 = nullptr;
     QGroupBox* Rahmen1 = nullptr;
     std::array<QLabel*, 12> Bezeichnung{};
     QPushButton* Befehl3 = nullptr;
     QPushButton* Befehl2 = nullptr;
     QPushButton* Befehl1 = nullptr;
-    QLabel* Text1 = nullptr;
-    QLabel* Text2 = nullptr;
-    QLabel* Text3 = nullptr;
+    QPlainTextEdit* Text1 = nullptr;
+    QPlainTextEdit* Text2 = nullptr;
+    QPlainTextEdit* Text3 = nullptr;
 };
 
 }  // namespace windows

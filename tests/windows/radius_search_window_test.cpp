@@ -260,8 +260,8 @@ TEST_F(RadiusWindowsTest, PrintingHidesTheButtonsShowsTheFooterAndRestoresBoth) 
     QTest::mouseClick(control<QPushButton>(map, "Befehl2"), Qt::LeftButton);
     EXPECT_EQ(QDir(dir()).entryList({QStringLiteral("*.pdf")}).size(), 2);
     EXPECT_TRUE(control<QWidget>(map, "Rahmen1")->isVisibleTo(&map));
-    EXPECT_FALSE(control<QLabel>(map, "Text2")->isVisibleTo(&map));
-    EXPECT_FALSE(control<QLabel>(map, "Text3")->isVisibleTo(&map));
+    EXPECT_FALSE(control<QPlainTextEdit>(map, "Text2")->isVisibleTo(&map));
+    EXPECT_FALSE(control<QPlainTextEdit>(map, "Text3")->isVisibleTo(&map));
     EXPECT_FALSE(control<QPushButton>(map, "Befehl3")->isVisibleTo(&map));
 }
 

@@ -297,8 +297,13 @@ catalogue::Window searchWindow() {
 }
 
 // The listing is written below the line at y 2475, so every control lies
-// above it.
+// above it; "Umkreis-Suche" and the footer start hidden.
 void searchWindowRegions(QWidget& window) {
+    for (const char* hidden : {"Befehl1", "Text1"}) {
+        auto* control = window.findChild<QWidget*>(text(hidden));
+        ASSERT_NE(control, nullptr);
+        EXPECT_TRUE(control->isHidden()) << hidden;
+    }
     auto* line = window.findChild<QWidget*>(text("Linie1"));
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->x(), 0);
@@ -317,21 +322,46 @@ catalogue::Window mapWindow() {
     catalogue::Window w = catalogue::window(text("Form2"), text("Graphische Darstellung"), 9450,
                                             7005, WHITE, Placement::TopLeft);
     auto& c = w.controls;
-    append(c, named(Kind::Frame, {"Rahmen1", "Rahmen2", "Rahmen3", "Rahmen4"}));
-    c.push_back(in(control(text("Text5"), Kind::TextBox), "Rahmen4"));
-    c.push_back(in(control(text("Text4"), Kind::TextBox), "Rahmen2"));
+    for (const char* frame : {"Rahmen2", "Rahmen3", "Rahmen4"}) {
+        c.push_back(control(text(frame), Kind::Frame, QString()));
+    }
+    c.push_back(control(text("Rahmen1"), Kind::Frame, text("Platz-Kurzinfo")));
+    c.push_back(in(control(text("Text5"), Kind::TextBox, text("Koordinaten")), "Rahmen4"));
+    c.push_back(in(control(text("Text4"), Kind::TextBox, text("Entfernungsanzeige")), "Rahmen2"));
     c.push_back(in(control(text("Text6"), Kind::TextBox, text("10")), "Rahmen3"));
     c.push_back(in(control(text("VBildlauf1"), Kind::Slider), "Rahmen3"));
+    // "Radiu s   auswählen" runs down beside the slider, a letter a line.
     c.push_back(in(control(text("Text8"), Kind::TextBox), "Rahmen3"));
     c.push_back(in(control(text("Text7"), Kind::TextBox, text("150")), "Rahmen3"));
     for (int k = 1; k <= 12; ++k) {
-        c.push_back(in(control(QStringLiteral("Bezeichnung%1").arg(k), Kind::Label), "Rahmen1"));
+        c.push_back(
+            in(control(QStringLiteral("Bezeichnung%1").arg(k), Kind::Label, QString()), "Rahmen1"));
     }
+    c.push_back(control(text("Befehl3"), Kind::Button, text("befehl3")));
     c.push_back(control(text("Befehl2"), Kind::Button, text("Drucken")));
     c.push_back(control(text("Befehl1"), Kind::Button, text("zurück")));
-    c.push_back(control(text("Befehl3"), Kind::Button));
-    append(c, named(Kind::TextBox, {"Text1", "Text2", "Text3"}));
+    c.push_back(control(text("Text1"), Kind::TextBox, QString()));
+    c.push_back(control(text("Text2"), Kind::TextBox, text("Text2")));
+    c.push_back(control(text("Text3"), Kind::TextBox, search::hardcopyFooter()));
+    // The caption (Text2) and the footer (Text3) are shown only while the
+    // window is printed, and then the frames with their contents and the info
+    // line are hidden.
+    w.mayOverlap = {{text("Text2"), text("Rahmen4")}, {text("Text2"), text("Text5")},
+                    {text("Text2"), text("Rahmen2")}, {text("Text2"), text("Text4")},
+                    {text("Text3"), text("Rahmen1")}, {text("Text3"), text("Bezeichnung12")},
+                    {text("Text3"), text("Text1")}};
     return w;
+}
+
+// What starts hidden or disabled.
+void mapWindowStates(QWidget& window) {
+    const auto at = [&](const char* name) { return window.findChild<QWidget*>(text(name)); };
+    for (const char* hidden : {"Befehl3", "Text2", "Text3"}) {
+        ASSERT_NE(at(hidden), nullptr);
+        EXPECT_TRUE(at(hidden)->isHidden()) << hidden;
+    }
+    ASSERT_NE(at("Text5"), nullptr);
+    EXPECT_FALSE(at("Text5")->isEnabled());
 }
 
 catalogue::Window jokeWindow() {
@@ -560,7 +590,7 @@ std::vector<Entry> everyWindow() {
             plain(overview()),
             plain(informationPage()),
             Entry{searchWindow(), searchWindowRegions},
-            plain(mapWindow()),
+            Entry{mapWindow(), mapWindowStates},
             plain(jokeWindow()),
             plain(saveWindow()),
             plain(loadWindow()),
