@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "common/number_text.h"
 
@@ -357,18 +359,20 @@ struct FoldTable {
     }
 };
 
+// Made before main(): a table inside fold() would be checked for being
+// made on each of the millions of calls a sort makes.
+const FoldTable FOLD_TABLE;
+
 Folded fold(char16_t c) {
-    static const FoldTable table;
     if (c < 256) {
-        return table.entries[c];
+        return FOLD_TABLE.entries[c];
     }
     return foldLower(QChar(c).toLower().unicode());
 }
 
 class FoldedReader {
   public:
-    explicit FoldedReader(const QString& text)
-        : next_(text.constData()), end_(next_ + text.size()) {}
+    FoldedReader(const QChar* begin, const QChar* end) : next_(begin), end_(end) {}
 
     bool read(char16_t& unit) {
         if (pending_ != 0) {
@@ -392,9 +396,10 @@ class FoldedReader {
     char16_t pending_ = 0;
 };
 
-int compareFolded(const QString& a, const QString& b) {
-    FoldedReader left(a);
-    FoldedReader right(b);
+// Folds the two texts from `from` on; what lies before folds alike in both.
+int compareFoldedFrom(const QString& a, const QString& b, qsizetype from) {
+    FoldedReader left(a.constData() + from, a.constData() + a.size());
+    FoldedReader right(b.constData() + from, b.constData() + b.size());
     for (;;) {
         char16_t l = 0;
         char16_t r = 0;
@@ -407,6 +412,23 @@ int compareFolded(const QString& a, const QString& b) {
             return l < r ? -1 : 1;
         }
     }
+}
+
+// Equal characters fold alike, so the common start of the two texts (in a
+// sorted list most of a neighbour's name) is skipped without folding.
+qsizetype commonStart(const QString& a, const QString& b) {
+    const char16_t* left = reinterpret_cast<const char16_t*>(a.constData());
+    const char16_t* right = reinterpret_cast<const char16_t*>(b.constData());
+    const qsizetype size = std::min(a.size(), b.size());
+    qsizetype i = 0;
+    while (i < size && left[i] == right[i]) {
+        ++i;
+    }
+    return i;
+}
+
+int compareFolded(const QString& a, const QString& b) {
+    return compareFoldedFrom(a, b, commonStart(a, b));
 }
 
 }  // namespace
@@ -426,13 +448,64 @@ int insertSorted(QStringList& list, const QString& text) {
     return index;
 }
 
-void sortRecords(QStringList& list) {
-    // Files come sorted as a rule, so check before paying for a sort. A
-    // stable sort keeps equal entries in file order, as inserting one by one
-    // after the equal ones does.
-    if (!std::is_sorted(list.cbegin(), list.cend(), airfieldLess)) {
-        std::stable_sort(list.begin(), list.end(), airfieldLess);
+namespace {
+
+// The start of a record folded, made once per record for a sort: most
+// comparisons are decided by it, without folding two records anew each time.
+struct SortKey {
+    static constexpr int SIZE = 24;  // the name's 20 characters and a few expansions
+    std::array<char16_t, SIZE> units{};
+    int length = 0;
+};
+
+SortKey sortKeyOf(const QString& record) {
+    SortKey key;
+    FoldedReader reader(record.constData(),
+                        record.constData() + std::min<qsizetype>(record.size(), NAME_FIELD.width));
+    char16_t unit = 0;
+    while (key.length < SortKey::SIZE && reader.read(unit)) {
+        key.units[size_t(key.length++)] = unit;
     }
+    return key;
+}
+
+}  // namespace
+
+void sortRecords(QStringList& list) {
+    // Files come sorted as a rule, so check before paying for a sort.
+    if (std::is_sorted(list.cbegin(), list.cend(), airfieldLess)) {
+        return;
+    }
+    std::vector<SortKey> keys;
+    keys.reserve(size_t(list.size()));
+    for (const QString& record : std::as_const(list)) {
+        keys.push_back(sortKeyOf(record));
+    }
+    std::vector<int> order(size_t(list.size()));
+    for (size_t i = 0; i < order.size(); ++i) {
+        order[i] = int(i);
+    }
+    // Two keys that differ before the shorter one ends decide as the whole
+    // records would; otherwise the records themselves are compared. A stable
+    // sort keeps equal entries in file order, as inserting one by one after
+    // the equal ones does.
+    std::stable_sort(order.begin(), order.end(), [&keys, &list](int a, int b) {
+        const SortKey& left = keys[size_t(a)];
+        const SortKey& right = keys[size_t(b)];
+        const int shorter = std::min(left.length, right.length);
+        for (int k = 0; k < shorter; ++k) {
+            if (left.units[size_t(k)] != right.units[size_t(k)]) {
+                return left.units[size_t(k)] < right.units[size_t(k)];
+            }
+        }
+        return airfieldLess(list[a], list[b]);
+    });
+    QStringList sorted;
+    sorted.reserve(list.size());
+    for (const int index : order) {
+        sorted.append(std::move(list[index]));
+    }
+    list = std::move(sorted);
 }
 
 }  // namespace airfields

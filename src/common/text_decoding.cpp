@@ -1,6 +1,9 @@
 #include "common/text_decoding.h"
 
+#include <QIODevice>
 #include <QStringDecoder>
+#include <algorithm>
+#include <cstring>
 
 #include "common/windows1252.h"
 
@@ -17,11 +20,13 @@ const char* const UTF16_LE_MARK = "\xFF\xFE";
 const char* const UTF16_BE_MARK = "\xFE\xFF";
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing beyond U+10FFFF.
-// multiByte tells whether any character took more than one byte.
-bool isValidUtf8(const QByteArray& bytes, bool& multiByte) {
-    multiByte = false;
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
-    const qsizetype size = bytes.size();
+// Checks `size` bytes; a sequence cut off by the end of the block is left
+// for the next block: `incomplete` tells how many bytes it has so far (at
+// the end of the data it makes the text invalid). multiByte is set when
+// any character takes more than one byte.
+bool isValidUtf8Block(const unsigned char* data, qsizetype size, bool& multiByte,
+                      qsizetype& incomplete) {
+    incomplete = 0;
     qsizetype i = 0;
     while (i < size) {
         const unsigned char lead = data[i];
@@ -51,21 +56,31 @@ bool isValidUtf8(const QByteArray& bytes, bool& multiByte) {
         } else {
             return false;
         }
-        if (size - i < length) {
+        const qsizetype available = std::min<qsizetype>(length, size - i);
+        if (available >= 2 && (data[i + 1] < low || data[i + 1] > high)) {
             return false;
         }
-        if (data[i + 1] < low || data[i + 1] > high) {
-            return false;
-        }
-        for (int k = 2; k < length; ++k) {
+        for (qsizetype k = 2; k < available; ++k) {
             if (data[i + k] < 0x80 || data[i + k] > 0xBF) {
                 return false;
             }
+        }
+        if (available < length) {
+            incomplete = available;
+            return true;
         }
         multiByte = true;
         i += length;
     }
     return true;
+}
+
+bool isValidUtf8(const QByteArray& bytes, bool& multiByte) {
+    multiByte = false;
+    qsizetype incomplete = 0;
+    return isValidUtf8Block(reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size(),
+                            multiByte, incomplete) &&
+           incomplete == 0;
 }
 
 QString decodeWith(QStringConverter::Encoding encoding, QByteArrayView bytes) {
@@ -124,25 +139,10 @@ TextEncoding detectEncoding(const QByteArray& bytes) {
     return TextEncoding::Windows1252;
 }
 
-DecodedLines decodeTextLines(const QByteArray& bytes) {
-    DecodedLines result;
-    result.encoding = detectEncoding(bytes);
-    QString text;
-    switch (result.encoding) {
-        case TextEncoding::Utf8:
-            text = decodeWith(QStringConverter::Utf8, startsWith(bytes, UTF8_MARK)
-                                                          ? QByteArrayView(bytes).sliced(3)
-                                                          : QByteArrayView(bytes));
-            break;
-        case TextEncoding::Utf16:
-            text = decodeWith(startsWith(bytes, UTF16_LE_MARK) ? QStringConverter::Utf16LE
-                                                               : QStringConverter::Utf16BE,
-                              QByteArrayView(bytes).sliced(2));
-            break;
-        case TextEncoding::Windows1252:
-            text = decodeWindows1252(bytes);
-            break;
-    }
+namespace {
+
+// The lines of an already decoded text.
+void splitLines(const QString& text, DecodedLines& result) {
     qsizetype start = 0;
     while (start < text.size()) {
         qsizetype end = text.indexOf(QLatin1Char('\n'), start);
@@ -154,23 +154,148 @@ DecodedLines decodeTextLines(const QByteArray& bytes) {
             --lineEnd;
         }
         QString line = text.mid(start, lineEnd - start);
-        if (result.encoding != TextEncoding::Windows1252 && replaceUnencodable(line)) {
+        if (replaceUnencodable(line)) {
             result.replacedLines.append(result.lines.size());
         }
         result.lines.append(line);
         start = end + 1;
     }
+}
+
+// Windows-1252 lines straight from the bytes: each line is decoded into its
+// own string, with no copy of the whole text in between. Returns where the
+// last line begins when `whole` is false and that line has no end yet.
+qsizetype splitWindows1252Lines(QByteArrayView bytes, bool whole, DecodedLines& result) {
+    const char* data = bytes.data();
+    const qsizetype size = bytes.size();
+    qsizetype start = 0;
+    while (start < size) {
+        const void* found = std::memchr(data + start, '\n', size_t(size - start));
+        if (found == nullptr && !whole) {
+            return start;
+        }
+        const qsizetype end = found != nullptr ? static_cast<const char*>(found) - data : size;
+        qsizetype lineEnd = end;
+        if (lineEnd > start && data[lineEnd - 1] == '\r') {
+            --lineEnd;
+        }
+        result.lines.append(decodeWindows1252(QByteArrayView(data + start, lineEnd - start)));
+        start = end + 1;
+    }
+    return size;
+}
+
+// Reads up to `size` bytes; false on a read error.
+bool readBlock(QIODevice& device, QByteArray& block, qsizetype size) {
+    block.resize(size);
+    const qint64 got = device.read(block.data(), size);
+    if (got < 0) {
+        return false;
+    }
+    block.resize(got);
+    return true;
+}
+
+}  // namespace
+
+DecodedLines decodeTextLines(const QByteArray& bytes) {
+    DecodedLines result;
+    result.encoding = detectEncoding(bytes);
+    switch (result.encoding) {
+        case TextEncoding::Utf8:
+            splitLines(decodeWith(QStringConverter::Utf8, startsWith(bytes, UTF8_MARK)
+                                                              ? QByteArrayView(bytes).sliced(3)
+                                                              : QByteArrayView(bytes)),
+                       result);
+            break;
+        case TextEncoding::Utf16:
+            splitLines(decodeWith(startsWith(bytes, UTF16_LE_MARK) ? QStringConverter::Utf16LE
+                                                                   : QStringConverter::Utf16BE,
+                                  QByteArrayView(bytes).sliced(2)),
+                       result);
+            break;
+        case TextEncoding::Windows1252:
+            splitWindows1252Lines(bytes, true, result);
+            break;
+    }
+    return result;
+}
+
+std::optional<DecodedLines> decodeTextLinesFrom(QIODevice& device, qsizetype blockSize) {
+    blockSize = std::max<qsizetype>(blockSize, 4);
+    const qint64 begin = device.pos();
+    QByteArray block;
+    if (!readBlock(device, block, blockSize)) {
+        return std::nullopt;
+    }
+    const auto wholeFile = [&]() -> std::optional<DecodedLines> {
+        if (!device.seek(begin)) {
+            return std::nullopt;
+        }
+        return decodeTextLines(device.readAll());
+    };
+    if (startsWith(block, UTF8_MARK) || startsWith(block, UTF16_LE_MARK) ||
+        startsWith(block, UTF16_BE_MARK)) {
+        return wholeFile();
+    }
+
+    // First pass: is the whole text valid UTF-8 with multi-byte characters?
+    // Windows-1252 text with an umlaut fails at its first umlaut.
+    bool multiByte = false;
+    bool valid = true;
+    QByteArray carried;
+    for (;;) {
+        if (block.isEmpty()) {
+            valid = carried.isEmpty();
+            break;
+        }
+        const QByteArray data = carried.isEmpty() ? block : carried + block;
+        qsizetype incomplete = 0;
+        if (!isValidUtf8Block(reinterpret_cast<const unsigned char*>(data.constData()), data.size(),
+                              multiByte, incomplete)) {
+            valid = false;
+            break;
+        }
+        carried = data.right(incomplete);
+        if (!readBlock(device, block, blockSize)) {
+            return std::nullopt;
+        }
+    }
+    if (valid && multiByte) {
+        return wholeFile();
+    }
+
+    // Second pass: the lines, a block at a time.
+    if (!device.seek(begin)) {
+        return std::nullopt;
+    }
+    DecodedLines result;
+    QByteArray pending;
+    for (;;) {
+        if (!readBlock(device, block, blockSize)) {
+            return std::nullopt;
+        }
+        const bool last = block.isEmpty();
+        pending += block;
+        const qsizetype used = splitWindows1252Lines(pending, last, result);
+        if (last) {
+            break;
+        }
+        pending.remove(0, used);
+    }
     return result;
 }
 
 bool hasControlCharacter(const QString& line) {
-    for (const QChar c : line) {
-        const char16_t unit = c.unicode();
-        if (unit < 0x20 || (unit >= 0x7F && unit < 0xA0)) {
-            return true;
-        }
+    // Counted rather than searched, so that the loop has no early exit and
+    // runs over whole blocks of a record at a time.
+    const char16_t* units = reinterpret_cast<const char16_t*>(line.constData());
+    int controls = 0;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const char16_t unit = units[i];
+        controls += int(unit < 0x20) | int(char16_t(unit - 0x7F) < 0x21);
     }
-    return false;
+    return controls != 0;
 }
 
 }  // namespace common

@@ -4,6 +4,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+class QIODevice;
 
 namespace common {
 
@@ -34,6 +37,12 @@ struct DecodedLines {
 // alone; a last line without line end counts, a final line end does not
 // start an empty line.
 DecodedLines decodeTextLines(const QByteArray& bytes);
+
+// The same lines, read from a device in blocks of `blockSize` bytes, so that
+// a large Windows-1252 file is never held twice in memory (as bytes and as
+// text); files in the other encodings, which only other editors write, are
+// read whole. Nothing when the device fails to read.
+std::optional<DecodedLines> decodeTextLinesFrom(QIODevice& device, qsizetype blockSize = 1 << 20);
 
 // The encoding decodeTextLines() would take the bytes for.
 TextEncoding detectEncoding(const QByteArray& bytes);

@@ -79,15 +79,14 @@ QString firstUnencodableCharacter(const QString& line) {
     return line.mid(at, pair ? 2 : 1);
 }
 
-// Reads a regular file whole. The check before opening keeps folders and
-// special files out; opening without waiting and checking the opened file
-// again keeps out a named pipe put in its place meanwhile, where a plain
-// open would wait for a writer that never comes.
-bool readRegularFile(const QString& path, QByteArray& bytes) {
+// Opens a regular file for reading. The check before opening keeps folders
+// and special files out; opening without waiting and checking the opened
+// file again keeps out a named pipe put in its place meanwhile, where a
+// plain open would wait for a writer that never comes.
+bool openRegularFile(const QString& path, QFile& file) {
     if (!QFileInfo(path).isFile()) {
         return false;
     }
-    QFile file;
 #ifdef Q_OS_UNIX
     const int descriptor =
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -100,14 +99,11 @@ bool readRegularFile(const QString& path, QByteArray& bytes) {
         ::close(descriptor);
         return false;
     }
+    return true;
 #else
     file.setFileName(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return false;
-    }
+    return file.open(QIODevice::ReadOnly);
 #endif
-    bytes = file.readAll();
-    return file.error() == QFileDevice::NoError;
 }
 
 }  // namespace
@@ -121,14 +117,18 @@ FileLoad<DecodedLines> readDecodedLines(const QString& path) {
             QStringLiteral("Die Datei \"%1\" wurde nicht gefunden.").arg(displayName(path));
         return result;
     }
-    QByteArray bytes;
-    if (!readRegularFile(path, bytes)) {
+    QFile file;
+    std::optional<DecodedLines> decoded;
+    if (openRegularFile(path, file)) {
+        decoded = decodeTextLinesFrom(file);
+    }
+    if (!decoded || file.error() != QFileDevice::NoError) {
         result.ok = false;
         result.message =
             QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(displayName(path));
         return result;
     }
-    result.value = decodeTextLines(bytes);
+    result.value = std::move(*decoded);
     return result;
 }
 
@@ -160,32 +160,27 @@ FileSave writeTextLines(const QString& path, const QStringList& lines) {
                              .arg(displayName(path));
         return result;
     }
-    qsizetype total = 0;
+    // Every line is checked before anything is touched; the file is then
+    // written a block at a time, so that a large database is never held
+    // twice in memory (as text and as bytes).
+    QByteArray scratch;
     for (const QString& line : lines) {
-        if (!canEncodeWindows1252(line)) {
+        scratch.resize(line.size());
+        const qsizetype refused = encodeWindows1252Into(line, scratch.data());
+        if (refused >= 0) {
             result.ok = false;
-            result.message = QStringLiteral(
-                                 "Die Datei \"%1\" wurde nicht geschrieben: das Zeichen "
-                                 "\"%2\" kann darin nicht gespeichert werden.")
-                                 .arg(displayName(path), firstUnencodableCharacter(line));
+            result.message = line[refused] == QLatin1Char('\n')
+                                 ? QStringLiteral(
+                                       "Die Datei \"%1\" wurde nicht geschrieben: ein Eintrag "
+                                       "enthält einen Zeilenumbruch und würde die Zeilen der Datei "
+                                       "durcheinanderbringen.")
+                                       .arg(displayName(path))
+                                 : QStringLiteral(
+                                       "Die Datei \"%1\" wurde nicht geschrieben: das Zeichen "
+                                       "\"%2\" kann darin nicht gespeichert werden.")
+                                       .arg(displayName(path), firstUnencodableCharacter(line));
             return result;
         }
-        if (line.contains(QLatin1Char('\n'))) {
-            result.ok = false;
-            result.message = QStringLiteral(
-                                 "Die Datei \"%1\" wurde nicht geschrieben: ein Eintrag "
-                                 "enthält einen Zeilenumbruch und würde die Zeilen der Datei "
-                                 "durcheinanderbringen.")
-                                 .arg(displayName(path));
-            return result;
-        }
-        total += line.size() + 2;
-    }
-    QByteArray bytes;
-    bytes.reserve(total);
-    for (const QString& line : lines) {
-        bytes += encodeWindows1252(line);
-        bytes += "\r\n";
     }
     const QString notKept = keepMarkedFile(path);
     if (!notKept.isEmpty()) {
@@ -200,10 +195,28 @@ FileSave writeTextLines(const QString& path, const QStringList& lines) {
     QString reason;
     if (!file.open(QIODevice::WriteOnly)) {
         reason = openFailure(path);
-    } else if (file.write(bytes) != bytes.size() || !file.commit()) {
-        reason = QStringLiteral(
-            "beim Schreiben trat ein Fehler auf, vielleicht ist der "
-            "Datenträger voll");
+    } else {
+        constexpr qsizetype BLOCK = 1 << 20;
+        QByteArray block;
+        block.reserve(BLOCK + 1024);
+        bool written = true;
+        for (const QString& line : lines) {
+            const qsizetype at = block.size();
+            block.resize(at + line.size() + 2);
+            encodeWindows1252Into(line, block.data() + at);
+            block[at + line.size()] = '\r';
+            block[at + line.size() + 1] = '\n';
+            if (block.size() >= BLOCK) {
+                written = written && file.write(block) == block.size();
+                block.clear();
+            }
+        }
+        written = written && file.write(block) == block.size();
+        if (!written || !file.commit()) {
+            reason = QStringLiteral(
+                "beim Schreiben trat ein Fehler auf, vielleicht ist der "
+                "Datenträger voll");
+        }
     }
     if (!reason.isEmpty()) {
         result.ok = false;

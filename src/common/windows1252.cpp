@@ -24,23 +24,63 @@ int byteFor(char16_t unit) {
     return -1;
 }
 
+// Every byte's character, made once from the two rules above: one table
+// look-up per byte, with no general converter in between.
+constexpr std::array<char16_t, 256> DECODING_TABLE = [] {
+    std::array<char16_t, 256> table{};
+    for (int byte = 0; byte < 256; ++byte) {
+        table[byte] = byte >= 0x80 && byte < 0xA0 ? HIGH_CONTROLS[byte - 0x80] : char16_t(byte);
+    }
+    return table;
+}();
+
 bool isUnassigned(char16_t unit) {
     return unit == 0x81 || unit == 0x8D || unit == 0x8F || unit == 0x90 || unit == 0x9D;
 }
 
 }  // namespace
 
-QString decodeWindows1252(const QByteArray& bytes) {
-    // Latin-1 is right for every byte but 0x80-0x9F; fix those few after the
-    // fast bulk conversion.
-    QString text = QString::fromLatin1(bytes);
-    char16_t* units = reinterpret_cast<char16_t*>(text.data());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (units[i] >= 0x80 && units[i] < 0xA0) {
-            units[i] = HIGH_CONTROLS[units[i] - 0x80];
+QString decodeWindows1252(QByteArrayView bytes) {
+    // Latin-1 is right for every byte but 0x80-0x9F, and Qt converts it in
+    // bulk; the few bytes of that range, where there are any, come from the
+    // table. The check has no early exit, so that it runs over whole blocks.
+    QString text = QString::fromLatin1(bytes.data(), bytes.size());
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    int differing = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        differing |= int((unsigned char)(in[i] - 0x80) < 0x20);
+    }
+    if (differing != 0) {
+        char16_t* units = reinterpret_cast<char16_t*>(text.data());
+        for (qsizetype i = 0; i < bytes.size(); ++i) {
+            units[i] = DECODING_TABLE[in[i]];
         }
     }
     return text;
+}
+
+qsizetype encodeWindows1252Into(QStringView text, char* out) {
+    const char16_t* units = reinterpret_cast<const char16_t*>(text.data());
+    // The usual line is plain Latin-1 without control characters: one pass
+    // without early exit tells, and the bytes are then its units.
+    int unusual = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = units[i];
+        unusual |= int(unit > 0xFF) | int(char16_t(unit - 0x80) < 0x20) | int(unit == u'\n');
+        out[i] = char(unit);
+    }
+    if (unusual == 0) {
+        return -1;
+    }
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = units[i];
+        const int byte = unit == u'\n' ? -1 : byteFor(unit);
+        if (byte < 0) {
+            return i;
+        }
+        out[i] = char(byte);
+    }
+    return -1;
 }
 
 QByteArray encodeWindows1252(const QString& text) {

@@ -1,13 +1,21 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 
 namespace common {
 
 // The data files are Windows-1252. Every character of that set is one UTF-16
 // unit in memory, so record positions are QString positions.
-QString decodeWindows1252(const QByteArray& bytes);
+QString decodeWindows1252(QByteArrayView bytes);
+
+// Writes the Windows-1252 bytes of `text` to `out` (room for text.size()
+// bytes) for a line of a file. Returns -1, or the position of the first
+// character that cannot be written: one Windows-1252 does not hold, or a
+// line feed, which would split the line in two.
+qsizetype encodeWindows1252Into(QStringView text, char* out);
 
 // Encodes text that canEncodeWindows1252() accepted; anything else would be
 // lost, which is why callers check first.

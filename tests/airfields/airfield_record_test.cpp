@@ -286,4 +286,39 @@ TEST(Collation, SortingOnceGivesTheOrderOfInsertingOneByOne) {
     }
 }
 
+// Whole records, sorted through their folded names first: where the names
+// fold alike (or run past what the names alone can tell, as twenty "ß"
+// do) the rest of the record must still decide, exactly as comparing the
+// records would.
+TEST(Collation, SortingWholeRecordsAgreesWithComparingThem) {
+    const QStringList names = {QStringLiteral("Straße"),
+                               QStringLiteral("Strasse"),
+                               QStringLiteral("STRASSE"),
+                               QStringLiteral("Hof"),
+                               QStringLiteral("Höf"),
+                               QString(20, QChar(u'ß')),
+                               QString(19, QChar(u'ß')) + QLatin1Char('s'),
+                               QString(20, QLatin1Char('s')),
+                               QStringLiteral("Aalen-Elchingen")};
+    const QStringList coordinates = {QStringLiteral("4800N 0900E"), QStringLiteral("4700N 0900E"),
+                                     QStringLiteral("????N ????E")};
+    QStringList records;
+    for (const QString& name : names) {
+        for (const QString& place : coordinates) {
+            records.append(
+                replaceField(replaceField(NEW_RECORD, NAME_FIELD, name), COORDINATES_FIELD, place));
+        }
+    }
+    records.append(records.first());  // an exact duplicate keeps its file order too
+    std::mt19937 random(11);
+    for (int round = 0; round < 30; ++round) {
+        std::shuffle(records.begin(), records.end(), random);
+        QStringList expected = records;
+        std::stable_sort(expected.begin(), expected.end(), airfieldLess);
+        QStringList sorted = records;
+        sortRecords(sorted);
+        ASSERT_EQ(sorted, expected) << "round " << round;
+    }
+}
+
 }  // namespace

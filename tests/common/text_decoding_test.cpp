@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 
@@ -90,6 +91,43 @@ TEST(TextDecoding, CharactersWindows1252CannotHoldBecomeOneQuestionMarkEach) {
         "b\r\nc");
     EXPECT_EQ(broken.lines, (QStringList{QStringLiteral("a?b"), QStringLiteral("c")}));
     EXPECT_EQ(broken.replacedLines, (QList<qsizetype>{0}));
+}
+
+// Read from a file in blocks, a text gives the lines it gives read whole,
+// wherever the blocks happen to cut it: inside a CR LF, inside a UTF-8
+// character, right after the last line end.
+TEST(TextDecoding, ReadingInBlocksGivesTheLinesOfReadingWhole) {
+    const QByteArray texts[] = {
+        "",
+        "eine Zeile",
+        "a\r\nb\r\n",
+        "a\nb\r\n\r\nc",
+        "Aachen-Merzbr\xFC"
+        "ck\r\nRi\xDF\r\nlistenende\r\n",
+        "Aachen-Merzbr\xC3\xBC"
+        "ck\r\nBiberach an der Ri\xC3\x9F\r\n",
+        "\xEF\xBB\xBFmit Marke\r\nzwei\r\n",
+        "\xFF\xFE"
+        "a\0\r\0\n\0b\0",
+        "nur ASCII, aber lang genug f\xC3\xBCr mehrere Bl\xC3\xB6"
+        "cke\r\n",
+        "halb \xC3",
+        "\x80\x81\x9F\r\n\xA0\xFF",
+    };
+    for (const QByteArray& text : texts) {
+        const common::DecodedLines whole = common::decodeTextLines(text);
+        for (const qsizetype blockSize : {4, 5, 7, 64}) {
+            QBuffer buffer;
+            buffer.setData(text);
+            ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+            const std::optional<common::DecodedLines> inBlocks =
+                common::decodeTextLinesFrom(buffer, blockSize);
+            ASSERT_TRUE(inBlocks.has_value());
+            EXPECT_EQ(inBlocks->lines, whole.lines) << text.toStdString() << " / " << blockSize;
+            EXPECT_EQ(inBlocks->encoding, whole.encoding) << text.toStdString();
+            EXPECT_EQ(inBlocks->replacedLines, whole.replacedLines) << text.toStdString();
+        }
+    }
 }
 
 TEST(TextDecoding, ControlCharactersAreFound) {

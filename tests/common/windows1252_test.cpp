@@ -65,6 +65,13 @@ TEST(Windows1252, EveryByteDecodesAndEncodesAsTheTableSays) {
         const QString character(QChar(CHARACTER_OF_BYTE[byte]));
         EXPECT_EQ(common::decodeWindows1252(one), character) << "byte " << byte;
         EXPECT_EQ(common::encodeWindows1252(character), one) << "byte " << byte;
+        char written = 0;
+        // The line writer refuses only the line feed, which would split a line.
+        EXPECT_EQ(common::encodeWindows1252Into(character, &written), byte == '\n' ? 0 : -1)
+            << "byte " << byte;
+        if (byte != '\n') {
+            EXPECT_EQ(written, char(byte)) << "byte " << byte;
+        }
         EXPECT_TRUE(common::canEncodeWindows1252(character)) << "byte " << byte;
         EXPECT_EQ(common::fitsWindows1252(character), !isUnassigned(byte)) << "byte " << byte;
         allBytes += one;
@@ -74,6 +81,15 @@ TEST(Windows1252, EveryByteDecodesAndEncodesAsTheTableSays) {
     EXPECT_EQ(common::decodeWindows1252(allBytes), allCharacters);
     EXPECT_EQ(common::encodeWindows1252(allCharacters), allBytes);
     EXPECT_TRUE(common::firstUnencodable(allCharacters).isNull());
+    QString line = allCharacters;
+    line.remove(QLatin1Char('\n'));
+    QByteArray written(line.size(), '\0');
+    EXPECT_EQ(common::encodeWindows1252Into(line, written.data()), -1);
+    EXPECT_EQ(written, common::encodeWindows1252(line));
+    // The first character it cannot write is named by its position.
+    EXPECT_EQ(common::encodeWindows1252Into(QStringLiteral("abc\u0141d\u20ACe"), written.data()),
+              3);
+    EXPECT_EQ(common::encodeWindows1252Into(QStringLiteral("ab\ncd"), written.data()), 2);
 }
 
 TEST(Windows1252, UnassignedBytesSurviveAFileButAreNoCharactersToType) {
