@@ -79,10 +79,12 @@ QString firstUnencodableCharacter(const QString& line) {
     return line.mid(at, pair ? 2 : 1);
 }
 
-// Opens a regular file for reading. The check before opening keeps folders
-// and special files out; opening without waiting and checking the opened
-// file again keeps out a named pipe put in its place meanwhile, where a
-// plain open would wait for a writer that never comes.
+}  // namespace
+
+// The check before opening keeps folders and special files out; opening
+// without waiting and checking the opened file again keeps out a named pipe
+// put in its place meanwhile, where a plain open would wait for a writer
+// that never comes.
 bool openRegularFile(const QString& path, QFile& file) {
     if (!QFileInfo(path).isFile()) {
         return false;
@@ -105,8 +107,6 @@ bool openRegularFile(const QString& path, QFile& file) {
     return file.open(QIODevice::ReadOnly);
 #endif
 }
-
-}  // namespace
 
 FileLoad<DecodedLines> readDecodedLines(const QString& path) {
     FileLoad<DecodedLines> result;

@@ -5,6 +5,8 @@
 
 #include "common/text_decoding.h"
 
+class QFile;
+
 namespace common {
 
 // What a loader hands back: the value (defaults when the file could not be
@@ -41,6 +43,10 @@ FileLoad<QStringList> readTextLines(const QString& path);
 // a regular file. A file marked by keepBeforeFirstWrite() is first kept as
 // "<name>.bak" (file_backup.h); when that fails nothing is written.
 FileSave writeTextLines(const QString& path, const QStringList& lines);
+
+// Opens `path` for reading when it is a regular file; a folder, a named
+// pipe or a device is refused at once (false), never waited on.
+bool openRegularFile(const QString& path, QFile& file);
 
 // The bare file name of a path, for messages.
 QString displayName(const QString& path);

@@ -1,6 +1,7 @@
 #include "routefiles/gpx_route.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -10,6 +11,7 @@
 #include "airfields/airfield_record.h"
 #include "airfields/place_file.h"
 #include "common/geo.h"
+#include "common/text_file.h"
 #include "common/windows1252.h"
 #include "planning/route.h"
 
@@ -174,13 +176,13 @@ common::FileSave writeGpxRoute(const QString& path, const QString& routeName,
 common::FileLoad<GpxRoute> readGpxFile(const QString& path) {
     common::FileLoad<GpxRoute> result;
     const QString file = common::displayName(path);
-    QFile input(path);
-    if (!input.exists()) {
+    QFile input;
+    if (!QFileInfo::exists(path)) {
         result.ok = false;
         result.message = QStringLiteral("Die Datei \"%1\" wurde nicht gefunden.").arg(file);
         return result;
     }
-    if (!input.open(QIODevice::ReadOnly)) {
+    if (!common::openRegularFile(path, input)) {
         result.ok = false;
         result.message = QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(file);
         return result;

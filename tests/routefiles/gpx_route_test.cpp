@@ -1,6 +1,9 @@
 #include "routefiles/gpx_route.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <QDir>
+#include <QFile>
 
 #include <QXmlStreamReader>
 
@@ -138,6 +141,9 @@ TEST_F(GpxRouteTest, FilesThatCannotBecomeARouteAreRefusedNamingTheFile) {
                "<gpx><rte><rtept lat=\"50\" lon=\"-1.5\"><name>W</name></rtept></rte></gpx>");
     writeBytes("ohne.gpx", "<gpx><rte><rtept lat=\"50\"><name>Q</name></rtept></rte></gpx>");
     writeBytes("anders.gpx", "<kml><Placemark/></kml>");
+    // Neither a folder nor a named pipe is read, and the pipe is not waited on.
+    ASSERT_TRUE(QDir(dir()).mkdir(QStringLiteral("ordner.gpx")));
+    ASSERT_EQ(mkfifo(QFile::encodeName(path("rohr.gpx")).constData(), 0600), 0);
     const struct {
         const char* file;
         const char* text;
@@ -147,6 +153,8 @@ TEST_F(GpxRouteTest, FilesThatCannotBecomeARouteAreRefusedNamingTheFile) {
         {"leer.gpx", "Die Datei \"leer.gpx\" enthält keine Route und keine Wegpunkte."},
         {"west.gpx", "Der Punkt \"W\" der Datei \"west.gpx\" liegt nicht"},
         {"ohne.gpx", "Die Datei \"ohne.gpx\" ist fehlerhaft: der Punkt \"Q\" hat keine"},
+        {"ordner.gpx", "Die Datei \"ordner.gpx\" kann nicht gelesen werden."},
+        {"rohr.gpx", "Die Datei \"rohr.gpx\" kann nicht gelesen werden."},
     };
     for (const auto& c : cases) {
         support::ScriptedDialogs refusing;
