@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
+#include "airfields/airfield_record.h"
+
 namespace windows {
 
 int RecordListModel::rowCount(const QModelIndex& parent) const {
@@ -14,7 +16,10 @@ QVariant RecordListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= records_.size()) {
         return {};
     }
-    return records_.at(index.row());
+    // The list keeps whole records; a line shows what a pilot picks by, the
+    // name and the coordinates, and not the first stored characters of the
+    // frequency that a wide list would cut anywhere.
+    return airfields::placeText(records_.at(index.row()));
 }
 
 bool RecordListModel::show(const QStringList& records) {
