@@ -1,6 +1,7 @@
 #include "windows/joke_window.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
 
@@ -127,8 +128,19 @@ void JokeWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
 }
 
+// The close button and Escape end the joke early, as every window's way
+// back does; nothing is lost by it.
 void JokeWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
+    hide();
+}
+
+void JokeWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        hide();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 }  // namespace windows

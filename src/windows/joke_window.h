@@ -35,6 +35,7 @@ class JokeWindow : public QWidget {
     void hideEvent(QHideEvent* event) override;
     // The joke cannot be cut short: the window goes when it is over.
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void setBackground(int paletteColour);

@@ -96,19 +96,32 @@ TEST_F(JokeWindowTest, CountsDownFlashesAndAdmitsTheJoke) {
 
 TEST_F(JokeWindowTest, ShownModalItHoldsTheProgramUntilItGoesByItself) {
     state.joke.prankCountdown = -4;
-    bool closeRefused = false;
-    QTimer::singleShot(100, [&] {
-        joke().close();
-        closeRefused = joke().isVisible();
-    });
     QElapsedTimer elapsed;
     elapsed.start();
     registry.showModal(QStringLiteral("zerstoren"));
     // Two ticks of 900 ms: -4 keeps the text, -5 ends the joke.
     EXPECT_GE(elapsed.elapsed(), 1700);
-    EXPECT_TRUE(closeRefused);
     EXPECT_FALSE(joke().isVisible());
     EXPECT_EQ(state.joke.prankCountdown, -6);
+}
+
+TEST_F(JokeWindowTest, EscapeOrTheCloseButtonEndTheJokeEarly) {
+    for (const bool byEscape : {true, false}) {
+        state.joke.prankCountdown = 10;
+        QTimer::singleShot(100, [&] {
+            if (byEscape) {
+                QTest::keyClick(&joke(), Qt::Key_Escape);
+            } else {
+                joke().close();
+            }
+        });
+        QElapsedTimer elapsed;
+        elapsed.start();
+        registry.showModal(QStringLiteral("zerstoren"));
+        EXPECT_LT(elapsed.elapsed(), 900) << byEscape;
+        EXPECT_FALSE(joke().isVisible()) << byEscape;
+        EXPECT_TRUE(registry.isLoaded(QStringLiteral("zerstoren"))) << "hidden, not thrown away";
+    }
 }
 
 }  // namespace
