@@ -134,24 +134,29 @@ void reportRatio(benchmark::State& state, const char* name, double toolMilliseco
     state.counters[name] = each / toolMilliseconds;
 }
 
-void loadSortedFile(benchmark::State& state) {
-    const QString path = files().sorted;
-    const auto start = std::chrono::steady_clock::now();
+// Loads the file and times the load alone: the program loads once at START
+// and keeps the list, so freeing the previous iteration's list, which the
+// program never does at that moment, stays out of the figure.
+void timeLoading(benchmark::State& state, const QString& path) {
+    double total = 0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         auto loaded = airfields::loadAirfieldFile(path);
         benchmark::DoNotOptimize(loaded);
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        total += seconds;
     }
-    reportRatio(state, "x wc -l", files().wcMilliseconds, start);
+    state.counters["x wc -l"] = total * 1000 / double(state.iterations()) / files().wcMilliseconds;
+}
+
+void loadSortedFile(benchmark::State& state) {
+    timeLoading(state, files().sorted);
 }
 
 void loadUnsortedFile(benchmark::State& state) {
-    const QString path = files().unsorted;
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        auto loaded = airfields::loadAirfieldFile(path);
-        benchmark::DoNotOptimize(loaded);
-    }
-    reportRatio(state, "x wc -l", files().wcMilliseconds, start);
+    timeLoading(state, files().unsorted);
 }
 
 void saveFile(benchmark::State& state) {
@@ -189,8 +194,8 @@ void insertIntoSortedList(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(loadSortedFile)->Unit(benchmark::kMillisecond);
-BENCHMARK(loadUnsortedFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(loadSortedFile)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(loadUnsortedFile)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(saveFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(radiusSearch)->Unit(benchmark::kMillisecond);
 BENCHMARK(insertIntoSortedList)->Unit(benchmark::kMicrosecond);

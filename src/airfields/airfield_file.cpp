@@ -84,8 +84,14 @@ common::FileLoad<AirfieldList> loadAirfieldFile(const QString& path) {
     qsizetype dropped = 0;
     qsizetype replaced = 0;
     bool ended = false;
+    auto nextControlLine = decoded.controlLines.cbegin();
     for (qsizetype index = 0; index < decoded.lines.size(); ++index) {
         const QString& line = decoded.lines[index];
+        while (nextControlLine != decoded.controlLines.cend() && *nextControlLine < index) {
+            ++nextControlLine;
+        }
+        const bool hasControl =
+            nextControlLine != decoded.controlLines.cend() && *nextControlLine == index;
         if (line == END_MARKER) {
             ended = true;
             break;
@@ -100,7 +106,7 @@ common::FileLoad<AirfieldList> loadAirfieldFile(const QString& path) {
         // Shorter lines are records of the older layout and are brought to
         // full length; a longer one or one with control characters is no
         // record this program wrote.
-        if (line.size() > RECORD_LENGTH || common::hasControlCharacter(line)) {
+        if (line.size() > RECORD_LENGTH || hasControl) {
             ++dropped;
             continue;
         }

@@ -157,6 +157,9 @@ void splitLines(const QString& text, DecodedLines& result) {
         if (replaceUnencodable(line)) {
             result.replacedLines.append(result.lines.size());
         }
+        if (hasControlCharacter(line)) {
+            result.controlLines.append(result.lines.size());
+        }
         result.lines.append(line);
         start = end + 1;
     }
@@ -179,7 +182,12 @@ qsizetype splitWindows1252Lines(QByteArrayView bytes, bool whole, DecodedLines& 
         if (lineEnd > start && data[lineEnd - 1] == '\r') {
             --lineEnd;
         }
-        result.lines.append(decodeWindows1252(QByteArrayView(data + start, lineEnd - start)));
+        bool hasControl = false;
+        QString line = decodeWindows1252(QByteArrayView(data + start, lineEnd - start), hasControl);
+        if (hasControl) {
+            result.controlLines.append(result.lines.size());
+        }
+        result.lines.append(std::move(line));
         start = end + 1;
     }
     return size;

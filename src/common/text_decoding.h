@@ -26,6 +26,10 @@ struct DecodedLines {
     // Lines (from 0) in which a character that Windows-1252 cannot hold, or
     // a byte sequence that was no character, was replaced by "?".
     QList<qsizetype> replacedLines;
+    // Lines (from 0, ascending) that hold a control character, as
+    // hasControlCharacter() tells; found while decoding, so that a loader
+    // need not look at every character once more.
+    QList<qsizetype> controlLines;
 };
 
 // The one decoding step of every loader:

@@ -40,23 +40,33 @@ bool isUnassigned(char16_t unit) {
 
 }  // namespace
 
-QString decodeWindows1252(QByteArrayView bytes) {
+QString decodeWindows1252(QByteArrayView bytes, bool& hasControl) {
     // Latin-1 is right for every byte but 0x80-0x9F, and Qt converts it in
     // bulk; the few bytes of that range, where there are any, come from the
     // table. The check has no early exit, so that it runs over whole blocks.
     QString text = QString::fromLatin1(bytes.data(), bytes.size());
     const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
     int differing = 0;
+    int control = 0;
     for (qsizetype i = 0; i < bytes.size(); ++i) {
-        differing |= int((unsigned char)(in[i] - 0x80) < 0x20);
+        const unsigned char byte = in[i];
+        differing |= int((unsigned char)(byte - 0x80) < 0x20);
+        control |= int(byte < 0x20) | int(byte == 0x7F);
     }
     if (differing != 0) {
         char16_t* units = reinterpret_cast<char16_t*>(text.data());
         for (qsizetype i = 0; i < bytes.size(); ++i) {
             units[i] = DECODING_TABLE[in[i]];
+            control |= int(isUnassigned(units[i]));
         }
     }
+    hasControl = control != 0;
     return text;
+}
+
+QString decodeWindows1252(QByteArrayView bytes) {
+    bool hasControl = false;
+    return decodeWindows1252(bytes, hasControl);
 }
 
 qsizetype encodeWindows1252Into(QStringView text, char* out) {

@@ -10,6 +10,9 @@ namespace common {
 // The data files are Windows-1252. Every character of that set is one UTF-16
 // unit in memory, so record positions are QString positions.
 QString decodeWindows1252(QByteArrayView bytes);
+// The same, telling besides whether the text holds a control character
+// (below 0x20, 0x7F, or one of the unassigned bytes' C1 controls).
+QString decodeWindows1252(QByteArrayView bytes, bool& hasControl);
 
 // Writes the Windows-1252 bytes of `text` to `out` (room for text.size()
 // bytes) for a line of a file. Returns -1, or the position of the first

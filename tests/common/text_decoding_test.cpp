@@ -113,6 +113,7 @@ TEST(TextDecoding, ReadingInBlocksGivesTheLinesOfReadingWhole) {
         "cke\r\n",
         "halb \xC3",
         "\x80\x81\x9F\r\n\xA0\xFF",
+        "Tab\tin der Zeile\r\nsauber\r\nNUL\0\r\n\x7F\r\n",
     };
     for (const QByteArray& text : texts) {
         const common::DecodedLines whole = common::decodeTextLines(text);
@@ -126,7 +127,27 @@ TEST(TextDecoding, ReadingInBlocksGivesTheLinesOfReadingWhole) {
             EXPECT_EQ(inBlocks->lines, whole.lines) << text.toStdString() << " / " << blockSize;
             EXPECT_EQ(inBlocks->encoding, whole.encoding) << text.toStdString();
             EXPECT_EQ(inBlocks->replacedLines, whole.replacedLines) << text.toStdString();
+            EXPECT_EQ(inBlocks->controlLines, whole.controlLines) << text.toStdString();
         }
+    }
+}
+
+TEST(TextDecoding, ControlLinesAreTheLinesHoldingAControlCharacter) {
+    const QByteArray texts[] = {
+        QByteArray("a\tb\r\nplain\r\n\x81\r\n\x80\x9E ok\r\nend\x7F"),
+        QByteArray("\xEF\xBB\xBFu\tv\r\nw\r\n"),
+        QByteArray("\xC3\xA4\r\n\xC3\xB6\t\r\n"),
+    };
+    for (const QByteArray& text : texts) {
+        const common::DecodedLines decoded = common::decodeTextLines(text);
+        QList<qsizetype> expected;
+        for (qsizetype i = 0; i < decoded.lines.size(); ++i) {
+            if (common::hasControlCharacter(decoded.lines[i])) {
+                expected.append(i);
+            }
+        }
+        EXPECT_FALSE(expected.isEmpty()) << text.toStdString();
+        EXPECT_EQ(decoded.controlLines, expected) << text.toStdString();
     }
 }
 

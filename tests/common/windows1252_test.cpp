@@ -4,6 +4,7 @@
 #include <QString>
 #include <array>
 
+#include "common/text_decoding.h"
 #include "common/windows1252.h"
 
 namespace {
@@ -64,6 +65,9 @@ TEST(Windows1252, EveryByteDecodesAndEncodesAsTheTableSays) {
         const QByteArray one(1, char(byte));
         const QString character(QChar(CHARACTER_OF_BYTE[byte]));
         EXPECT_EQ(common::decodeWindows1252(one), character) << "byte " << byte;
+        bool hasControl = false;
+        common::decodeWindows1252(one, hasControl);
+        EXPECT_EQ(hasControl, common::hasControlCharacter(character)) << "byte " << byte;
         EXPECT_EQ(common::encodeWindows1252(character), one) << "byte " << byte;
         char written = 0;
         // The line writer refuses only the line feed, which would split a line.
