@@ -65,20 +65,6 @@ QString openFailure(const QString& path) {
         .arg(QDir::toNativeSeparators(target.absolutePath()));
 }
 
-// The first character of a line that Windows-1252 cannot hold, whole (a
-// character beyond the first 65536 takes two UTF-16 units); empty when
-// there is none.
-QString firstUnencodableCharacter(const QString& line) {
-    const QChar unit = firstUnencodable(line);
-    if (unit.isNull()) {
-        return QString();
-    }
-    const qsizetype at = line.indexOf(unit);
-    const bool pair =
-        unit.isHighSurrogate() && at + 1 < line.size() && line[at + 1].isLowSurrogate();
-    return line.mid(at, pair ? 2 : 1);
-}
-
 }  // namespace
 
 // The check before opening keeps folders and special files out; opening
@@ -178,7 +164,7 @@ FileSave writeTextLines(const QString& path, const QStringList& lines) {
                                  : QStringLiteral(
                                        "Die Datei \"%1\" wurde nicht geschrieben: das Zeichen "
                                        "\"%2\" kann darin nicht gespeichert werden.")
-                                       .arg(displayName(path), firstUnencodableCharacter(line));
+                                       .arg(displayName(path), characterAt(line, refused));
             return result;
         }
     }

@@ -122,13 +122,17 @@ bool canEncodeWindows1252(const QString& text) {
     return firstUnencodable(text).isNull();
 }
 
+QString characterAt(const QString& text, qsizetype position) {
+    const bool pair = text[position].isHighSurrogate() && position + 1 < text.size() &&
+                      text[position + 1].isLowSurrogate();
+    return text.mid(position, pair ? 2 : 1);
+}
+
 QString firstCharacterOutsideWindows1252(const QString& text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t unit = text[i].unicode();
         if (byteFor(unit) < 0 || isUnassigned(unit)) {
-            const bool pair =
-                text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
-            return text.mid(i, pair ? 2 : 1);
+            return characterAt(text, i);
         }
     }
     return QString();

@@ -36,6 +36,10 @@ QChar firstUnencodable(const QString& text);
 // are refused here, as is everything canEncodeWindows1252() refuses.
 bool fitsWindows1252(const QString& text);
 
+// The character at `position` whole: with its second UTF-16 unit when it
+// lies beyond the first 65536, for a message naming it.
+QString characterAt(const QString& text, qsizetype position);
+
 // The first character fitsWindows1252() refuses, whole (a character beyond
 // the first 65536 takes two UTF-16 units), for a message; empty when there
 // is none.

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -42,6 +43,16 @@ QLabel* makeValueLabel(QWidget* parent, const QString& name, const TwipsRect& re
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     platform::setControlColors(label, VALUE_BACKGROUND);
     return label;
+}
+
+QLineEdit* makeShownText(QWidget* parent, const QString& name, const QString& text,
+                         const TwipsRect& rect) {
+    auto* box = makeControl<QLineEdit>(parent, name, rect);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setFrame(false);
+    box->setText(text);
+    return box;
 }
 
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,

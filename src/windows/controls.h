@@ -7,6 +7,7 @@ class QCheckBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
@@ -37,6 +38,11 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption,
 
 // A yellow field that shows one value as plain text (a typed "<" is no markup).
 QLabel* makeValueLabel(QWidget* parent, const QString& name, const TwipsRect& rect);
+
+// A text box that shows what the program writes into it and takes neither
+// typing nor the focus.
+QLineEdit* makeShownText(QWidget* parent, const QString& name, const QString& text,
+                         const TwipsRect& rect);
 
 // A button that Return does not press unless it is made the default.
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,

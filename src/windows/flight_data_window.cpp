@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
-#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QProxyStyle>
@@ -28,7 +27,6 @@
 #include "platform/color.h"
 #include "platform/qt/control_style.h"
 #include "platform/qt/drawing_surface_widget.h"
-#include "platform/qt/qt_canvas.h"
 #include "platform/qt/twips.h"
 #include "windows/controls.h"
 #include "windows/record_list_view.h"
@@ -40,7 +38,6 @@ namespace {
 
 constexpr double WIDTH_TWIPS = 9435;
 constexpr double HEIGHT_TWIPS = 6900;
-constexpr platform::Color VALUE_BACKGROUND = platform::Color::fromBgr(0x0000FFFF);
 constexpr platform::Color INFO_BACKGROUND = platform::Color::fromBgr(0x00FFFF00);
 const QString SANS = QStringLiteral("MS Sans Serif");
 const QString FIXED = QStringLiteral("Courier");

@@ -54,18 +54,6 @@ QString verticalText(const QString& text) {
     return lines.join(QLatin1Char('\n'));
 }
 
-// The window's texts are text boxes that show what the program writes into
-// them; none of them takes typing.
-QLineEdit* makeShownText(QWidget* parent, const QString& name, const QString& text,
-                         const TwipsRect& rect) {
-    auto* box = makeControl<QLineEdit>(parent, name, rect);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    box->setFrame(false);
-    box->setText(text);
-    return box;
-}
-
 QPlainTextEdit* makeShownLines(QWidget* parent, const QString& name, const QString& text,
                                const TwipsRect& rect, bool framed = false) {
     auto* box = makeControl<QPlainTextEdit>(parent, name, rect);

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -260,6 +261,14 @@ void RouteOverviewWindow::openWindTriangle() {
 
 void RouteOverviewWindow::backToMainWindow() {
     hide();
+}
+
+void RouteOverviewWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        backToMainWindow();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool RouteOverviewWindow::event(QEvent* event) {

@@ -46,6 +46,8 @@ class RouteOverviewWindow : public QWidget {
 
   protected:
     bool event(QEvent* event) override;
+    // Escape is "zum Hauptmenü", as the close button is.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void buildControls();

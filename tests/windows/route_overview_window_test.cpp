@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <memory>
 #include <vector>
@@ -292,6 +293,17 @@ TEST_F(RouteOverviewWindowTest, ShowingAgainKeepsListsAndChoices) {
     EXPECT_TRUE(button("Option1")->isChecked());
     EXPECT_EQ(state.print.printLanguage, QStringLiteral("deutsch"));
     EXPECT_EQ(state.print.printSize, QStringLiteral("Gross"));
+}
+
+TEST_F(RouteOverviewWindowTest, EscapeGoesBackToTheMainWindowKeepingTheChoices) {
+    startRun();
+    registry->showModeless(QStringLiteral("zirkavo2"));
+    button("Option4")->click();
+    QTest::keyClick(&overview(), Qt::Key_Escape);
+    EXPECT_FALSE(overview().isVisible());
+    EXPECT_TRUE(registry->isLoaded(QStringLiteral("zirkavo2"))) << "hidden, not thrown away";
+    registry->showModeless(QStringLiteral("zirkavo2"));
+    EXPECT_TRUE(button("Option4")->isChecked());
 }
 
 TEST_F(RouteOverviewWindowTest, SavedFontChoiceIsPreselectedInALaterRun) {

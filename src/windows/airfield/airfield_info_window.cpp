@@ -56,16 +56,6 @@ QLabel* plainValue(QWidget* parent, const QString& name, const TwipsRect& rect) 
     return label;
 }
 
-// A small text box that shows, and takes no typing or focus.
-QLineEdit* readOnlyText(QWidget* parent, const QString& name, const TwipsRect& rect) {
-    QLineEdit* box = makeControl<QLineEdit>(parent, name, rect);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    box->setFrame(false);
-    box->setTextMargins(0, 0, 0, 0);
-    return box;
-}
-
 QPushButton* dateButtonControl(QWidget* parent, const QString& name, const QString& text,
                                const TwipsRect& rect) {
     QPushButton* button = makeButton(parent, name, text, rect);
@@ -252,10 +242,10 @@ void AirfieldInfoWindow::buildDaylight() {
                                 {8040, 5670, 1260, 255});
 
     // Beside the sun symbols the surface carries at (7800, 6100) and (7800, 6350).
-    Text5 = readOnlyText(this, QStringLiteral("Text5"), {8100, 5985, 270, 240});
+    Text5 = makeShownText(this, QStringLiteral("Text5"), QString(), {8100, 5985, 270, 240});
     Text5->setText(QStringLiteral("Sr"));
     Bezeichnung17 = plainValue(this, QStringLiteral("Bezeichnung17"), {8370, 5985, 1000, 240});
-    Text6 = readOnlyText(this, QStringLiteral("Text6"), {8100, 6235, 270, 240});
+    Text6 = makeShownText(this, QStringLiteral("Text6"), QString(), {8100, 6235, 270, 240});
     Text6->setText(QStringLiteral("Ss"));
     Bezeichnung18 = plainValue(this, QStringLiteral("Bezeichnung18"), {8370, 6235, 1000, 240});
 }
