@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "planning/sun_times.h"
+#include "earth/sun_times.h"
 
 namespace airfields {
 
@@ -84,17 +84,17 @@ void refreshDaylight(DaylightPanel& panel, const AirfieldRecord& record, const Q
         panel.sunsetText = SUN_UNKNOWN;
         return;
     }
-    planning::SunTimes sun;
+    earth::SunTimes sun;
     sun.sunDay = panel.sunDay;
     sun.sunMonth = panel.sunMonth;
     sun.sunYear = panel.sunYear;
-    planning::setSunPlace(sun, record);
+    setSunPlace(sun, record);
     sun.sunriseText = panel.sunriseText;
     sun.sunsetText = panel.sunsetText;
     // Summer or winter time of the day shown, so that a December date looked
     // at in July is not an hour off.
     const QDate shown(panel.sunYear, panel.sunMonth, panel.sunDay);
-    planning::computeSunTimes(sun, timeMode, shown);
+    earth::computeSunTimes(sun, timeMode, shown);
     panel.sunriseText = sun.sunriseText;
     panel.sunsetText = sun.sunsetText;
 }
@@ -108,6 +108,16 @@ bool dateButton(DaylightPanel& panel, const AirfieldRecord& record, DateStep ste
     stepPanelDate(panel, step, today);
     refreshDaylight(panel, record, timeMode);
     return true;
+}
+
+void setSunPlace(earth::SunTimes& sun, const QString& placeText) {
+    const QString latitudeText = fieldText(placeText, LATITUDE_FIELD);
+    bool fourDigits = latitudeText.size() == LATITUDE_FIELD.width;
+    for (const QChar digit : latitudeText) {
+        fourDigits = fourDigits && digit >= QLatin1Char('0') && digit <= QLatin1Char('9');
+    }
+    sun.sunLatitude = fourDigits ? latitudeOf(placeText) : earth::SUN_LATITUDE;
+    sun.sunLongitude = longitudeOf(placeText);
 }
 
 }  // namespace airfields

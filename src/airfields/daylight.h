@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "airfields/airfield_record.h"
+#include "earth/sun_times.h"
 #include "platform/dialogs.h"
 
 namespace airfields {
@@ -54,5 +55,11 @@ void refreshDaylight(DaylightPanel& panel, const AirfieldRecord& record, const Q
 // otherwise the date moves and the times follow. True when it moved.
 bool dateButton(DaylightPanel& panel, const AirfieldRecord& record, DateStep step, QDate today,
                 const QString& timeMode, platform::Dialogs& dialogs);
+
+// Sets sun.sunLatitude and sun.sunLongitude from an airfield record or a
+// place text (name and coordinates, the first 32 characters): degrees and
+// minutes as the record gives them, SUN_LATITUDE where the latitude is not
+// four digits ("????N"), longitude 0 where it is unknown.
+void setSunPlace(earth::SunTimes& sun, const QString& placeText);
 
 }  // namespace airfields

@@ -2,15 +2,15 @@
 #include <QDir>
 
 #include "app/command_line.h"
-#include "app/shared_state.h"
 #include "app/window_catalogue.h"
-#include "app/window_names.h"
-#include "app/window_registry.h"
 #include "platform/qt/control_style.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/system_clock.h"
+#include "windows/shared_state.h"
 #include "windows/start_window.h"
+#include "windows/window_names.h"
+#include "windows/window_registry.h"
 
 int main(int argc, char** argv) {
     // With options the program runs without a window and needs no display,
@@ -26,16 +26,16 @@ int main(int argc, char** argv) {
 
     // The program is started from its data directory and addresses its
     // files there by bare name.
-    app::SharedState state;
+    windows::SharedState state;
     state.dataDirectory = QDir::currentPath();
 
     platform::QtDialogs dialogs;
     platform::QtPrinter printer(state.dataDirectory);
     platform::SystemClock clock;
-    app::WindowRegistry registry(state, dialogs, printer, clock);
+    windows::WindowRegistry registry(state, dialogs, printer, clock);
     app::registerWindows(registry);
 
-    registry.showModeless(app::START_WINDOW);
+    registry.showModeless(windows::START_WINDOW);
     if (registry.ending()) {
         return 0;
     }

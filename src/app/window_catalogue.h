@@ -1,10 +1,12 @@
 #pragma once
 
+namespace windows {
+class WindowRegistry;
+}
+
 namespace app {
 
-class WindowRegistry;
-
 // Enters every window of the program into the registry under its name.
-void registerWindows(WindowRegistry& registry);
+void registerWindows(windows::WindowRegistry& registry);
 
 }  // namespace app

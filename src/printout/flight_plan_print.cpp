@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "airfields/airfield_record.h"
+#include "airfields/daylight.h"
 #include "common/number_text.h"
+#include "earth/sun_times.h"
 #include "planning/leg_computation.h"
-#include "planning/sun_times.h"
 #include "platform/color.h"
 #include "platform/scaled_canvas.h"
 #include "printout/overview_text.h"
@@ -294,12 +295,12 @@ void writeAirfieldBlock(Canvas& page, const QString& timeMode, const QString& re
                elevationField(record));
     page.endLine();
 
-    planning::SunTimes sun;
-    planning::setSunPlace(sun, record);
+    earth::SunTimes sun;
+    airfields::setSunPlace(sun, record);
     sun.sunDay = today.day();
     sun.sunMonth = today.month();
     sun.sunYear = today.year();
-    planning::computeSunTimes(sun, timeMode, today);
+    earth::computeSunTimes(sun, timeMode, today);
     textAt(page, 700, 10210 + y,
            customsText(customsCode(record)) + fuelText(record) + QStringLiteral("  SR :") +
                sun.sunriseText + QStringLiteral("   SS :") + sun.sunsetText);
@@ -371,7 +372,7 @@ void printFlightPlan(platform::PrintJob& job, const PrintOptions& options,
         textAt(page, 700, 10200,
                QStringLiteral("ZUSATZINFORMATIONEN über die Flugplätze (Stand ") +
                    today.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(", ") +
-                   planning::seasonNameFor(today) + QStringLiteral(")"));
+                   earth::seasonNameFor(today) + QStringLiteral(")"));
     }
     page.setBold(false);
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "common/number_text.h"
-#include "planning/sun_times.h"
+#include "earth/sun_times.h"
 
 namespace printout {
 
@@ -82,10 +82,10 @@ void chooseOverviewOption(PrintOptions& options, OverviewOption option) {
             options.printLanguage = PRINT_LANGUAGE_GERMAN;
             break;
         case OverviewOption::Utc:
-            options.timeMode = planning::TIME_MODE_UTC;
+            options.timeMode = earth::TIME_MODE_UTC;
             break;
         case OverviewOption::Local:
-            options.timeMode = planning::TIME_MODE_LOCAL;
+            options.timeMode = earth::TIME_MODE_LOCAL;
             break;
     }
 }

@@ -14,9 +14,6 @@
 
 #include "airfields/data_files.h"
 #include "airfields/own_destinations.h"
-#include "app/shared_state.h"
-#include "app/window_names.h"
-#include "app/window_registry.h"
 #include "planning/flight_parameters.h"
 #include "planning/info_texts.h"
 #include "planning/leg_computation.h"
@@ -31,6 +28,9 @@
 #include "windows/controls.h"
 #include "windows/record_list_view.h"
 #include "windows/route_overview_window.h"
+#include "windows/shared_state.h"
+#include "windows/window_names.h"
+#include "windows/window_registry.h"
 
 namespace windows {
 
@@ -87,13 +87,13 @@ class CaptionInsideWindowStyle : public QProxyStyle {
 
 }  // namespace
 
-FlightDataWindow::FlightDataWindow(app::WindowRegistry& registry, QWidget* parent)
+FlightDataWindow::FlightDataWindow(windows::WindowRegistry& registry, QWidget* parent)
     : QWidget(parent),
       registry_(registry),
       state_(registry.state()),
       dialogs_(registry.dialogs()),
       clock_(registry.clock()) {
-    setObjectName(app::MAIN_WINDOW);
+    setObjectName(windows::MAIN_WINDOW);
     setWindowTitle(QStringLiteral("Eingabe der Flugdaten"));
     setFont(platform::programFont(FIXED, FIXED_POINTS));
     platform::setFixedClientSizeTwips(this, WIDTH_TWIPS, HEIGHT_TWIPS);
@@ -478,7 +478,7 @@ bool FlightDataWindow::loadStep() {
     return ready;
 }
 
-FlightDataWindow* FlightDataWindow::load(app::WindowRegistry& registry) {
+FlightDataWindow* FlightDataWindow::load(windows::WindowRegistry& registry) {
     auto* window = new FlightDataWindow(registry);
     if (!window->loadStep()) {
         registry.endProgram();
@@ -609,9 +609,9 @@ void FlightDataWindow::onLandingBox(int box, bool ticked) {
 void FlightDataWindow::onDisplayRoute() {
     const std::optional<planning::RoutePlan> plan =
         planning::computeRoute(state_.routing, state_.flight, state_.search, dialogs_);
-    if (plan && registry_.isDefined(app::OVERVIEW_WINDOW)) {
-        registry_.as<RouteOverviewWindow>(app::OVERVIEW_WINDOW).showSummary(*plan);
-        registry_.showModeless(app::OVERVIEW_WINDOW);
+    if (plan && registry_.isDefined(windows::OVERVIEW_WINDOW)) {
+        registry_.as<RouteOverviewWindow>(windows::OVERVIEW_WINDOW).showSummary(*plan);
+        registry_.showModeless(windows::OVERVIEW_WINDOW);
     }
 }
 
@@ -621,7 +621,7 @@ void FlightDataWindow::onAirfieldInfo() {
     }
     refreshFromState();
     airfieldWasTakenBack_ = false;
-    if (!showModal(app::AIRFIELD_WINDOW)) {
+    if (!showModal(windows::AIRFIELD_WINDOW)) {
         // Without the information window nobody could decide about the
         // record, so it must not vanish from the database.
         state_.airfield.keepRecord = state_.airfield.currentAirfieldRecord;
@@ -636,29 +636,29 @@ void FlightDataWindow::onAirfieldInfo() {
 
 void FlightDataWindow::onNewAirfield() {
     planning::prepareNewAirfield(state_.airfield);
-    showModal(app::AIRFIELD_WINDOW);
+    showModal(windows::AIRFIELD_WINDOW);
 }
 
 void FlightDataWindow::onRadiusSearch() {
     planning::prepareRadiusSearch(state_.search);
-    if (registry_.isDefined(app::SEARCH_WINDOW)) {
-        registry_.showModeless(app::SEARCH_WINDOW);
+    if (registry_.isDefined(windows::SEARCH_WINDOW)) {
+        registry_.showModeless(windows::SEARCH_WINDOW);
     }
 }
 
 void FlightDataWindow::onSaveRoute() {
     if (planning::prepareRouteSave(state_.routing, dialogs_)) {
-        showModal(app::SAVE_WINDOW);
+        showModal(windows::SAVE_WINDOW);
     }
 }
 
 void FlightDataWindow::onLoadRoute() {
-    showModal(app::LOAD_WINDOW);
+    showModal(windows::LOAD_WINDOW);
 }
 
 void FlightDataWindow::onPrank() {
     state_.joke.prankCountdown = 10;
-    showModal(app::JOKE_WINDOW);
+    showModal(windows::JOKE_WINDOW);
 }
 
 void FlightDataWindow::onSurfacePress(double x, double y, Qt::MouseButton button) {

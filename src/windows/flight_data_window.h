@@ -14,11 +14,6 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
-namespace app {
-class WindowRegistry;
-struct SharedState;
-}  // namespace app
-
 namespace platform {
 class Clock;
 class Dialogs;
@@ -26,6 +21,9 @@ class DrawingSurfaceWidget;
 }  // namespace platform
 
 namespace windows {
+
+class WindowRegistry;
+struct SharedState;
 
 class RecordListView;
 
@@ -35,13 +33,13 @@ class RecordListView;
 class FlightDataWindow : public QWidget, private planning::RepaintActions {
     Q_OBJECT
   public:
-    explicit FlightDataWindow(app::WindowRegistry& registry, QWidget* parent = nullptr);
+    explicit FlightDataWindow(windows::WindowRegistry& registry, QWidget* parent = nullptr);
     ~FlightDataWindow() override;
 
     // Makes the window and runs its load step, as the registry does on the
     // first showing; when the user chose to stop at a missing database,
     // the program ends here.
-    static FlightDataWindow* load(app::WindowRegistry& registry);
+    static FlightDataWindow* load(windows::WindowRegistry& registry);
 
     // The window's load step: reads the data files and shows what they hold.
     // False when the user chose to end the program instead.
@@ -150,8 +148,8 @@ class FlightDataWindow : public QWidget, private planning::RepaintActions {
     void onSurfacePress(double x, double y, Qt::MouseButton button);
     void onSurfaceMove(double x, double y);
 
-    app::WindowRegistry& registry_;
-    app::SharedState& state_;
+    windows::WindowRegistry& registry_;
+    windows::SharedState& state_;
     platform::Dialogs& dialogs_;
     platform::Clock& clock_;
 

@@ -3,13 +3,13 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-#include "app/window_names.h"
 #include "platform/color.h"
 #include "platform/qt/control_style.h"
 #include "platform/qt/drawing_surface_widget.h"
 #include "platform/qt/twips.h"
 #include "start/information_page.h"
 #include "windows/controls.h"
+#include "windows/window_names.h"
 
 namespace windows {
 
@@ -23,9 +23,9 @@ constexpr double SANS_POINTS = 8.25;
 
 }  // namespace
 
-InformationPageWindow::InformationPageWindow(app::WindowRegistry&, QWidget* parent)
+InformationPageWindow::InformationPageWindow(windows::WindowRegistry&, QWidget* parent)
     : QWidget(parent) {
-    setObjectName(app::INFORMATION_PAGE);
+    setObjectName(windows::INFORMATION_PAGE);
     setWindowTitle(QStringLiteral("Informationsseite"));
     setFont(platform::programFont(SANS, SANS_POINTS));
     platform::setSurfaceColor(this, platform::LIGHT_GREY);

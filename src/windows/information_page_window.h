@@ -6,20 +6,19 @@
 
 class QPushButton;
 
-namespace app {
-class WindowRegistry;
-}
 namespace platform {
 class DrawingSurfaceWidget;
 }
 
 namespace windows {
 
+class WindowRegistry;
+
 // Hinweis: the page on which "Infos zum Programm" writes what the program is.
 class InformationPageWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit InformationPageWindow(app::WindowRegistry& registry, QWidget* parent = nullptr);
+    explicit InformationPageWindow(windows::WindowRegistry& registry, QWidget* parent = nullptr);
 
     platform::Canvas& surfaceCanvas();
     // Writes the page afresh from the top.

@@ -5,15 +5,15 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "app/shared_state.h"
-#include "app/window_names.h"
-#include "app/window_registry.h"
 #include "platform/color.h"
 #include "platform/qt/control_style.h"
 #include "platform/qt/drawing_surface_widget.h"
 #include "platform/qt/twips.h"
 #include "start/joke_countdown.h"
 #include "windows/controls.h"
+#include "windows/shared_state.h"
+#include "windows/window_names.h"
+#include "windows/window_registry.h"
 
 namespace windows {
 
@@ -29,9 +29,9 @@ const platform::Color DARK_RED = platform::Color::fromBgr(0x0000C0);
 
 }  // namespace
 
-JokeWindow::JokeWindow(app::WindowRegistry& registry, QWidget* parent)
+JokeWindow::JokeWindow(windows::WindowRegistry& registry, QWidget* parent)
     : QWidget(parent), registry_(registry) {
-    setObjectName(app::JOKE_WINDOW);
+    setObjectName(windows::JOKE_WINDOW);
     setWindowTitle(QStringLiteral("Selbstzerstörung"));
     setFont(platform::programFont(SANS, 8.25));
     platform::setSurfaceColor(this, LIGHT_BLUE);

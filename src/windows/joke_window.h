@@ -7,21 +7,20 @@
 class QLabel;
 class QTimer;
 
-namespace app {
-class WindowRegistry;
-}
 namespace platform {
 class DrawingSurfaceWidget;
 }
 
 namespace windows {
 
+class WindowRegistry;
+
 // zerstoren: the fake alarm behind "nicht drücken". It counts down, flashes,
 // admits to the joke and goes away by itself.
 class JokeWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit JokeWindow(app::WindowRegistry& registry, QWidget* parent = nullptr);
+    explicit JokeWindow(windows::WindowRegistry& registry, QWidget* parent = nullptr);
 
     // One step of the countdown; Zeit1 calls it every 900 ms while the
     // window is shown.
@@ -40,7 +39,7 @@ class JokeWindow : public QWidget {
   private:
     void setBackground(int paletteColour);
 
-    app::WindowRegistry& registry_;
+    windows::WindowRegistry& registry_;
     platform::DrawingSurfaceWidget* surface_ = nullptr;
     QLabel* Bezeichnung1 = nullptr;
     QLabel* Bezeichnung2 = nullptr;

@@ -14,9 +14,6 @@
 #include <memory>
 #include <vector>
 
-#include "app/shared_state.h"
-#include "app/window_names.h"
-#include "app/window_registry.h"
 #include "platform/qt/control_style.h"
 #include "platform/qt/drawing_surface_widget.h"
 #include "platform/qt/qt_printer.h"
@@ -25,6 +22,9 @@
 #include "search/search_data.h"
 #include "search/search_info_texts.h"
 #include "windows/controls.h"
+#include "windows/shared_state.h"
+#include "windows/window_names.h"
+#include "windows/window_registry.h"
 
 namespace windows {
 
@@ -71,7 +71,7 @@ QPlainTextEdit* makeShownLines(QWidget* parent, const QString& name, const QStri
 
 }  // namespace
 
-RadiusMapWindow::RadiusMapWindow(app::WindowRegistry& registry, QWidget* parent)
+RadiusMapWindow::RadiusMapWindow(windows::WindowRegistry& registry, QWidget* parent)
     : QWidget(parent), registry_(registry) {
     buildControls();
     connectActions();
@@ -80,7 +80,7 @@ RadiusMapWindow::RadiusMapWindow(app::WindowRegistry& registry, QWidget* parent)
 }
 
 void RadiusMapWindow::buildControls() {
-    setObjectName(app::MAP_WINDOW);
+    setObjectName(windows::MAP_WINDOW);
     setWindowTitle(QStringLiteral("Graphische Darstellung"));
     setFont(platform::programFont(CONTROL_FONT, CONTROL_POINTS));
     platform::setSurfaceColor(this, platform::WHITE);
@@ -237,7 +237,7 @@ void RadiusMapWindow::showFirstMap(const QString& centreText, const search::Filt
 }
 
 void RadiusMapWindow::redraw() {
-    app::SharedState& state = registry_.state();
+    windows::SharedState& state = registry_.state();
     search::SearchState& shared = state.search;
     setWindowTitle(search::mapCaption(shared.currentPlaceText, int(shared.searchRadiusKm),
                                       shared.searchCentreLatitude, shared.searchCentreLongitude));
@@ -260,7 +260,7 @@ void RadiusMapWindow::fillPanel(const search::ShortPanel& panel) {
 }
 
 void RadiusMapWindow::clickAt(double x, double y) {
-    app::SharedState& state = registry_.state();
+    windows::SharedState& state = registry_.state();
     const search::MapClick click = search::mapClickAt(x, y, state.search);
     Text4->setPlainText(click.distanceText);
     Text5->setText(click.coordinatesText);
@@ -288,7 +288,7 @@ void RadiusMapWindow::onHandOver() {
     }
     search::handOverDestination(registry_.state().search, *nearestPlace_);
     hide();
-    registry_.showModeless(app::MAIN_WINDOW);
+    registry_.showModeless(windows::MAIN_WINDOW);
 }
 
 void RadiusMapWindow::onPrint() {
@@ -324,8 +324,8 @@ void RadiusMapWindow::onPrint() {
 void RadiusMapWindow::onBack() {
     Befehl3->setVisible(false);
     hide();
-    if (registry_.isLoaded(app::SEARCH_WINDOW)) {
-        registry_.showModeless(app::SEARCH_WINDOW);
+    if (registry_.isLoaded(windows::SEARCH_WINDOW)) {
+        registry_.showModeless(windows::SEARCH_WINDOW);
     }
 }
 

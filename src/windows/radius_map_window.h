@@ -16,15 +16,13 @@ class QPushButton;
 class QScrollBar;
 class QTextEdit;
 
-namespace app {
-class WindowRegistry;
-}
-
 namespace platform {
 class DrawingSurfaceWidget;
 }
 
 namespace windows {
+
+class WindowRegistry;
 
 // Form2: the map of a radius search. Clicks show distance, coordinates and
 // the nearest airfield; a double click centres the map there; Befehl3 offers
@@ -32,7 +30,7 @@ namespace windows {
 class RadiusMapWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit RadiusMapWindow(app::WindowRegistry& registry, QWidget* parent = nullptr);
+    explicit RadiusMapWindow(windows::WindowRegistry& registry, QWidget* parent = nullptr);
 
     platform::DrawingSurfaceWidget& surface() { return *surface_; }
 
@@ -64,7 +62,7 @@ class RadiusMapWindow : public QWidget {
     void onPrint();
     void onBack();
 
-    app::WindowRegistry& registry_;
+    windows::WindowRegistry& registry_;
     platform::DrawingSurfaceWidget* surface_ = nullptr;
     std::optional<QString> nearestPlace_;
 

@@ -17,9 +17,6 @@
 
 #include "airfields/airfield_info.h"
 #include "airfields/airfield_record.h"
-#include "app/shared_state.h"
-#include "app/window_names.h"
-#include "app/window_registry.h"
 #include "platform/qt/control_style.h"
 #include "platform/qt/drawing_surface_widget.h"
 #include "platform/qt/qt_printer.h"
@@ -29,6 +26,9 @@
 #include "windows/controls.h"
 #include "windows/radius_map_window.h"
 #include "windows/record_list_view.h"
+#include "windows/shared_state.h"
+#include "windows/window_names.h"
+#include "windows/window_registry.h"
 
 namespace windows {
 
@@ -44,7 +44,7 @@ const platform::Color CAPTION_BLUE = platform::paletteColor(9);
 
 }  // namespace
 
-RadiusSearchWindow::RadiusSearchWindow(app::WindowRegistry& registry, QWidget* parent)
+RadiusSearchWindow::RadiusSearchWindow(windows::WindowRegistry& registry, QWidget* parent)
     : QWidget(parent), registry_(registry) {
     buildControls();
     loadStep();
@@ -60,7 +60,7 @@ void RadiusSearchWindow::setCentreText(const QString& text) {
 }
 
 void RadiusSearchWindow::buildControls() {
-    setObjectName(app::SEARCH_WINDOW);
+    setObjectName(windows::SEARCH_WINDOW);
     setWindowTitle(QStringLiteral("Übersicht"));
     setFont(platform::programFont(CONTROL_FONT, CONTROL_POINTS));
     platform::setSurfaceColor(this, platform::WHITE);
@@ -216,7 +216,7 @@ void RadiusSearchWindow::showBoxes(const search::FilterBoxes& shown) {
 }
 
 void RadiusSearchWindow::runSearch() {
-    app::SharedState& state = registry_.state();
+    windows::SharedState& state = registry_.state();
     search::searchAround(surface_->canvas(), registry_.dialogs(), state.search, centreText(),
                          boxes(), search::readSearchData(state.dataDirectory, boxes().all));
 }
@@ -280,15 +280,15 @@ void RadiusSearchWindow::onShowMap() {
                                     platform::MB_STOP);
         return;
     }
-    app::SharedState& state = registry_.state();
+    windows::SharedState& state = registry_.state();
     // The whole place text, so that a later search from the main window
     // still knows where the place lies.
     state.search.currentPlaceText = centre.left(32);
-    if (!registry_.isDefined(app::MAP_WINDOW)) {
+    if (!registry_.isDefined(windows::MAP_WINDOW)) {
         return;
     }
-    registry_.showModeless(app::MAP_WINDOW);
-    registry_.as<RadiusMapWindow>(app::MAP_WINDOW).showFirstMap(centre, boxes());
+    registry_.showModeless(windows::MAP_WINDOW);
+    registry_.as<RadiusMapWindow>(windows::MAP_WINDOW).showFirstMap(centre, boxes());
 }
 
 void RadiusSearchWindow::onAirfieldInfo() {
@@ -297,7 +297,7 @@ void RadiusSearchWindow::onAirfieldInfo() {
         return;
     }
     airfields::prepareInformationOnly(registry_.state().airfield, Liste1->recordAt(row));
-    registry_.showModal(app::AIRFIELD_WINDOW);
+    registry_.showModal(windows::AIRFIELD_WINDOW);
 }
 
 void RadiusSearchWindow::onPrint() {
@@ -329,14 +329,14 @@ void RadiusSearchWindow::onPrint() {
 void RadiusSearchWindow::onBack() {
     registry_.state().search.searchCentreKept = false;
     hide();
-    registry_.showModeless(app::MAIN_WINDOW);
+    registry_.showModeless(windows::MAIN_WINDOW);
 }
 
 bool RadiusSearchWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowDeactivate) {
         const QWidget* next = QApplication::activeWindow();
         leftForProgramWindow_ =
-            next != nullptr && next != this && app::WINDOW_NAMES.contains(next->objectName());
+            next != nullptr && next != this && windows::WINDOW_NAMES.contains(next->objectName());
     } else if (event->type() == QEvent::WindowActivate) {
         if (shownAgain_ || leftForProgramWindow_) {
             shownAgain_ = false;

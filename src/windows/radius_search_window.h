@@ -12,15 +12,13 @@ class QPushButton;
 class QScrollBar;
 class QPlainTextEdit;
 
-namespace app {
-class WindowRegistry;
-}
-
 namespace platform {
 class DrawingSurfaceWidget;
 }
 
 namespace windows {
+
+class WindowRegistry;
 
 class RecordListView;
 
@@ -30,7 +28,7 @@ class RadiusSearchWindow : public QWidget {
     Q_OBJECT
   public:
     // Making the window is its load step: both lists from the files.
-    explicit RadiusSearchWindow(app::WindowRegistry& registry, QWidget* parent = nullptr);
+    explicit RadiusSearchWindow(windows::WindowRegistry& registry, QWidget* parent = nullptr);
 
     platform::DrawingSurfaceWidget& surface() { return *surface_; }
     QString centreText() const;
@@ -63,7 +61,7 @@ class RadiusSearchWindow : public QWidget {
     void onPrint();
     void onBack();
 
-    app::WindowRegistry& registry_;
+    windows::WindowRegistry& registry_;
     platform::DrawingSurfaceWidget* surface_ = nullptr;
     // Activation counts when the window is shown or another window of the
     // program hands over to it, not when a message box or another

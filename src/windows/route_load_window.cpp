@@ -6,15 +6,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/shared_state.h"
-#include "app/window_names.h"
-#include "app/window_registry.h"
 #include "platform/color.h"
 #include "platform/qt/control_style.h"
 #include "platform/qt/twips.h"
 #include "routefiles/route_name.h"
 #include "routefiles/route_storage.h"
 #include "windows/controls.h"
+#include "windows/shared_state.h"
+#include "windows/window_names.h"
+#include "windows/window_registry.h"
 
 namespace windows {
 
@@ -25,7 +25,7 @@ constexpr double WINDOW_HEIGHT = 5265;
 
 }  // namespace
 
-RouteLoadWindow::RouteLoadWindow(app::WindowRegistry& registry) : registry_(registry) {
+RouteLoadWindow::RouteLoadWindow(windows::WindowRegistry& registry) : registry_(registry) {
     buildControls();
     listFiles();
     // A file counts as chosen when it is selected; the focus alone marks an
@@ -38,7 +38,7 @@ RouteLoadWindow::RouteLoadWindow(app::WindowRegistry& registry) : registry_(regi
 }
 
 void RouteLoadWindow::buildControls() {
-    setObjectName(app::LOAD_WINDOW);
+    setObjectName(windows::LOAD_WINDOW);
     setWindowTitle(QStringLiteral("Datei laden"));
     setFont(platform::programFont(QStringLiteral("MS Sans Serif"), 8.25));
     platform::setSurfaceColor(this, platform::LIGHT_GREY);
@@ -112,7 +112,7 @@ void RouteLoadWindow::chooseFile() {
 void RouteLoadWindow::load() {
     const QListWidgetItem* item = chosenItem();
     const QString fileName = item != nullptr ? item->text() : QString();
-    app::SharedState& state = registry_.state();
+    windows::SharedState& state = registry_.state();
     if (routefiles::loadRoute(state.routing, registry_.dialogs(), state.lists, state.dataDirectory,
                               fileName)) {
         hide();
@@ -121,7 +121,7 @@ void RouteLoadWindow::load() {
 
 void RouteLoadWindow::reject() {
     hide();
-    registry_.discard(app::LOAD_WINDOW);
+    registry_.discard(windows::LOAD_WINDOW);
 }
 
 }  // namespace windows

@@ -9,11 +9,9 @@ class QListWidgetItem;
 class QPlainTextEdit;
 class QPushButton;
 
-namespace app {
-class WindowRegistry;
-}
-
 namespace windows {
+
+class WindowRegistry;
 
 // laden: picks a route file (or a GPX route) of the data directory, shows
 // its description and hands the route to the main window. Thrown away by
@@ -22,7 +20,7 @@ namespace windows {
 class RouteLoadWindow : public QDialog {
     Q_OBJECT
   public:
-    explicit RouteLoadWindow(app::WindowRegistry& registry);
+    explicit RouteLoadWindow(windows::WindowRegistry& registry);
 
   public slots:
     // "abbrechen", Escape and the close button: nothing is read.
@@ -38,7 +36,7 @@ class RouteLoadWindow : public QDialog {
     void chooseFile();
     void load();
 
-    app::WindowRegistry& registry_;
+    windows::WindowRegistry& registry_;
 
     QFrame* Figur1 = nullptr;
     QFrame* Figur2 = nullptr;

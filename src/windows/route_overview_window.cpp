@@ -13,9 +13,6 @@
 #include <memory>
 #include <utility>
 
-#include "app/shared_state.h"
-#include "app/window_names.h"
-#include "app/window_registry.h"
 #include "common/number_text.h"
 #include "platform/color.h"
 #include "platform/qt/control_style.h"
@@ -24,6 +21,9 @@
 #include "printout/flight_plan_print.h"
 #include "printout/overview_text.h"
 #include "windows/controls.h"
+#include "windows/shared_state.h"
+#include "windows/window_names.h"
+#include "windows/window_registry.h"
 
 namespace windows {
 
@@ -51,7 +51,7 @@ QLabel* colouredLabel(QWidget* parent, const QString& name, const QString& text,
 
 }  // namespace
 
-RouteOverviewWindow::RouteOverviewWindow(app::WindowRegistry& registry, QWidget* parent)
+RouteOverviewWindow::RouteOverviewWindow(windows::WindowRegistry& registry, QWidget* parent)
     : QWidget(parent), registry_(registry) {
     buildControls();
     loadStep();
@@ -74,7 +74,7 @@ printout::FontChoice RouteOverviewWindow::fontChoice() const {
 }
 
 void RouteOverviewWindow::buildControls() {
-    setObjectName(app::OVERVIEW_WINDOW);
+    setObjectName(windows::OVERVIEW_WINDOW);
     setWindowTitle(QStringLiteral("Übersicht über die Flugstrecke"));
     setFont(platform::programFont(CONTROL_FONT, CONTROL_POINTS));
     platform::setSurfaceColor(this, platform::WHITE);
@@ -155,7 +155,7 @@ void RouteOverviewWindow::buildControls() {
 }
 
 void RouteOverviewWindow::loadStep() {
-    app::SharedState& state = registry_.state();
+    windows::SharedState& state = registry_.state();
     const QStringList fonts = registry_.printer().fontNames();
     const printout::FontChoice choice =
         printout::loadFontChoice(printout::fontChoicePath(state.dataDirectory), int(fonts.size()));
@@ -210,7 +210,7 @@ void RouteOverviewWindow::chooseOption(printout::OverviewOption option, bool che
     if (!checked) {
         return;
     }
-    app::SharedState& state = registry_.state();
+    windows::SharedState& state = registry_.state();
     printout::chooseOverviewOption(state.print, option);
     Rahmen3->setVisible(printout::timeModeFrameVisible(state.print));
 }
@@ -230,7 +230,7 @@ void RouteOverviewWindow::print() {
     const QListWidgetItem* size = Liste2->currentItem();
     const double points =
         common::valueOf(size != nullptr ? size->text() : printout::fontSizes().first());
-    const app::SharedState& state = registry_.state();
+    const windows::SharedState& state = registry_.state();
     printout::printFlightPlan(*job, state.print, state.routing, state.flight, Bezeichnung3->text(),
                               points, registry_.clock().today());
     const platform::PrintOutcome outcome = job->finish();
@@ -247,15 +247,15 @@ void RouteOverviewWindow::print() {
 
 void RouteOverviewWindow::openWindTriangle() {
     hide();
-    if (!registry_.isDefined(app::WIND_TRIANGLE_WINDOW)) {
+    if (!registry_.isDefined(windows::WIND_TRIANGLE_WINDOW)) {
         return;
     }
-    registry_.showModal(app::WIND_TRIANGLE_WINDOW);
+    registry_.showModal(windows::WIND_TRIANGLE_WINDOW);
     // The main window rebuilds the overview when it comes to the front again;
     // without a window manager nothing would bring it there.
     if (registry_.state().windTriangle.returnFromWindTriangle &&
-        registry_.isLoaded(app::MAIN_WINDOW)) {
-        registry_.showModeless(app::MAIN_WINDOW);
+        registry_.isLoaded(windows::MAIN_WINDOW)) {
+        registry_.showModeless(windows::MAIN_WINDOW);
     }
 }
 

@@ -14,15 +14,13 @@ class QPushButton;
 class QRadioButton;
 class QScrollArea;
 
-namespace app {
-class WindowRegistry;
-}
-
 namespace platform {
 class DrawingSurfaceWidget;
 }
 
 namespace windows {
+
+class WindowRegistry;
 
 // zirkavo2: the overview of the computed route. The main window hands it
 // the plan of each computation; the window keeps the summary and offers the
@@ -32,7 +30,7 @@ class RouteOverviewWindow : public QWidget {
   public:
     // Making the window is its load step: the font choice of "schrift.dat",
     // the printer's fonts, the size list and the print options.
-    explicit RouteOverviewWindow(app::WindowRegistry& registry, QWidget* parent = nullptr);
+    explicit RouteOverviewWindow(windows::WindowRegistry& registry, QWidget* parent = nullptr);
 
     // The surface left of Linie1. It is sized for the longest summary (six
     // legs) and keeps what was written while the window is hidden.
@@ -60,7 +58,7 @@ class RouteOverviewWindow : public QWidget {
     void openWindTriangle();
     void backToMainWindow();
 
-    app::WindowRegistry& registry_;
+    windows::WindowRegistry& registry_;
 
     QScrollArea* summaryArea_ = nullptr;
     platform::DrawingSurfaceWidget* summary_ = nullptr;

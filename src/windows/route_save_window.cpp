@@ -8,9 +8,6 @@
 #include <QTextCursor>
 #include <algorithm>
 
-#include "app/shared_state.h"
-#include "app/window_names.h"
-#include "app/window_registry.h"
 #include "platform/color.h"
 #include "platform/qt/control_style.h"
 #include "platform/qt/twips.h"
@@ -18,6 +15,9 @@
 #include "routefiles/route_name.h"
 #include "routefiles/route_storage.h"
 #include "windows/controls.h"
+#include "windows/shared_state.h"
+#include "windows/window_names.h"
+#include "windows/window_registry.h"
 
 namespace windows {
 
@@ -31,7 +31,7 @@ const QString DATA_ADDRESS = QStringLiteral("flugplatzdaten@zirkavo.example");
 
 }  // namespace
 
-RouteSaveWindow::RouteSaveWindow(app::WindowRegistry& registry) : registry_(registry) {
+RouteSaveWindow::RouteSaveWindow(windows::WindowRegistry& registry) : registry_(registry) {
     buildControls();
     Datei1->addItems(
         routefiles::listFiles(registry_.state().dataDirectory, routefiles::savedRouteExtensions()));
@@ -56,7 +56,7 @@ RouteSaveWindow::RouteSaveWindow(app::WindowRegistry& registry) : registry_(regi
 }
 
 void RouteSaveWindow::buildControls() {
-    setObjectName(app::SAVE_WINDOW);
+    setObjectName(windows::SAVE_WINDOW);
     setWindowTitle(QStringLiteral("speichern"));
     setFont(platform::programFont(QStringLiteral("MS Sans Serif"), 8.25));
     platform::setSurfaceColor(this, platform::LIGHT_GREY);
@@ -134,7 +134,7 @@ void RouteSaveWindow::limitDescription() {
 }
 
 void RouteSaveWindow::save() {
-    app::SharedState& state = registry_.state();
+    windows::SharedState& state = registry_.state();
     if (routefiles::saveRoute(state.routing.route, registry_.dialogs(), state.dataDirectory,
                               Text1->text(), Text2->toPlainText())) {
         closeWindow();
@@ -142,7 +142,7 @@ void RouteSaveWindow::save() {
 }
 
 void RouteSaveWindow::saveGpx() {
-    app::SharedState& state = registry_.state();
+    windows::SharedState& state = registry_.state();
     if (routefiles::saveGpxRoute(state.routing.route, registry_.dialogs(), state.dataDirectory,
                                  Text1->text(), Text2->toPlainText())) {
         closeWindow();
@@ -155,7 +155,7 @@ void RouteSaveWindow::reject() {
 
 void RouteSaveWindow::closeWindow() {
     hide();
-    registry_.discard(app::SAVE_WINDOW);
+    registry_.discard(windows::SAVE_WINDOW);
 }
 
 }  // namespace windows

@@ -8,11 +8,9 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 
-namespace app {
-class WindowRegistry;
-}
-
 namespace windows {
+
+class WindowRegistry;
 
 // speichern: saves the main window's route under a short name, with its
 // description, as a route file or as a GPX route. Made afresh for every
@@ -20,7 +18,7 @@ namespace windows {
 class RouteSaveWindow : public QDialog {
     Q_OBJECT
   public:
-    explicit RouteSaveWindow(app::WindowRegistry& registry);
+    explicit RouteSaveWindow(windows::WindowRegistry& registry);
 
   public slots:
     // "abbrechen", Escape and the close button: nothing is written.
@@ -35,7 +33,7 @@ class RouteSaveWindow : public QDialog {
     void saveGpx();
     void closeWindow();
 
-    app::WindowRegistry& registry_;
+    windows::WindowRegistry& registry_;
 
     QLabel* Bezeichnung4 = nullptr;
     QLineEdit* Text1 = nullptr;

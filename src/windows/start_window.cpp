@@ -8,10 +8,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "app/shared_state.h"
-#include "app/window_names.h"
-#include "app/window_registry.h"
-#include "planning/sun_times.h"
+#include "earth/sun_times.h"
 #include "platform/qt/control_style.h"
 #include "platform/qt/drawing_surface_widget.h"
 #include "platform/qt/qt_canvas.h"
@@ -19,6 +16,9 @@
 #include "start/start_logo.h"
 #include "windows/controls.h"
 #include "windows/information_page_window.h"
+#include "windows/shared_state.h"
+#include "windows/window_names.h"
+#include "windows/window_registry.h"
 
 namespace windows {
 
@@ -30,8 +30,8 @@ constexpr int ICON_PIXELS = 32;
 
 }  // namespace
 
-StartWindow::StartWindow(app::WindowRegistry& registry) : registry_(registry) {
-    setObjectName(app::START_WINDOW);
+StartWindow::StartWindow(windows::WindowRegistry& registry) : registry_(registry) {
+    setObjectName(windows::START_WINDOW);
     setWindowTitle(QStringLiteral("         ZIRKAVO 4.0"));
     setWindowIcon(programIcon());
     setFont(platform::programFont(SANS, 8.25));
@@ -96,26 +96,26 @@ QIcon StartWindow::programIcon() {
 }
 
 void StartWindow::startProgram() {
-    app::SharedState& state = registry_.state();
+    windows::SharedState& state = registry_.state();
     state.airfield.runwayHeading = -1;
-    state.print.timeMode = planning::TIME_MODE_UTC;
+    state.print.timeMode = earth::TIME_MODE_UTC;
     // Without a main window to go on to, hiding would leave the user with
     // a program that runs and shows nothing.
-    if (!registry_.isDefined(app::MAIN_WINDOW)) {
+    if (!registry_.isDefined(windows::MAIN_WINDOW)) {
         return;
     }
     // Hidden, not closed: it stays loaded for the rest of the run.
     hide();
-    registry_.showModeless(app::MAIN_WINDOW);
+    registry_.showModeless(windows::MAIN_WINDOW);
 }
 
 void StartWindow::showProgramInfo() {
-    if (!registry_.isDefined(app::INFORMATION_PAGE)) {
+    if (!registry_.isDefined(windows::INFORMATION_PAGE)) {
         return;
     }
-    registry_.showModeless(app::INFORMATION_PAGE);
+    registry_.showModeless(windows::INFORMATION_PAGE);
     if (auto* page =
-            dynamic_cast<InformationPageWindow*>(registry_.window(app::INFORMATION_PAGE))) {
+            dynamic_cast<InformationPageWindow*>(registry_.window(windows::INFORMATION_PAGE))) {
         page->writePage();
     }
 }

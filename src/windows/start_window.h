@@ -6,20 +6,19 @@
 class QLabel;
 class QPushButton;
 
-namespace app {
-class WindowRegistry;
-}
 namespace platform {
 class DrawingSurfaceWidget;
 }
 
 namespace windows {
 
+class WindowRegistry;
+
 // Startform: greets the user and leads into the program.
 class StartWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit StartWindow(app::WindowRegistry& registry);
+    explicit StartWindow(windows::WindowRegistry& registry);
 
     // The logo as the program's window icon, 32 × 32 pixels.
     static QIcon programIcon();
@@ -37,7 +36,7 @@ class StartWindow : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    app::WindowRegistry& registry_;
+    windows::WindowRegistry& registry_;
 
     QLabel* Bezeichnung1;
     QLabel* Bezeichnung2;

@@ -10,15 +10,15 @@
 #include <QRadioButton>
 #include <memory>
 
-#include "app/shared_state.h"
-#include "app/window_names.h"
-#include "app/window_registry.h"
 #include "platform/color.h"
 #include "platform/qt/control_style.h"
 #include "platform/qt/drawing_surface_widget.h"
 #include "platform/qt/twips.h"
 #include "printout/wind_triangle.h"
 #include "windows/controls.h"
+#include "windows/shared_state.h"
+#include "windows/window_names.h"
+#include "windows/window_registry.h"
 
 namespace windows {
 
@@ -38,9 +38,9 @@ constexpr double LABEL_TOP[12] = {600,  840,  1320, 1560, 2040, 2280,
 
 }  // namespace
 
-WindTriangleWindow::WindTriangleWindow(app::WindowRegistry& registry, QWidget* parent)
+WindTriangleWindow::WindTriangleWindow(windows::WindowRegistry& registry, QWidget* parent)
     : QWidget(parent), registry_(registry) {
-    setObjectName(app::WIND_TRIANGLE_WINDOW);
+    setObjectName(windows::WIND_TRIANGLE_WINDOW);
     setWindowTitle(QStringLiteral("Darstellung des Winddreiecks"));
     setFont(platform::programFont(SANS, SANS_POINTS));
     platform::setSurfaceColor(this, platform::LIGHT_GREY);

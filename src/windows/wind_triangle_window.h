@@ -11,14 +11,13 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
-namespace app {
-class WindowRegistry;
-}
 namespace platform {
 class DrawingSurfaceWidget;
 }
 
 namespace windows {
+
+class WindowRegistry;
 
 // Form5: the wind triangle of one leg of the computed route, drawn to scale
 // on a compass rose. Legs picked one after another are overlaid; the chosen
@@ -26,7 +25,7 @@ namespace windows {
 class WindTriangleWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit WindTriangleWindow(app::WindowRegistry& registry, QWidget* parent = nullptr);
+    explicit WindTriangleWindow(windows::WindowRegistry& registry, QWidget* parent = nullptr);
 
     platform::Canvas& surfaceCanvas();
     // The leg of the selected option, 0 when none is selected.
@@ -49,7 +48,7 @@ class WindTriangleWindow : public QWidget {
     void print();
     void back();
 
-    app::WindowRegistry& registry_;
+    windows::WindowRegistry& registry_;
     platform::DrawingSurfaceWidget* surface_ = nullptr;
     double scale_ = 0;
 

@@ -9,10 +9,10 @@
 #include "airfields/airfield_record.h"
 #include "airfields/data_files.h"
 #include "airfields/place_file.h"
-#include "app/shared_state.h"
 #include "common/windows1252.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_directory.h"
+#include "windows/shared_state.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ class DataFilesTest : public support::TempDirectoryTest {
         return outcome;
     }
 
-    app::SharedState state;
+    windows::SharedState state;
     support::ScriptedDialogs dialogs;
 };
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "planning/sun_times.h"
+#include "earth/sun_times.h"
 #include "support/scripted_dialogs.h"
 
 namespace {
@@ -53,14 +53,14 @@ TEST(DaylightTest, DateButtonsWrapAndStopAtTheirLimits) {
 
 TEST(DaylightTest, ShowsTheDateAndTheRoutinesTimes) {
     DaylightPanel panel = at(5, 1, 2025);
-    refreshDaylight(panel, KNOWN, planning::TIME_MODE_UTC);
+    refreshDaylight(panel, KNOWN, earth::TIME_MODE_UTC);
     EXPECT_EQ(panel.dateText, QStringLiteral("05.01.2025"));
-    planning::SunTimes sun;
+    earth::SunTimes sun;
     sun.sunDay = 5;
     sun.sunMonth = 1;
     sun.sunYear = 2025;
-    planning::setSunPlace(sun, KNOWN);  // at the airfield's own latitude
-    planning::computeSunTimes(sun, planning::TIME_MODE_UTC, TODAY);
+    airfields::setSunPlace(sun, KNOWN);  // at the airfield's own latitude
+    earth::computeSunTimes(sun, earth::TIME_MODE_UTC, TODAY);
     EXPECT_EQ(panel.sunriseText, sun.sunriseText);
     EXPECT_EQ(panel.sunsetText, sun.sunsetText);
 }
@@ -68,35 +68,34 @@ TEST(DaylightTest, ShowsTheDateAndTheRoutinesTimes) {
 TEST(DaylightTest, LocalTimeTakesTheSeasonOfTheDateShown) {
     DaylightPanel winter = at(10, 12, 2025);
     DaylightPanel winterUtc = winter;
-    refreshDaylight(winter, KNOWN, planning::TIME_MODE_LOCAL);
-    refreshDaylight(winterUtc, KNOWN, planning::TIME_MODE_UTC);
+    refreshDaylight(winter, KNOWN, earth::TIME_MODE_LOCAL);
+    refreshDaylight(winterUtc, KNOWN, earth::TIME_MODE_UTC);
     const auto hours = [](const QString& text) { return text.section('.', 0, 0).toInt(); };
     EXPECT_EQ(hours(winter.sunriseText), hours(winterUtc.sunriseText) + 1);
     EXPECT_TRUE(winter.sunriseText.endsWith(QStringLiteral(" Lokal")));
 
     DaylightPanel summer = at(10, 7, 2025);
     DaylightPanel summerUtc = summer;
-    refreshDaylight(summer, KNOWN, planning::TIME_MODE_LOCAL);
-    refreshDaylight(summerUtc, KNOWN, planning::TIME_MODE_UTC);
+    refreshDaylight(summer, KNOWN, earth::TIME_MODE_LOCAL);
+    refreshDaylight(summerUtc, KNOWN, earth::TIME_MODE_UTC);
     EXPECT_EQ(hours(summer.sunsetText), hours(summerUtc.sunsetText) + 2);
 }
 
 TEST(DaylightTest, WithoutCoordinatesNothingIsComputed) {
     DaylightPanel panel = at(1, 3, 2000);
-    refreshDaylight(panel, NEW_RECORD, planning::TIME_MODE_UTC);
+    refreshDaylight(panel, NEW_RECORD, earth::TIME_MODE_UTC);
     EXPECT_EQ(panel.sunriseText, QStringLiteral("unbekannt"));
     EXPECT_EQ(panel.sunsetText, QStringLiteral("unbekannt"));
 
     support::ScriptedDialogs dialogs;
     EXPECT_FALSE(
-        dateButton(panel, NEW_RECORD, DateStep::NextDay, TODAY, planning::TIME_MODE_UTC, dialogs));
+        dateButton(panel, NEW_RECORD, DateStep::NextDay, TODAY, earth::TIME_MODE_UTC, dialogs));
     EXPECT_EQ(panel.sunDay, 1);
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].text,
               QStringLiteral("Ohne Koordinaten kann ich nix berechnen !"));
 
-    EXPECT_TRUE(
-        dateButton(panel, KNOWN, DateStep::NextDay, TODAY, planning::TIME_MODE_UTC, dialogs));
+    EXPECT_TRUE(dateButton(panel, KNOWN, DateStep::NextDay, TODAY, earth::TIME_MODE_UTC, dialogs));
     EXPECT_EQ(panel.dateText, QStringLiteral("02.03.2000"));
     EXPECT_TRUE(panel.sunriseText.endsWith(QStringLiteral(" UTC")));
 }

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "airfields/own_destinations.h"
-#include "app/shared_state.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_directory.h"
+#include "windows/shared_state.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ class OwnDestinationsTest : public support::TempDirectoryTest {
   protected:
     void SetUp() override { state.dataDirectory = dir(); }
 
-    app::SharedState state;
+    windows::SharedState state;
     support::ScriptedDialogs dialogs;
 };
 

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "app/shared_state.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_directory.h"
+#include "windows/shared_state.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ class FlightParametersTest : public support::TempDirectoryTest {
         return lines;
     }
 
-    app::SharedState state;
+    windows::SharedState state;
     support::ScriptedDialogs dialogs;
 };
 

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "app/shared_state.h"
 #include "common/geo.h"
 #include "planning/leg_computation.h"
 #include "printout/overview_text.h"
 #include "support/recording_canvas.h"
 #include "support/scripted_dialogs.h"
+#include "windows/shared_state.h"
 
 // Readable QString values in failure messages.
 static void PrintTo(const QString& text, std::ostream* out) {
@@ -55,7 +55,7 @@ class LegComputationTest : public ::testing::Test {
         return plan.has_value();
     }
 
-    app::SharedState state;
+    windows::SharedState state;
     support::ScriptedDialogs dialogs;
     support::RecordingCanvas canvas;
     const QString south = place(QStringLiteral("Südfeld"), "4800N 0900E");

@@ -4,12 +4,12 @@
 
 #include <QStringList>
 
-#include "app/shared_state.h"
 #include "planning/route.h"
+#include "windows/shared_state.h"
 
 namespace {
 
-planning::MainWindowData mainWindowData(app::SharedState& state) {
+planning::MainWindowData mainWindowData(windows::SharedState& state) {
     return {state.routing, state.flight,   state.search,
             state.lists,   state.airfield, state.windTriangle.returnFromWindTriangle};
 }
@@ -18,7 +18,7 @@ planning::MainWindowData mainWindowData(app::SharedState& state) {
 // the moment each step runs.
 class RecordingActions : public planning::RepaintActions {
   public:
-    explicit RecordingActions(const app::SharedState& state) : state_(state) {}
+    explicit RecordingActions(const windows::SharedState& state) : state_(state) {}
 
     void setCaption(const QString& text) override {
         steps << QStringLiteral("caption");
@@ -51,14 +51,14 @@ class RecordingActions : public planning::RepaintActions {
     double markYAtMark = 0;
 
   private:
-    const app::SharedState& state_;
+    const windows::SharedState& state_;
 };
 
 const QDate TODAY(2025, 7, 5);
 
 TEST(RepaintTest, WithNothingPendingOnlyCaptionRoseAndMarkAreDone) {
-    app::SharedState state;
-    const app::SharedState before = state;
+    windows::SharedState state;
+    const windows::SharedState before = state;
     RecordingActions actions(state);
     planning::applyOnRepaint(mainWindowData(state), TODAY, actions);
     EXPECT_EQ(actions.steps, QStringList({"caption", "rose", "mark"}));
@@ -70,7 +70,7 @@ TEST(RepaintTest, WithNothingPendingOnlyCaptionRoseAndMarkAreDone) {
 }
 
 TEST(RepaintTest, TakesOverEveryHandOverInItsOrder) {
-    app::SharedState state;
+    windows::SharedState state;
     state.search.handoverPlaceRecord = QStringLiteral("Kartenort            4900N 0800E");
     state.airfield.keepRecord = QStringLiteral("Zurück");
     state.lists.airfieldList = {QStringLiteral("Anfang"), QStringLiteral("Zwickau")};
@@ -105,7 +105,7 @@ TEST(RepaintTest, TakesOverEveryHandOverInItsOrder) {
 }
 
 TEST(RepaintTest, ALoadedRouteSetsLabelsAndBoxesButNotSelectionOrDirection) {
-    app::SharedState state;
+    windows::SharedState state;
     state.routing.route.selectedPoint = 5;
     state.routing.route.frameCaption = QStringLiteral("Rückflugroute");
     state.routing.route.landingBoxVisible[5] = true;  // from an earlier route

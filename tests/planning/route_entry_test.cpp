@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "airfields/airfield_record.h"
-#include "app/shared_state.h"
 #include "planning/route.h"
+#include "windows/shared_state.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ QString place(const QString& name) {
 }
 
 TEST(RouteEntryTest, AirfieldPicksShowNameAndCoordinatesAndKeepTheRecord) {
-    app::SharedState state;
+    windows::SharedState state;
     for (const char* name : {"Alpha", "Bravo", "Charlie"}) {
         planning::pickAirfield(state.routing.route, state.search, airfield(name), true);
     }
@@ -34,7 +34,7 @@ TEST(RouteEntryTest, AirfieldPicksShowNameAndCoordinatesAndKeepTheRecord) {
 }
 
 TEST(RouteEntryTest, AtZiel6OnlyADoubleClickTicksTheLanding) {
-    app::SharedState state;
+    windows::SharedState state;
     planning::clearRoute(state.routing.route);
     planning::selectPoint(state.routing.route, 7);
     planning::pickAirfield(state.routing.route, state.search, airfield("Alpha"), false);  // Enter
@@ -47,7 +47,7 @@ TEST(RouteEntryTest, AtZiel6OnlyADoubleClickTicksTheLanding) {
 }
 
 TEST(RouteEntryTest, AnOwnPlaceGoesWholeIntoTheLabelWithoutRecord) {
-    app::SharedState state;
+    windows::SharedState state;
     planning::pickPlace(state.routing.route, state.search, place("Heimatort"));
     EXPECT_EQ(state.routing.route.pointText[1], place("Heimatort"));
     EXPECT_EQ(state.routing.route.routePointText[1], place("Heimatort"));
@@ -60,7 +60,7 @@ TEST(RouteEntryTest, AnOwnPlaceGoesWholeIntoTheLabelWithoutRecord) {
 }
 
 TEST(RouteEntryTest, AnAirfieldLeavesTheListForItsInformationAndComesBackToItsPlace) {
-    app::SharedState state;
+    windows::SharedState state;
     state.lists.airfieldList = {airfield("Alpha"), airfield("Bravo"), airfield("Charlie")};
     EXPECT_FALSE(planning::prepareAirfieldInfo(state.lists, state.airfield, -1));
     EXPECT_FALSE(planning::prepareAirfieldInfo(state.lists, state.airfield, 3));
@@ -87,7 +87,7 @@ TEST(RouteEntryTest, AnAirfieldLeavesTheListForItsInformationAndComesBackToItsPl
 }
 
 TEST(RouteEntryTest, ANewAirfieldStartsAsTheUnknownRecord) {
-    app::SharedState state;
+    windows::SharedState state;
     state.lists.airfieldList = {airfield("Alpha")};
     planning::prepareNewAirfield(state.airfield);
     EXPECT_EQ(state.airfield.currentAirfieldRecord, airfields::NEW_RECORD);
@@ -96,7 +96,7 @@ TEST(RouteEntryTest, ANewAirfieldStartsAsTheUnknownRecord) {
 }
 
 TEST(RouteEntryTest, RadiusSearchAlwaysStartsWithFiftyKilometresAndAllAirfields) {
-    app::SharedState state;
+    windows::SharedState state;
     state.search.searchRadiusKm = 120;
     state.search.filterAll = 0;
     planning::prepareRadiusSearch(state.search);

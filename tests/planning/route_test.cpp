@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <vector>
 
-#include "app/shared_state.h"
 #include "support/scripted_dialogs.h"
+#include "windows/shared_state.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ class RouteTest : public ::testing::Test {
         }
     }
 
-    app::SharedState state;
+    windows::SharedState state;
     support::ScriptedDialogs dialogs;
 };
 
@@ -200,7 +200,7 @@ TEST_F(RouteTest, RefusedReversalsLeaveTheRouteButUntickTheBoxes) {
          "Lücken füllen"},
     };
     for (const Case& c : cases) {
-        state = app::SharedState();
+        state = windows::SharedState();
         dialogs = support::ScriptedDialogs();
         setPoints(c.points);
         tickAll();
@@ -246,7 +246,7 @@ TEST_F(RouteTest, ChecksRefuseInTheirFixedOrder) {
         {{"A", "B", "C", "D", "E", "F", "F"}, "Ziel5|Ziel6", "Doppeltes Ziel"},
     };
     for (const Case& c : cases) {
-        state = app::SharedState();
+        state = windows::SharedState();
         dialogs = support::ScriptedDialogs();
         setPoints(c.points);
         QString text = QString::fromUtf8(c.text);
@@ -276,7 +276,7 @@ TEST_F(RouteTest, ARouteThatPassesGivesItsLegCount) {
         {{"A", "B", "C", "D", "E", "F", "G"}, 6},
     };
     for (const Case& c : cases) {
-        state = app::SharedState();
+        state = windows::SharedState();
         setPoints(c.points);
         EXPECT_EQ(planning::checkRoute(state.routing.route, dialogs), c.legs)
             << c.points.join(',').toStdString();
@@ -289,13 +289,13 @@ TEST_F(RouteTest, DescriptionNamesThePointsWithoutTheirPadding) {
     EXPECT_EQ(planning::describeRoute(state.routing.route),
               QStringLiteral("Die Route verläuft von A hinüber nach B, von dort nach C."));
 
-    state = app::SharedState();
+    state = windows::SharedState();
     setPoints({"Neustadt", "", "Bad Dürkheim"});
     EXPECT_EQ(planning::describeRoute(state.routing.route),
               QStringLiteral("Die Route verläuft von Neustadt hinüber nach Ziel1, von dort nach "
                              "Bad Dürkheim."));
 
-    state = app::SharedState();
+    state = windows::SharedState();
     setPoints({"A", "B", "C", "D", "E", "F", "G"});
     state.routing.route.pointText[7] = QStringLiteral("Ein sehr langer Ortsname mit Zusatz");
     EXPECT_EQ(planning::describeRoute(state.routing.route),
@@ -315,7 +315,7 @@ TEST_F(RouteTest, SavingNeedsADestinationButNeitherStartNorGaplessRoute) {
     EXPECT_EQ(dialogs.messages()[0].style, platform::MB_STOP);
     EXPECT_EQ(state.routing.routeDescription, QString());
 
-    state = app::SharedState();
+    state = windows::SharedState();
     setPoints({"", "", "", "D"});
     EXPECT_TRUE(planning::prepareRouteSave(state.routing, dialogs));
     EXPECT_EQ(state.routing.routeDescription,

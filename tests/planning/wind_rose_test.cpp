@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/shared_state.h"
 #include "support/recording_canvas.h"
+#include "windows/shared_state.h"
 
 namespace {
 
@@ -108,7 +108,7 @@ TEST(WindRoseTest, ClicksGiveTheDirectionRoundedToFive) {
         {2000, 2400, 130},                   // 180 - Int(51.3) = 129
     };
     for (const Case& c : cases) {
-        app::SharedState state;
+        windows::SharedState state;
         state.flight.windRoseDirection = 90;
         planning::updateWindMark(state.flight);
         const double oldX = state.flight.windMarkX;
@@ -139,7 +139,7 @@ TEST(WindRoseTest, ClicksGiveTheDirectionRoundedToFive) {
 TEST(WindRoseTest, ClicksOutsideTheRectangleOrOnTheCentreChangeNothing) {
     for (const auto& [x, y] : std::vector<std::pair<double, double>>{
              {100, 2000}, {2850, 2000}, {1500, 550}, {1500, 3500}, {3000, 1000}, {1500, 2000}}) {
-        app::SharedState state;
+        windows::SharedState state;
         state.flight.windRoseDirection = 40;
         state.flight.windDirectionText = QStringLiteral(" 40");
         support::RecordingCanvas canvas;

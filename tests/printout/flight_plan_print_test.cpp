@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/shared_state.h"
 #include "printout/flight_plan_print.h"
 #include "support/kept_print_job.h"
+#include "windows/shared_state.h"
 
 // Readable QString values in failure messages.
 static void PrintTo(const QString& text, std::ostream* out) {
@@ -101,7 +101,7 @@ class FlightPlanPrintTest : public ::testing::Test {
         return QStringLiteral("(nichts)");
     }
 
-    app::SharedState state;
+    windows::SharedState state;
     support::KeptPrintJob job;
     QDate today{2024, 6, 21};
 };

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/shared_state.h"
 #include "printout/print_options.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_directory.h"
+#include "windows/shared_state.h"
 
 static void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
@@ -64,7 +64,7 @@ TEST_F(FontChoiceTest, AFailedSaveSaysSoAndDoesNotConfirm) {
 }
 
 TEST(OverviewOptions, EachButtonSetsItsSettingAndTheTimeFrameFollowsTheSize) {
-    app::SharedState state;
+    windows::SharedState state;
     state.print.timeMode = QStringLiteral("UTC");
     printout::resetPrintOptions(state.print);
     EXPECT_EQ(state.print.printSize, QStringLiteral("Klein"));

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/shared_state.h"
 #include "planning/repaint.h"
 #include "search_fixture.h"
 #include "support/recording_canvas.h"
+#include "windows/shared_state.h"
 
 namespace {
 
@@ -358,7 +358,7 @@ TEST(ShortPanelTest, UnknownValuesHaveTextsOfTheirOwn) {
 }
 
 TEST(MapHandOverTest, TheNearestPlaceEntersTheSelectedRoutePoint) {
-    app::SharedState state;
+    windows::SharedState state;
     state.routing.route.selectedPoint = 2;
     state.search.searchCentreKept = true;
     const QString home =

@@ -15,7 +15,6 @@
 
 #include "airfields/airfield_record.h"
 #include "app/window_catalogue.h"
-#include "app/window_registry.h"
 #include "planning/route_entry.h"
 #include "platform/qt/drawing_surface_widget.h"
 #include "platform/qt/twips.h"
@@ -23,6 +22,7 @@
 #include "support/kept_print_job.h"
 #include "support/scripted_dialogs.h"
 #include "windows/airfield/airfield_pickers.h"
+#include "windows/window_registry.h"
 
 namespace {
 
@@ -64,11 +64,11 @@ class AirfieldInfoWindowTest : public ::testing::Test {
 
     void clickLabel(QWidget* label) { QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(2, 2)); }
 
-    app::SharedState state;
+    windows::SharedState state;
     support::ScriptedDialogs dialogs;
     support::KeptPrinter printer;
     support::FixedClock clock{QDate(2025, 7, 15)};
-    app::WindowRegistry registry{state, dialogs, printer, clock};
+    windows::WindowRegistry registry{state, dialogs, printer, clock};
 };
 
 TEST_F(AirfieldInfoWindowTest, ShowsTheRecordAndEveryControlByName) {

@@ -18,7 +18,6 @@
 #include <memory>
 
 #include "airfields/airfield_record.h"
-#include "app/window_registry.h"
 #include "common/windows1252.h"
 #include "platform/qt/drawing_surface_widget.h"
 #include "platform/qt/twips.h"
@@ -29,6 +28,7 @@
 #include "windows/airfield/airfield_info_window.h"
 #include "windows/record_list_view.h"
 #include "windows/route_overview_window.h"
+#include "windows/window_registry.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ const QString CELLE = QStringLiteral("Celle-Arloh          5241N 1006E 123Î500 
 // its "zurück" does.
 class LeavingWindTriangle : public QWidget {
   public:
-    explicit LeavingWindTriangle(app::SharedState& state) : state_(state) {}
+    explicit LeavingWindTriangle(windows::SharedState& state) : state_(state) {}
 
   protected:
     void showEvent(QShowEvent*) override {
@@ -53,7 +53,7 @@ class LeavingWindTriangle : public QWidget {
     }
 
   private:
-    app::SharedState& state_;
+    windows::SharedState& state_;
 };
 
 QByteArray crlfFile(const QStringList& lines) {
@@ -102,11 +102,11 @@ class FlightDataWindowTest : public support::TempDirectoryTest {
         QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, rect.center());
     }
 
-    app::SharedState state;
+    windows::SharedState state;
     support::ScriptedDialogs dialogs;
     support::KeptPrinter printer;
     support::FixedClock clock{QDate(2025, 7, 15)};
-    app::WindowRegistry registry{state, dialogs, printer, clock};
+    windows::WindowRegistry registry{state, dialogs, printer, clock};
 };
 
 TEST_F(FlightDataWindowTest, EveryControlExistsOnceUnderItsName) {
@@ -393,7 +393,7 @@ TEST_F(FlightDataWindowTest, AnAirfieldIsNotLostWithoutTheInformationWindow) {
 }
 
 TEST_F(FlightDataWindowTest, AnAirfieldChangedInItsInformationGoesToItsPlaceAndToTheFile) {
-    registry.define(QStringLiteral("auskunft"), [](app::WindowRegistry& windows) -> QWidget* {
+    registry.define(QStringLiteral("auskunft"), [](windows::WindowRegistry& windows) -> QWidget* {
         return new windows::AirfieldInfoWindow(windows);
     });
     FlightDataWindow& window = openWindow();
@@ -436,7 +436,7 @@ TEST_F(FlightDataWindowTest, AHandoverIsTakenWhenTheWindowIsActivated) {
 }
 
 TEST_F(FlightDataWindowTest, ShowAndPrintComputesIntoTheOverview) {
-    registry.define(QStringLiteral("zirkavo2"), [](app::WindowRegistry& windows) -> QWidget* {
+    registry.define(QStringLiteral("zirkavo2"), [](windows::WindowRegistry& windows) -> QWidget* {
         return new windows::RouteOverviewWindow(windows);
     });
     FlightDataWindow& window = openWindow();
@@ -450,10 +450,10 @@ TEST_F(FlightDataWindowTest, ShowAndPrintComputesIntoTheOverview) {
 }
 
 TEST_F(FlightDataWindowTest, LeavingTheWindTriangleRebuildsTheOverview) {
-    registry.define(QStringLiteral("zirkavo2"), [](app::WindowRegistry& windows) -> QWidget* {
+    registry.define(QStringLiteral("zirkavo2"), [](windows::WindowRegistry& windows) -> QWidget* {
         return new windows::RouteOverviewWindow(windows);
     });
-    registry.define(QStringLiteral("Form5"), [this](app::WindowRegistry&) -> QWidget* {
+    registry.define(QStringLiteral("Form5"), [this](windows::WindowRegistry&) -> QWidget* {
         return new LeavingWindTriangle(state);
     });
     FlightDataWindow& window = openWindow();

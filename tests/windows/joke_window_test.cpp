@@ -7,12 +7,12 @@
 #include <QTimer>
 
 #include "app/window_catalogue.h"
-#include "app/window_registry.h"
 #include "platform/color.h"
 #include "platform/qt/drawing_surface_widget.h"
 #include "support/fixed_clock.h"
 #include "support/kept_print_job.h"
 #include "support/scripted_dialogs.h"
+#include "windows/window_registry.h"
 
 namespace {
 
@@ -41,11 +41,11 @@ class JokeWindowTest : public ::testing::Test {
         return count;
     }
 
-    app::SharedState state;
+    windows::SharedState state;
     support::ScriptedDialogs dialogs;
     support::KeptPrinter printer;
     support::FixedClock clock;
-    app::WindowRegistry registry{state, dialogs, printer, clock};
+    windows::WindowRegistry registry{state, dialogs, printer, clock};
 };
 
 TEST_F(JokeWindowTest, CountsDownFlashesAndAdmitsTheJoke) {

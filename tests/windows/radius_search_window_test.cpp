@@ -16,8 +16,6 @@
 #include <QTimer>
 
 #include "airfields/airfield_info.h"
-#include "app/window_names.h"
-#include "app/window_registry.h"
 #include "planning/route_entry.h"
 #include "platform/qt/qt_printer.h"
 #include "search/radius_map.h"
@@ -28,6 +26,8 @@
 #include "windows/airfield/airfield_info_window.h"
 #include "windows/radius_map_window.h"
 #include "windows/record_list_view.h"
+#include "windows/window_names.h"
+#include "windows/window_registry.h"
 
 namespace {
 
@@ -54,24 +54,25 @@ class RadiusWindowsTest : public support::TempDirectoryTest {
         writeBytes("orte.dat", " 1\r\nHeimatort            5041N 0813E\r\n");
         state.dataDirectory = dir();
         printer = std::make_unique<platform::QtPrinter>(dir(), platform::PrintTarget::PdfOnly);
-        registry = std::make_unique<app::WindowRegistry>(state, dialogs, *printer, clock);
-        registry->define(app::SEARCH_WINDOW, [](app::WindowRegistry& windows) -> QWidget* {
+        registry = std::make_unique<windows::WindowRegistry>(state, dialogs, *printer, clock);
+        registry->define(windows::SEARCH_WINDOW, [](windows::WindowRegistry& windows) -> QWidget* {
             return new RadiusSearchWindow(windows);
         });
-        registry->define(app::MAP_WINDOW, [](app::WindowRegistry& windows) -> QWidget* {
+        registry->define(windows::MAP_WINDOW, [](windows::WindowRegistry& windows) -> QWidget* {
             return new RadiusMapWindow(windows);
         });
-        registry->define(app::AIRFIELD_WINDOW, [](app::WindowRegistry& windows) -> QWidget* {
-            return new AirfieldInfoWindow(windows);
-        });
+        registry->define(windows::AIRFIELD_WINDOW,
+                         [](windows::WindowRegistry& windows) -> QWidget* {
+                             return new AirfieldInfoWindow(windows);
+                         });
     }
 
     // "Platzsuche" in the main window with `centre` picked there.
     RadiusSearchWindow& openSearch(const QString& centre) {
         state.search.currentPlaceText = centre;
         planning::prepareRadiusSearch(state.search);
-        registry->showModeless(app::SEARCH_WINDOW);
-        auto& window = registry->as<RadiusSearchWindow>(app::SEARCH_WINDOW);
+        registry->showModeless(windows::SEARCH_WINDOW);
+        auto& window = registry->as<RadiusSearchWindow>(windows::SEARCH_WINDOW);
         window.activate();
         return window;
     }
@@ -83,11 +84,11 @@ class RadiusWindowsTest : public support::TempDirectoryTest {
         return found;
     }
 
-    app::SharedState state;
+    windows::SharedState state;
     support::ScriptedDialogs dialogs;
     support::FixedClock clock;
     std::unique_ptr<platform::QtPrinter> printer;
-    std::unique_ptr<app::WindowRegistry> registry;
+    std::unique_ptr<windows::WindowRegistry> registry;
 };
 
 TEST_F(RadiusWindowsTest, TheSearchStartsFromThePlacePickedInTheMainWindow) {
@@ -138,7 +139,7 @@ TEST_F(RadiusWindowsTest, RightButtonHandsTheHighlightedAirfieldOverForInformati
     auto* list = control<windows::RecordListView>(window, "Liste1");
     QWidget* viewport = list->viewport();
     QTest::mousePress(viewport, Qt::RightButton, {}, QPoint(5, 5));
-    EXPECT_FALSE(registry->isLoaded(app::AIRFIELD_WINDOW));
+    EXPECT_FALSE(registry->isLoaded(windows::AIRFIELD_WINDOW));
     EXPECT_FALSE(state.airfield.infoOnlyMode);
 
     list->selectRow(1);
@@ -148,7 +149,7 @@ TEST_F(RadiusWindowsTest, RightButtonHandsTheHighlightedAirfieldOverForInformati
     QTimer inside;
     inside.setSingleShot(true);
     QObject::connect(&inside, &QTimer::timeout, [&] {
-        auto& info = registry->as<AirfieldInfoWindow>(app::AIRFIELD_WINDOW);
+        auto& info = registry->as<AirfieldInfoWindow>(windows::AIRFIELD_WINDOW);
         shown = info.isVisible();
         EXPECT_TRUE(info.isModal());
         EXPECT_TRUE(state.airfield.infoOnlyMode);
@@ -185,7 +186,7 @@ TEST_F(RadiusWindowsTest, TheMapIsDrawnMovedAndHandsTheNearestPlaceToTheRoute) {
     RadiusSearchWindow& searchWindow = openSearch(WETZLAR);
     QTest::mouseClick(control<QPushButton>(searchWindow, "Befehl3"), Qt::LeftButton);
     EXPECT_EQ(state.search.currentPlaceText, WETZLAR);
-    auto& map = registry->as<RadiusMapWindow>(app::MAP_WINDOW);
+    auto& map = registry->as<RadiusMapWindow>(windows::MAP_WINDOW);
     ASSERT_TRUE(map.isVisible());
     EXPECT_EQ(map.windowTitle(),
               QStringLiteral("Graphische Darstellung  - alle Zielpunkte - im Umkreis von 50 km "
@@ -222,7 +223,7 @@ TEST_F(RadiusWindowsTest, TheMapIsDrawnMovedAndHandsTheNearestPlaceToTheRoute) {
 TEST_F(RadiusWindowsTest, BackFromTheMapTheNearestPlaceBecomesTheNextCentre) {
     RadiusSearchWindow& searchWindow = openSearch(WETZLAR);
     QTest::mouseClick(control<QPushButton>(searchWindow, "Befehl3"), Qt::LeftButton);
-    auto& map = registry->as<RadiusMapWindow>(app::MAP_WINDOW);
+    auto& map = registry->as<RadiusMapWindow>(windows::MAP_WINDOW);
     control<QScrollBar>(map, "VBildlauf1")->setValue(20);
     EXPECT_EQ(state.search.searchRadiusKm, 20);
     EXPECT_EQ(state.search.mapCentrePlaceText, WETZLAR);
@@ -256,7 +257,7 @@ TEST_F(RadiusWindowsTest, PrintingHidesTheButtonsShowsTheFooterAndRestoresBoth) 
                     .contains(search::CHARITABLE_ORGANISATION));
 
     QTest::mouseClick(control<QPushButton>(searchWindow, "Befehl3"), Qt::LeftButton);
-    auto& map = registry->as<RadiusMapWindow>(app::MAP_WINDOW);
+    auto& map = registry->as<RadiusMapWindow>(windows::MAP_WINDOW);
     QTest::mouseClick(control<QPushButton>(map, "Befehl2"), Qt::LeftButton);
     EXPECT_EQ(QDir(dir()).entryList({QStringLiteral("*.pdf")}).size(), 2);
     EXPECT_TRUE(control<QWidget>(map, "Rahmen1")->isVisibleTo(&map));

@@ -10,14 +10,14 @@
 
 #include "airfields/airfield_record.h"
 #include "app/window_catalogue.h"
-#include "app/window_names.h"
-#include "app/window_registry.h"
 #include "planning/route.h"
 #include "platform/qt/twips.h"
 #include "support/fixed_clock.h"
 #include "support/kept_print_job.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_directory.h"
+#include "windows/window_names.h"
+#include "windows/window_registry.h"
 
 namespace {
 
@@ -56,11 +56,11 @@ class RouteFileWindowsTest : public support::TempDirectoryTest {
         writeBytes(name, bytes);
     }
 
-    app::SharedState state;
+    windows::SharedState state;
     support::ScriptedDialogs dialogs;
     support::KeptPrinter printer;
     support::FixedClock clock;
-    app::WindowRegistry registry{state, dialogs, printer, clock};
+    windows::WindowRegistry registry{state, dialogs, printer, clock};
 };
 
 TEST_F(RouteFileWindowsTest, BothWindowsHaveTheirCaptionsSizesAndControls) {
@@ -74,13 +74,13 @@ TEST_F(RouteFileWindowsTest, BothWindowsHaveTheirCaptionsSizesAndControls) {
         QStringList controls;
         QStringList files;
     } windows[] = {
-        {app::SAVE_WINDOW,
+        {windows::SAVE_WINDOW,
          "speichern",
          {6075, 4275},
          {"Bezeichnung1", "Bezeichnung2", "Bezeichnung3", "Bezeichnung4", "Bezeichnung5", "Text1",
           "Text2", "Datei1", "Befehl1", "Befehl2", "Befehl3"},
          {"tour.rou"}},
-        {app::LOAD_WINDOW,
+        {windows::LOAD_WINDOW,
          "Datei laden",
          {6495, 5265},
          {"Figur1", "Figur2", "Bezeichnung2", "Bezeichnung4", "Bezeichnung5", "Bezeichnung6",
@@ -103,47 +103,47 @@ TEST_F(RouteFileWindowsTest, BothWindowsHaveTheirCaptionsSizesAndControls) {
         }
         EXPECT_EQ(listed, w.files);
     }
-    EXPECT_EQ(control<QPushButton>(app::SAVE_WINDOW, "Befehl2")->text(),
+    EXPECT_EQ(control<QPushButton>(windows::SAVE_WINDOW, "Befehl2")->text(),
               QStringLiteral("speichern"));
-    EXPECT_EQ(control<QPushButton>(app::SAVE_WINDOW, "Befehl3")->text(),
+    EXPECT_EQ(control<QPushButton>(windows::SAVE_WINDOW, "Befehl3")->text(),
               QStringLiteral("als GPX speichern"));
-    EXPECT_EQ(control<QPlainTextEdit>(app::SAVE_WINDOW, "Text2")->toPlainText(),
+    EXPECT_EQ(control<QPlainTextEdit>(windows::SAVE_WINDOW, "Text2")->toPlainText(),
               QStringLiteral("Die Route verläuft von Heimatort hinüber nach Berg."));
 }
 
 TEST_F(RouteFileWindowsTest, TypingANameAndReturnSavesAndThrowsTheWindowAway) {
-    registry.showModeless(app::SAVE_WINDOW);
-    QWidget& save = window(app::SAVE_WINDOW);
+    registry.showModeless(windows::SAVE_WINDOW);
+    QWidget& save = window(windows::SAVE_WINDOW);
     QApplication::setActiveWindow(&save);
-    auto* name = control<QLineEdit>(app::SAVE_WINDOW, "Text1");
+    auto* name = control<QLineEdit>(windows::SAVE_WINDOW, "Text1");
     EXPECT_EQ(QApplication::focusWidget(), name);
     QTest::keyClicks(name, QStringLiteral("rundflug123"));
     EXPECT_EQ(name->text(), QStringLiteral("rundflug")) << "eight characters at most";
-    EXPECT_EQ(control<QLabel>(app::SAVE_WINDOW, "Bezeichnung1")->text(),
+    EXPECT_EQ(control<QLabel>(windows::SAVE_WINDOW, "Bezeichnung1")->text(),
               QStringLiteral("rundflug.rou"));
 
     QTest::keyClick(name, Qt::Key_Return);
     EXPECT_TRUE(exists(QStringLiteral("rundflug.rou")));
     EXPECT_EQ(dialogs.messages().back().text, QStringLiteral("Datei wurde gespeichert"));
-    EXPECT_FALSE(registry.isLoaded(app::SAVE_WINDOW));
+    EXPECT_FALSE(registry.isLoaded(windows::SAVE_WINDOW));
 }
 
 TEST_F(RouteFileWindowsTest, ARefusedNameKeepsTheWindowOpenWithWhatWasTyped) {
-    registry.showModeless(app::SAVE_WINDOW);
-    auto* name = control<QLineEdit>(app::SAVE_WINDOW, "Text1");
+    registry.showModeless(windows::SAVE_WINDOW);
+    auto* name = control<QLineEdit>(windows::SAVE_WINDOW, "Text1");
     QTest::keyClicks(name, QStringLiteral("../x"));
-    QTest::mouseClick(control<QPushButton>(app::SAVE_WINDOW, "Befehl2"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(windows::SAVE_WINDOW, "Befehl2"), Qt::LeftButton);
     EXPECT_EQ(dialogs.messages().back().title, QStringLiteral("Dateiname ungültig"));
-    EXPECT_TRUE(registry.isLoaded(app::SAVE_WINDOW));
-    EXPECT_TRUE(window(app::SAVE_WINDOW).isVisible());
+    EXPECT_TRUE(registry.isLoaded(windows::SAVE_WINDOW));
+    EXPECT_TRUE(window(windows::SAVE_WINDOW).isVisible());
     EXPECT_EQ(name->text(), QStringLiteral("../x"));
 }
 
 TEST_F(RouteFileWindowsTest, AListedFileGivesItsNameBeforeTheFirstDotEvenWhenLonger) {
     writeRoute(QStringLiteral("hin.und.rou"), QStringLiteral("a"));
     writeRoute(QStringLiteral("sonntagsflug.rou"), QStringLiteral("b"));
-    auto* files = control<QListWidget>(app::SAVE_WINDOW, "Datei1");
-    auto* name = control<QLineEdit>(app::SAVE_WINDOW, "Text1");
+    auto* files = control<QListWidget>(windows::SAVE_WINDOW, "Datei1");
+    auto* name = control<QLineEdit>(windows::SAVE_WINDOW, "Text1");
     const struct {
         const char* file;
         const char* name;
@@ -159,19 +159,19 @@ TEST_F(RouteFileWindowsTest, AListedFileGivesItsNameBeforeTheFirstDotEvenWhenLon
 
 TEST_F(RouteFileWindowsTest, EscapeAndTheCloseButtonWriteNothing) {
     for (const bool escape : {true, false}) {
-        registry.showModeless(app::SAVE_WINDOW);
-        QWidget& save = window(app::SAVE_WINDOW);
-        auto* name = control<QLineEdit>(app::SAVE_WINDOW, "Text1");
+        registry.showModeless(windows::SAVE_WINDOW);
+        QWidget& save = window(windows::SAVE_WINDOW);
+        auto* name = control<QLineEdit>(windows::SAVE_WINDOW, "Text1");
         QTest::keyClicks(name, QStringLiteral("weg"));
         if (escape) {
             QTest::keyClick(name, Qt::Key_Escape);
         } else {
             save.close();
         }
-        EXPECT_FALSE(registry.isLoaded(app::SAVE_WINDOW));
+        EXPECT_FALSE(registry.isLoaded(windows::SAVE_WINDOW));
         EXPECT_FALSE(exists(QStringLiteral("weg.rou")));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_TRUE(control<QLineEdit>(app::SAVE_WINDOW, "Text1")->text().isEmpty())
+        EXPECT_TRUE(control<QLineEdit>(windows::SAVE_WINDOW, "Text1")->text().isEmpty())
             << "made afresh";
     }
     EXPECT_TRUE(dialogs.messages().empty());
@@ -180,14 +180,14 @@ TEST_F(RouteFileWindowsTest, EscapeAndTheCloseButtonWriteNothing) {
 TEST_F(RouteFileWindowsTest, ChosenFileShowsItsDescriptionAndReturnLoadsIt) {
     writeRoute(QStringLiteral("tour.rou"), QStringLiteral("Hin\xCE und weg"));
     state.routing.route = planning::Route();
-    registry.showModeless(app::LOAD_WINDOW);
-    QWidget& load = window(app::LOAD_WINDOW);
-    auto* files = control<QListWidget>(app::LOAD_WINDOW, "Datei1");
+    registry.showModeless(windows::LOAD_WINDOW);
+    QWidget& load = window(windows::LOAD_WINDOW);
+    auto* files = control<QListWidget>(windows::LOAD_WINDOW, "Datei1");
     QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
                       files->visualItemRect(files->item(0)).center());
-    EXPECT_EQ(control<QLabel>(app::LOAD_WINDOW, "Bezeichnung6")->text(),
+    EXPECT_EQ(control<QLabel>(windows::LOAD_WINDOW, "Bezeichnung6")->text(),
               QStringLiteral("tour.rou"));
-    EXPECT_EQ(control<QPlainTextEdit>(app::LOAD_WINDOW, "Text1")->toPlainText(),
+    EXPECT_EQ(control<QPlainTextEdit>(windows::LOAD_WINDOW, "Text1")->toPlainText(),
               QStringLiteral("Hin, und weg"));
 
     QTest::keyClick(files, Qt::Key_Return);
@@ -196,23 +196,23 @@ TEST_F(RouteFileWindowsTest, ChosenFileShowsItsDescriptionAndReturnLoadsIt) {
     EXPECT_EQ((*state.routing.loadedRoutePoints)[2], BERG);
     EXPECT_EQ(state.routing.route.landingFlags[2], 1);
     EXPECT_FALSE(load.isVisible());
-    EXPECT_TRUE(registry.isLoaded(app::LOAD_WINDOW)) << "hidden after a load, not thrown away";
+    EXPECT_TRUE(registry.isLoaded(windows::LOAD_WINDOW)) << "hidden after a load, not thrown away";
 
-    registry.showModeless(app::LOAD_WINDOW);
-    EXPECT_EQ(control<QLabel>(app::LOAD_WINDOW, "Bezeichnung6")->text(),
+    registry.showModeless(windows::LOAD_WINDOW);
+    EXPECT_EQ(control<QLabel>(windows::LOAD_WINDOW, "Bezeichnung6")->text(),
               QStringLiteral("tour.rou"));
-    QTest::mouseClick(control<QPushButton>(app::LOAD_WINDOW, "Befehl2"), Qt::LeftButton);
-    EXPECT_FALSE(registry.isLoaded(app::LOAD_WINDOW));
+    QTest::mouseClick(control<QPushButton>(windows::LOAD_WINDOW, "Befehl2"), Qt::LeftButton);
+    EXPECT_FALSE(registry.isLoaded(windows::LOAD_WINDOW));
 }
 
 TEST_F(RouteFileWindowsTest, LoadingWithoutAChoiceAsksForOneAndStaysOpen) {
     writeRoute(QStringLiteral("tour.rou"), QStringLiteral("x"));
-    registry.showModeless(app::LOAD_WINDOW);
-    QTest::mouseClick(control<QPushButton>(app::LOAD_WINDOW, "Befehl1"), Qt::LeftButton);
+    registry.showModeless(windows::LOAD_WINDOW);
+    QTest::mouseClick(control<QPushButton>(windows::LOAD_WINDOW, "Befehl1"), Qt::LeftButton);
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].text, QStringLiteral("Bitte wählen Sie noch eine Datei aus"));
     EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("Datei angeben"));
-    EXPECT_TRUE(window(app::LOAD_WINDOW).isVisible());
+    EXPECT_TRUE(window(windows::LOAD_WINDOW).isVisible());
     EXPECT_FALSE(state.routing.loadedRoutePoints);
 }
 
@@ -223,14 +223,14 @@ TEST_F(RouteFileWindowsTest, TheMainWindowTakesALoadedRouteOverWhenLadenReturns)
     writeBytes("orte.dat", " 0\r\n");
     writeRoute(QStringLiteral("tour.rou"), QStringLiteral("x"));
     state.routing.route = planning::Route();
-    registry.showModeless(app::MAIN_WINDOW);
+    registry.showModeless(windows::MAIN_WINDOW);
     QApplication::processEvents();
     QTimer::singleShot(0, [this] {
-        auto* files = control<QListWidget>(app::LOAD_WINDOW, "Datei1");
+        auto* files = control<QListWidget>(windows::LOAD_WINDOW, "Datei1");
         files->setCurrentRow(0);
-        control<QPushButton>(app::LOAD_WINDOW, "Befehl1")->click();
+        control<QPushButton>(windows::LOAD_WINDOW, "Befehl1")->click();
     });
-    control<QPushButton>(app::MAIN_WINDOW, "Befehl12")->click();
+    control<QPushButton>(windows::MAIN_WINDOW, "Befehl12")->click();
     EXPECT_FALSE(state.routing.loadedRoutePoints) << "taken over";
     EXPECT_EQ(state.routing.route.pointText[1], HOME);
     EXPECT_EQ(state.routing.route.pointText[2], BERG);

@@ -14,7 +14,6 @@
 #include <memory>
 #include <vector>
 
-#include "app/window_registry.h"
 #include "platform/qt/drawing_surface_widget.h"
 #include "platform/qt/twips.h"
 #include "printout/overview_text.h"
@@ -22,6 +21,7 @@
 #include "support/kept_print_job.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_directory.h"
+#include "windows/window_registry.h"
 
 namespace {
 
@@ -72,7 +72,8 @@ class OutcomePrinter : public platform::Printer {
 // its "zurück" does.
 class LeavingWindow : public QWidget {
   public:
-    LeavingWindow(app::SharedState& state, int& showings) : state_(state), showings_(showings) {}
+    LeavingWindow(windows::SharedState& state, int& showings)
+        : state_(state), showings_(showings) {}
 
   protected:
     void showEvent(QShowEvent*) override {
@@ -84,7 +85,7 @@ class LeavingWindow : public QWidget {
     }
 
   private:
-    app::SharedState& state_;
+    windows::SharedState& state_;
     int& showings_;
 };
 
@@ -96,8 +97,8 @@ class RouteOverviewWindowTest : public support::TempDirectoryTest {
     // run is a fresh registry on the same directory.
     void startRun() {
         registry.reset();
-        registry = std::make_unique<app::WindowRegistry>(state, dialogs, printer, clock);
-        registry->define(QStringLiteral("zirkavo2"), [](app::WindowRegistry& windows) {
+        registry = std::make_unique<windows::WindowRegistry>(state, dialogs, printer, clock);
+        registry->define(QStringLiteral("zirkavo2"), [](windows::WindowRegistry& windows) {
             return new RouteOverviewWindow(windows);
         });
     }
@@ -121,11 +122,11 @@ class RouteOverviewWindowTest : public support::TempDirectoryTest {
     QAbstractButton* button(const char* name) { return control<QAbstractButton>(name); }
     QString chosenFont() { return control<QLabel>("Bezeichnung3")->text(); }
 
-    app::SharedState state;
+    windows::SharedState state;
     support::ScriptedDialogs dialogs;
     OutcomePrinter printer;
     support::FixedClock clock{QDate(2025, 7, 15)};
-    std::unique_ptr<app::WindowRegistry> registry;
+    std::unique_ptr<windows::WindowRegistry> registry;
 };
 
 TEST_F(RouteOverviewWindowTest, HasEveryControlOnceWithItsCaptionAndPlace) {
@@ -381,10 +382,11 @@ TEST_F(RouteOverviewWindowTest, TellsWhereThePageWentOrWhyItFailed) {
 TEST_F(RouteOverviewWindowTest, WindTriangleIsShownModalInsteadOfTheOverview) {
     int showings = 0;
     startRun();
-    registry->define(QStringLiteral("Form5"), [this, &showings](app::WindowRegistry&) {
+    registry->define(QStringLiteral("Form5"), [this, &showings](windows::WindowRegistry&) {
         return new LeavingWindow(state, showings);
     });
-    registry->define(QStringLiteral("zirkavo1"), [](app::WindowRegistry&) { return new QWidget; });
+    registry->define(QStringLiteral("zirkavo1"),
+                     [](windows::WindowRegistry&) { return new QWidget; });
     registry->showModeless(QStringLiteral("zirkavo1"));
     registry->showModeless(QStringLiteral("zirkavo2"));
     button("Winddreieck")->click();

@@ -7,7 +7,6 @@
 #include <QTest>
 
 #include "app/window_catalogue.h"
-#include "app/window_registry.h"
 #include "platform/qt/control_style.h"
 #include "platform/qt/drawing_surface_widget.h"
 #include "platform/qt/twips.h"
@@ -16,10 +15,11 @@
 #include "support/kept_print_job.h"
 #include "support/recording_canvas.h"
 #include "support/scripted_dialogs.h"
+#include "windows/window_registry.h"
 
 namespace {
 
-using app::WindowRegistry;
+using windows::WindowRegistry;
 
 class StartWindowTest : public ::testing::Test {
   protected:
@@ -39,7 +39,7 @@ class StartWindowTest : public ::testing::Test {
         return found.value(0);
     }
 
-    app::SharedState state;
+    windows::SharedState state;
     support::ScriptedDialogs dialogs;
     support::KeptPrinter printer;
     support::FixedClock clock;

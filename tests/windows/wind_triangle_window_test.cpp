@@ -12,7 +12,6 @@
 
 #include <QTimer>
 #include "app/window_catalogue.h"
-#include "app/window_registry.h"
 #include "common/windows1252.h"
 #include "platform/qt/drawing_surface_widget.h"
 #include "platform/qt/twips.h"
@@ -22,6 +21,7 @@
 #include "support/temp_directory.h"
 #include "windows/flight_data_window.h"
 #include "windows/record_list_view.h"
+#include "windows/window_registry.h"
 
 namespace {
 
@@ -81,11 +81,11 @@ class WindTriangleWindowTest : public ::testing::Test {
         return red;
     }
 
-    app::SharedState state;
+    windows::SharedState state;
     support::ScriptedDialogs dialogs;
     support::KeepingPrinter printer;
     support::FixedClock clock;
-    app::WindowRegistry registry{state, dialogs, printer, clock};
+    windows::WindowRegistry registry{state, dialogs, printer, clock};
 };
 
 TEST_F(WindTriangleWindowTest, OffersTheLegsOfTheLastComputationWithNoneChosen) {
@@ -194,11 +194,11 @@ class WindTriangleRoundTripTest : public support::TempDirectoryTest {
         app::registerWindows(registry);
     }
 
-    app::SharedState state;
+    windows::SharedState state;
     support::ScriptedDialogs dialogs;
     support::KeepingPrinter printer;
     support::FixedClock clock;
-    app::WindowRegistry registry{state, dialogs, printer, clock};
+    windows::WindowRegistry registry{state, dialogs, printer, clock};
 };
 
 TEST_F(WindTriangleRoundTripTest, BackFromTheTriangleToAFreshOverview) {

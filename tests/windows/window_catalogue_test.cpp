@@ -10,7 +10,6 @@
 
 #include "airfields/airfield_record.h"
 #include "app/window_catalogue.h"
-#include "app/window_registry.h"
 #include "platform/color.h"
 #include "platform/qt/twips.h"
 #include "search/search_info_texts.h"
@@ -19,6 +18,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/temp_directory.h"
 #include "windows/catalogue_rules.h"
+#include "windows/window_registry.h"
 
 namespace {
 
@@ -614,11 +614,11 @@ class WindowCatalogueTest : public support::TempDirectoryTest,
         app::registerWindows(registry);
     }
 
-    app::SharedState state;
+    windows::SharedState state;
     support::ScriptedDialogs dialogs;
     support::KeptPrinter printer;
     support::FixedClock clock;
-    app::WindowRegistry registry{state, dialogs, printer, clock};
+    windows::WindowRegistry registry{state, dialogs, printer, clock};
 };
 
 TEST_P(WindowCatalogueTest, WindowIsAsTheCatalogueListsIt) {

@@ -12,15 +12,15 @@
 #include <QRadioButton>
 
 #include "airfields/airfield_drawings.h"
-#include "app/shared_state.h"
-#include "app/window_names.h"
-#include "app/window_registry.h"
 #include "platform/color.h"
 #include "platform/qt/control_style.h"
 #include "platform/qt/drawing_surface_widget.h"
 #include "platform/qt/twips.h"
 #include "windows/airfield/airfield_pickers.h"
 #include "windows/controls.h"
+#include "windows/shared_state.h"
+#include "windows/window_names.h"
+#include "windows/window_registry.h"
 
 namespace windows {
 
@@ -71,7 +71,7 @@ void setCheckedQuietly(QAbstractButton* button, bool checked) {
 
 }  // namespace
 
-AirfieldInfoWindow::AirfieldInfoWindow(app::WindowRegistry& registry, QWidget* parent)
+AirfieldInfoWindow::AirfieldInfoWindow(windows::WindowRegistry& registry, QWidget* parent)
     : QWidget(parent), registry_(registry) {
     buildControls();
     connectActions();
@@ -80,7 +80,7 @@ AirfieldInfoWindow::AirfieldInfoWindow(app::WindowRegistry& registry, QWidget* p
 }
 
 void AirfieldInfoWindow::buildControls() {
-    setObjectName(app::AIRFIELD_WINDOW);
+    setObjectName(windows::AIRFIELD_WINDOW);
     setWindowTitle(QStringLiteral("Information zum Zielpunkt"));
     setFont(platform::programFont(CONTROL_FONT, CONTROL_POINTS));
     platform::setSurfaceColor(this, platform::WHITE);
@@ -333,7 +333,7 @@ void AirfieldInfoWindow::connectActions() {
     connect(Befehl11, &QPushButton::clicked, this, [this] { leave(airfields::Leave::Delete); });
 
     connect(Bild1, &platform::DrawingSurfaceWidget::clicked, this,
-            [this](double, double) { openPicker(app::RUNWAY_PICKER); });
+            [this](double, double) { openPicker(windows::RUNWAY_PICKER); });
     connect(surface_, &platform::DrawingSurfaceWidget::mouseMoved, this,
             [this](Qt::MouseButtons, double x, double y) {
                 Bezeichnung13->setText(airfields::infoSurfaceHelpText(x, y));
@@ -415,12 +415,12 @@ void AirfieldInfoWindow::labelClicked(QObject* label) {
         airfields::editIndicator(shown, dialogs);
     } else if (label == Bezeichnung5) {
         if (airfields::startFrequencyEdit(shown, dialogs)) {
-            openPicker(app::FREQUENCY_PICKER);
+            openPicker(windows::FREQUENCY_PICKER);
             return;
         }
     } else if (label == Bezeichnung8) {
         if (airfields::startGaforEdit(shown, dialogs)) {
-            openPicker(app::GAFOR_PICKER);
+            openPicker(windows::GAFOR_PICKER);
             return;
         }
     } else {
@@ -431,13 +431,13 @@ void AirfieldInfoWindow::labelClicked(QObject* label) {
 
 void AirfieldInfoWindow::openPicker(const QString& name) {
     airfields::ShownAirfield& shown = registry_.state().airfield;
-    if (name == app::RUNWAY_PICKER && !airfields::startRunwayEdit(shown, registry_.dialogs())) {
+    if (name == windows::RUNWAY_PICKER && !airfields::startRunwayEdit(shown, registry_.dialogs())) {
         refresh();
         return;
     }
     if (registry_.isDefined(name)) {
         registry_.showModal(name);
-        if (name == app::GAFOR_PICKER) {
+        if (name == windows::GAFOR_PICKER) {
             airfields::gaforPickerClosed(info_, registry_.as<GaforPickerWindow>(name).zoneChosen());
         }
     }

@@ -13,15 +13,13 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace app {
-class WindowRegistry;
-}
-
 namespace platform {
 class DrawingSurfaceWidget;
 }
 
 namespace windows {
+
+class WindowRegistry;
 
 // auskunft: everything stored about one airfield, each field changed by a
 // click on it, with the daylight panel, the map of Germany and the runway
@@ -29,7 +27,7 @@ namespace windows {
 class AirfieldInfoWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit AirfieldInfoWindow(app::WindowRegistry& registry, QWidget* parent = nullptr);
+    explicit AirfieldInfoWindow(windows::WindowRegistry& registry, QWidget* parent = nullptr);
 
     const airfields::AirfieldInfoState& infoState() const { return info_; }
     platform::DrawingSurfaceWidget* surface() const { return surface_; }
@@ -124,7 +122,7 @@ class AirfieldInfoWindow : public QWidget {
     void dateButton(airfields::DateStep step);
     void leave(airfields::Leave way);
 
-    app::WindowRegistry& registry_;
+    windows::WindowRegistry& registry_;
     airfields::AirfieldInfoState info_;
     platform::DrawingSurfaceWidget* surface_ = nullptr;
 };

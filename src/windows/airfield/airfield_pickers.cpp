@@ -8,13 +8,13 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-#include "app/shared_state.h"
-#include "app/window_names.h"
-#include "app/window_registry.h"
 #include "platform/color.h"
 #include "platform/qt/control_style.h"
 #include "platform/qt/twips.h"
 #include "windows/controls.h"
+#include "windows/shared_state.h"
+#include "windows/window_names.h"
+#include "windows/window_registry.h"
 
 namespace windows {
 
@@ -48,10 +48,10 @@ void clearSelection(QButtonGroup* group) {
 
 }  // namespace
 
-RunwayPickerWindow::RunwayPickerWindow(app::WindowRegistry& registry, QWidget* parent)
+RunwayPickerWindow::RunwayPickerWindow(windows::WindowRegistry& registry, QWidget* parent)
     : QWidget(parent), registry_(registry) {
-    setUpWindow(this, app::RUNWAY_PICKER, QStringLiteral("Bahnrichtung eingeben"), 3540, 3135, 1695,
-                2580);
+    setUpWindow(this, windows::RUNWAY_PICKER, QStringLiteral("Bahnrichtung eingeben"), 3540, 3135,
+                1695, 2580);
     group_ = new QButtonGroup(this);
     // Three columns of six pairs in their order, "unbekannt" below them.
     for (int slot = 0; slot < airfields::RUNWAY_OPTION_COUNT - 1; ++slot) {
@@ -97,9 +97,9 @@ void RunwayPickerWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-FrequencyPickerWindow::FrequencyPickerWindow(app::WindowRegistry& registry, QWidget* parent)
+FrequencyPickerWindow::FrequencyPickerWindow(windows::WindowRegistry& registry, QWidget* parent)
     : QWidget(parent), registry_(registry) {
-    setUpWindow(this, app::FREQUENCY_PICKER, QStringLiteral("Frequenz einstellen"), 4335, 2235,
+    setUpWindow(this, windows::FREQUENCY_PICKER, QStringLiteral("Frequenz einstellen"), 4335, 2235,
                 2160, 1665);
     platform::setSurfaceColor(this, platform::Color::fromBgr(0x00FFFF00));
 
@@ -177,9 +177,9 @@ void FrequencyPickerWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-GaforPickerWindow::GaforPickerWindow(app::WindowRegistry& registry, QWidget* parent)
+GaforPickerWindow::GaforPickerWindow(windows::WindowRegistry& registry, QWidget* parent)
     : QWidget(parent), registry_(registry) {
-    setUpWindow(this, app::GAFOR_PICKER, QStringLiteral("GAFOR-Zone ändern"), 5895, 4935, 2445,
+    setUpWindow(this, windows::GAFOR_PICKER, QStringLiteral("GAFOR-Zone ändern"), 5895, 4935, 2445,
                 1485);
     platform::setSurfaceColor(this, platform::LIGHT_GREY);
 

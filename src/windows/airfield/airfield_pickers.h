@@ -12,18 +12,16 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 
-namespace app {
-class WindowRegistry;
-}
-
 namespace windows {
+
+class WindowRegistry;
 
 // Landerichtung: the runway direction of the airfield shown. Every choice
 // is written into the record at once; "OK" (or closing the window) returns.
 class RunwayPickerWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit RunwayPickerWindow(app::WindowRegistry& registry, QWidget* parent = nullptr);
+    explicit RunwayPickerWindow(windows::WindowRegistry& registry, QWidget* parent = nullptr);
 
     std::array<QRadioButton*, airfields::RUNWAY_OPTION_COUNT> Option1{};
     QPushButton* Befehl1 = nullptr;
@@ -33,7 +31,7 @@ class RunwayPickerWindow : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    app::WindowRegistry& registry_;
+    windows::WindowRegistry& registry_;
     QButtonGroup* group_ = nullptr;
 };
 
@@ -42,7 +40,7 @@ class RunwayPickerWindow : public QWidget {
 class FrequencyPickerWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit FrequencyPickerWindow(app::WindowRegistry& registry, QWidget* parent = nullptr);
+    explicit FrequencyPickerWindow(windows::WindowRegistry& registry, QWidget* parent = nullptr);
 
     QLabel* Bezeichnung1 = nullptr;
     QScrollBar* HBildlauf1 = nullptr;
@@ -58,7 +56,7 @@ class FrequencyPickerWindow : public QWidget {
     void showPicker();
     void finish();
 
-    app::WindowRegistry& registry_;
+    windows::WindowRegistry& registry_;
     airfields::FrequencyPicker picker_;
     bool showingPicker_ = false;  // the window sets its own controls
 };
@@ -68,7 +66,7 @@ class FrequencyPickerWindow : public QWidget {
 class GaforPickerWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit GaforPickerWindow(app::WindowRegistry& registry, QWidget* parent = nullptr);
+    explicit GaforPickerWindow(windows::WindowRegistry& registry, QWidget* parent = nullptr);
 
     // Whether the last showing ended with a zone chosen.
     bool zoneChosen() const { return !picker_.chosenGaforCode.isEmpty(); }
@@ -87,7 +85,7 @@ class GaforPickerWindow : public QWidget {
   private:
     void finish();
 
-    app::WindowRegistry& registry_;
+    windows::WindowRegistry& registry_;
     QButtonGroup* group_ = nullptr;
     airfields::GaforPicker picker_;
     bool showingPicker_ = false;

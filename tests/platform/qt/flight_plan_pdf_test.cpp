@@ -13,11 +13,11 @@
 #include <algorithm>
 
 #include "airfields/airfield_record.h"
-#include "app/shared_state.h"
 #include "planning/leg_computation.h"
 #include "platform/qt/qt_printer.h"
 #include "printout/flight_plan_print.h"
 #include "support/temp_directory.h"
+#include "windows/shared_state.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ QString recordOf(const Airfield& airfield) {
 
 // A round trip of three legs that ends where it started, so the airfield
 // blocks list the start once.
-app::SharedState roundTrip() {
+windows::SharedState roundTrip() {
     const Airfield fields[] = {
         {"Mainz-Finthen", "4958N 0809E", "122,855", "3", "07", "7", "34", " ", true, "1000", "232",
          "EDFZ"},
@@ -69,7 +69,7 @@ app::SharedState roundTrip() {
         {"Speyer", "4918N 0827E", "121,300", "2", "16", "7", "34", "1", false, "1677", "95",
          "EDRY"},
     };
-    app::SharedState state;
+    windows::SharedState state;
     state.print.timeMode = QStringLiteral("UTC");
     state.flight.variationText = QStringLiteral(" 2");
 
@@ -114,7 +114,7 @@ class FlightPlanPdfTest : public support::TempDirectoryTest,
 TEST_P(FlightPlanPdfTest, OnePageWithTheRowsOfItsSizeAndLanguage) {
     const QString size = QString::fromUtf8(GetParam().printSize);
     const bool german = QString::fromUtf8(GetParam().printLanguage) == "deutsch";
-    app::SharedState state = roundTrip();
+    windows::SharedState state = roundTrip();
     state.print.printSize = size;
     state.print.printLanguage = QString::fromUtf8(GetParam().printLanguage);
 
@@ -170,7 +170,7 @@ TEST_P(FlightPlanPdfTest, OnePageWithTheRowsOfItsSizeAndLanguage) {
 }
 
 TEST_F(FlightPlanPdfTest, LargeFontsScaleThePageDownSoNothingIsCut) {
-    app::SharedState state = roundTrip();
+    windows::SharedState state = roundTrip();
     state.print.printSize = QStringLiteral("Gross");
     for (const int points : {8, 9, 10, 11, 12}) {
         platform::QtPrintJob job(QStringLiteral("Flugplan"), dir(), platform::PrintTarget::PdfOnly);

@@ -3,7 +3,7 @@
 #include <QDate>
 #include <QString>
 
-namespace planning {
+namespace earth {
 
 // A low-precision solar model, evaluated at the place's own latitude: good to
 // about a minute in Germany. A place whose latitude is not known ("????N")
@@ -55,7 +55,7 @@ int utcOffsetHours(QDate date);
 QString seasonNameFor(QDate date);
 
 // Sunrise and sunset for sun.sunDay/sunMonth/sunYear at sun.sunLatitude and
-// sun.sunLongitude (set both with setSunPlace from a record or place text).
+// sun.sunLongitude (airfields::setSunPlace sets both from a record or place text).
 // The season comes from the system date, not from the date asked for. In
 // "UTC" and "lokal" mode the two texts are written (" 7.25 UTC",
 // " 8.25 Lokal"); any other mode leaves them as they were. seasonName and
@@ -65,10 +65,4 @@ QString seasonNameFor(QDate date);
 // SUN_LATITUDE, a longitude that is not a number as 0.
 void computeSunTimes(SunTimes& sun, const QString& timeMode, QDate systemDate);
 
-// Sets sun.sunLatitude and sun.sunLongitude from an airfield record or a
-// place text (name and coordinates, the first 32 characters): degrees and
-// minutes as the record gives them, SUN_LATITUDE where the latitude is not
-// four digits ("????N"), longitude 0 where it is unknown.
-void setSunPlace(SunTimes& sun, const QString& placeText);
-
-}  // namespace planning
+}  // namespace earth

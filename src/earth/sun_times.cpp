@@ -1,11 +1,10 @@
-#include "planning/sun_times.h"
+#include "earth/sun_times.h"
 
 #include <cmath>
 
-#include "airfields/airfield_record.h"
 #include "common/number_text.h"
 
-namespace planning {
+namespace earth {
 
 namespace {
 
@@ -164,14 +163,4 @@ void computeSunTimes(SunTimes& sun, const QString& timeMode, QDate systemDate) {
     }
 }
 
-void setSunPlace(SunTimes& sun, const QString& placeText) {
-    const QString latitudeText = airfields::fieldText(placeText, airfields::LATITUDE_FIELD);
-    bool fourDigits = latitudeText.size() == airfields::LATITUDE_FIELD.width;
-    for (const QChar digit : latitudeText) {
-        fourDigits = fourDigits && digit >= QLatin1Char('0') && digit <= QLatin1Char('9');
-    }
-    sun.sunLatitude = fourDigits ? airfields::latitudeOf(placeText) : SUN_LATITUDE;
-    sun.sunLongitude = airfields::longitudeOf(placeText);
-}
-
-}  // namespace planning
+}  // namespace earth

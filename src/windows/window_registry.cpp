@@ -1,6 +1,6 @@
-#include "app/window_registry.h"
+#include "windows/window_registry.h"
 
-#include "app/window_names.h"
+#include "windows/window_names.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace app {
+namespace windows {
 
 namespace {
 
@@ -166,4 +166,4 @@ void WindowRegistry::endProgram() {
     }
 }
 
-}  // namespace app
+}  // namespace windows

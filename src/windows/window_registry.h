@@ -8,12 +8,12 @@
 #include <functional>
 #include <vector>
 
-#include "app/shared_state.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/print_job.h"
+#include "windows/shared_state.h"
 
-namespace app {
+namespace windows {
 
 // The program's windows by name. A window is made on its first use (that is
 // its load step) and afterwards only shown and hidden, so its controls keep
@@ -81,4 +81,4 @@ class WindowRegistry {
     bool ending_ = false;
 };
 
-}  // namespace app
+}  // namespace windows

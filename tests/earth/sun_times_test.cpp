@@ -4,7 +4,8 @@
 #include <string>
 #include <tuple>
 
-#include "planning/sun_times.h"
+#include "airfields/daylight.h"
+#include "earth/sun_times.h"
 
 // Readable QString values in failure messages.
 static void PrintTo(const QString& text, std::ostream* out) {
@@ -13,10 +14,10 @@ static void PrintTo(const QString& text, std::ostream* out) {
 
 namespace {
 
-using planning::computeSunTimes;
+using earth::computeSunTimes;
 
-planning::SunTimes sunAt(QDate date, double longitude) {
-    planning::SunTimes sun;
+earth::SunTimes sunAt(QDate date, double longitude) {
+    earth::SunTimes sun;
     sun.sunDay = date.day();
     sun.sunMonth = date.month();
     sun.sunYear = date.year();
@@ -24,8 +25,8 @@ planning::SunTimes sunAt(QDate date, double longitude) {
     return sun;
 }
 
-planning::SunTimes sunAt(QDate date, double latitude, double longitude) {
-    planning::SunTimes sun = sunAt(date, longitude);
+earth::SunTimes sunAt(QDate date, double latitude, double longitude) {
+    earth::SunTimes sun = sunAt(date, longitude);
     sun.sunLatitude = latitude;
     return sun;
 }
@@ -38,12 +39,12 @@ int minutesOfDay(const QString& text) {
 }
 
 TEST(SunTimes, DayCountStartsAtTheLastDayOf1899) {
-    EXPECT_EQ(planning::sunDayNumber(1900, 1, 1), 1);
-    EXPECT_EQ(planning::sunDayNumber(2000, 1, 1), 36525);
+    EXPECT_EQ(earth::sunDayNumber(1900, 1, 1), 1);
+    EXPECT_EQ(earth::sunDayNumber(2000, 1, 1), 36525);
     // The month table must hold across leap days and the shift past August.
     const QDate epoch(1899, 12, 31);
     for (QDate date(1999, 12, 25); date <= QDate(2001, 3, 5); date = date.addDays(1)) {
-        ASSERT_EQ(planning::sunDayNumber(date.year(), date.month(), date.day()), epoch.daysTo(date))
+        ASSERT_EQ(earth::sunDayNumber(date.year(), date.month(), date.day()), epoch.daysTo(date))
             << date.toString(Qt::ISODate).toStdString();
     }
 }
@@ -59,7 +60,7 @@ TEST(SunTimes, WorkedExamplesInUtc) {
         {QDate(2024, 12, 21), 9, " 7.25 UTC", " 15.20 UTC"},
     };
     for (const auto& c : cases) {
-        planning::SunTimes sun = sunAt(c.date, c.longitude);
+        earth::SunTimes sun = sunAt(c.date, c.longitude);
         computeSunTimes(sun, QStringLiteral("UTC"), QDate(2024, 1, 10));
         EXPECT_EQ(sun.sunriseText, QString::fromUtf8(c.sunrise));
         EXPECT_EQ(sun.sunsetText, QString::fromUtf8(c.sunset));
@@ -88,12 +89,12 @@ TEST(SunTimes, AgreeWithAnAlmanacWithinTwoMinutesAtThePlacesOwnLatitude) {
         {54.5, 11.0, QDate(2026, 3, 15), 5, 31, 9, 17, 19, 41},
     };
     for (const auto& c : cases) {
-        planning::SunTimes sun = sunAt(c.date, c.latitude, c.longitude);
+        earth::SunTimes sun = sunAt(c.date, c.latitude, c.longitude);
         computeSunTimes(sun, QStringLiteral("UTC"), c.date);
         const std::string where = std::to_string(c.latitude) + " N " +
                                   c.date.toString(Qt::ISODate).toStdString() + ": " +
                                   sun.sunriseText.toStdString() + sun.sunsetText.toStdString();
-        EXPECT_EQ(sun.sunPath, planning::SunPath::RisesAndSets) << where;
+        EXPECT_EQ(sun.sunPath, earth::SunPath::RisesAndSets) << where;
         const double rise = c.riseH * 60 + c.riseM + c.riseS / 60.0;
         const double set = c.setH * 60 + c.setM + c.setS / 60.0;
         EXPECT_LE(std::fabs(minutesOfDay(sun.sunriseText) - rise), 2.0) << where;
@@ -105,17 +106,17 @@ TEST(SunTimes, DaysWithoutSunriseOrSunsetShowDashesInEveryMode) {
     const struct {
         double latitude;
         QDate date;
-        planning::SunPath path;
+        earth::SunPath path;
     } cases[] = {
-        {70, QDate(2026, 6, 21), planning::SunPath::UpAllDay},
-        {70, QDate(2026, 12, 21), planning::SunPath::DownAllDay},
-        {90, QDate(2026, 6, 21), planning::SunPath::UpAllDay},
-        {-90, QDate(2026, 6, 21), planning::SunPath::DownAllDay},
+        {70, QDate(2026, 6, 21), earth::SunPath::UpAllDay},
+        {70, QDate(2026, 12, 21), earth::SunPath::DownAllDay},
+        {90, QDate(2026, 6, 21), earth::SunPath::UpAllDay},
+        {-90, QDate(2026, 6, 21), earth::SunPath::DownAllDay},
     };
     for (const auto& c : cases) {
         const std::string where =
             std::to_string(c.latitude) + " " + c.date.toString(Qt::ISODate).toStdString();
-        planning::SunTimes sun = sunAt(c.date, c.latitude, 9);
+        earth::SunTimes sun = sunAt(c.date, c.latitude, 9);
         computeSunTimes(sun, QStringLiteral("UTC"), QDate(2025, 7, 15));
         EXPECT_EQ(sun.sunPath, c.path) << where;
         EXPECT_EQ(sun.sunriseText, QStringLiteral(" --.-- UTC")) << where;
@@ -130,12 +131,12 @@ TEST(SunTimes, DaysWithoutSunriseOrSunsetShowDashesInEveryMode) {
         EXPECT_EQ(sun.sunriseText, QStringLiteral(" --.-- Lokal")) << where;
     }
     // Once the polar day is over the same place has times again.
-    planning::SunTimes sun = sunAt(QDate(2026, 6, 21), 70, 9);
+    earth::SunTimes sun = sunAt(QDate(2026, 6, 21), 70, 9);
     computeSunTimes(sun, QStringLiteral("UTC"), QDate(2025, 7, 15));
     sun.sunMonth = 8;
     sun.sunDay = 15;
     computeSunTimes(sun, QStringLiteral("UTC"), QDate(2025, 7, 15));
-    EXPECT_EQ(sun.sunPath, planning::SunPath::RisesAndSets);
+    EXPECT_EQ(sun.sunPath, earth::SunPath::RisesAndSets);
     EXPECT_TRUE(sun.sunriseText.contains(QLatin1Char('.')) &&
                 !sun.sunriseText.contains(QLatin1Char('-')))
         << sun.sunriseText.toStdString();
@@ -155,17 +156,17 @@ TEST(SunTimes, PlaceLatitudeFromTheRecordAndFiftyOneWhereItIsUnknown) {
         {"nix", 51, 0},
     };
     for (const auto& c : cases) {
-        planning::SunTimes sun;
+        earth::SunTimes sun;
         sun.sunLatitude = 0;
-        planning::setSunPlace(sun, QString::fromUtf8(c.placeText));
+        airfields::setSunPlace(sun, QString::fromUtf8(c.placeText));
         EXPECT_DOUBLE_EQ(sun.sunLatitude, c.latitude) << c.placeText;
         EXPECT_DOUBLE_EQ(sun.sunLongitude, c.longitude) << c.placeText;
     }
 
     // An unknown latitude gives the worked example's times at 51 degrees;
     // so does a latitude that is not a number.
-    planning::SunTimes sun = sunAt(QDate(2024, 6, 21), 9);
-    planning::setSunPlace(sun, QStringLiteral("Halbbekannt          ????N 0900E"));
+    earth::SunTimes sun = sunAt(QDate(2024, 6, 21), 9);
+    airfields::setSunPlace(sun, QStringLiteral("Halbbekannt          ????N 0900E"));
     computeSunTimes(sun, QStringLiteral("UTC"), QDate(2024, 1, 10));
     EXPECT_EQ(sun.sunriseText, QStringLiteral(" 3.09 UTC"));
     EXPECT_EQ(sun.sunsetText, QStringLiteral(" 19.42 UTC"));
@@ -176,7 +177,7 @@ TEST(SunTimes, PlaceLatitudeFromTheRecordAndFiftyOneWhereItIsUnknown) {
 }
 
 TEST(SunTimes, NegativeMinutesEastOfTheReferenceMeridianBorrowFromTheHour) {
-    planning::SunTimes sun = sunAt(QDate(2024, 1, 1), 17.5);
+    earth::SunTimes sun = sunAt(QDate(2024, 1, 1), 17.5);
     computeSunTimes(sun, QStringLiteral("UTC"), QDate(2024, 1, 1));
     EXPECT_EQ(sun.sunriseText, QStringLiteral(" 6.53 UTC"));
 }
@@ -186,7 +187,7 @@ TEST(SunTimes, MinutesAreAlwaysTwoDigitsBelowSixty) {
     // over a year meets minutes of 0 to 9 and the one-hour correction at 0 E.
     for (double longitude : {0.0, 0.25, 6.0, 9.0, 15.0, 17.5}) {
         for (QDate date(2025, 1, 1); date.year() == 2025; date = date.addDays(3)) {
-            planning::SunTimes sun = sunAt(date, longitude);
+            earth::SunTimes sun = sunAt(date, longitude);
             computeSunTimes(sun, QStringLiteral("UTC"), date);
             for (const QString& text : {sun.sunriseText, sun.sunsetText}) {
                 const QString minutes = text.section(QLatin1Char('.'), 1).left(2);
@@ -212,9 +213,9 @@ TEST(SunTimes, SeasonChangesForTheWholeLastSundayOfMarchAndOctober) {
         {QDate(2021, 3, 27), 1},  {QDate(2021, 10, 31), 1}, {QDate(2021, 10, 30), 2},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(planning::utcOffsetHours(c.date), c.offset)
+        EXPECT_EQ(earth::utcOffsetHours(c.date), c.offset)
             << c.date.toString(Qt::ISODate).toStdString();
-        planning::SunTimes sun = sunAt(QDate(2024, 6, 21), 9);
+        earth::SunTimes sun = sunAt(QDate(2024, 6, 21), 9);
         computeSunTimes(sun, QStringLiteral("UTC"), c.date);
         EXPECT_EQ(sun.seasonName,
                   c.offset == 1 ? QStringLiteral("Winterzeit") : QStringLiteral("Sommerzeit"));
@@ -243,22 +244,22 @@ TEST(SunTimes, SeasonChangesOnTheLastSundaysOfEveryYear) {
             for (QDate date(y.year, month, 24); date <= QDate(y.year, month + 1, 1);
                  date = date.addDays(1)) {
                 const int offset = date >= lastSunday ? after : before;
-                EXPECT_EQ(planning::utcOffsetHours(date), offset)
+                EXPECT_EQ(earth::utcOffsetHours(date), offset)
                     << date.toString(Qt::ISODate).toStdString();
-                EXPECT_EQ(planning::seasonNameFor(date),
+                EXPECT_EQ(earth::seasonNameFor(date),
                           offset == 1 ? QStringLiteral("Winterzeit") : QStringLiteral("Sommerzeit"))
                     << date.toString(Qt::ISODate).toStdString();
             }
         }
-        EXPECT_EQ(planning::utcOffsetHours(QDate(y.year, 1, 1)), 1) << y.year;
-        EXPECT_EQ(planning::utcOffsetHours(QDate(y.year, 3, 1)), 1) << y.year;
-        EXPECT_EQ(planning::utcOffsetHours(QDate(y.year, 9, 30)), 2) << y.year;
-        EXPECT_EQ(planning::utcOffsetHours(QDate(y.year, 12, 31)), 1) << y.year;
+        EXPECT_EQ(earth::utcOffsetHours(QDate(y.year, 1, 1)), 1) << y.year;
+        EXPECT_EQ(earth::utcOffsetHours(QDate(y.year, 3, 1)), 1) << y.year;
+        EXPECT_EQ(earth::utcOffsetHours(QDate(y.year, 9, 30)), 2) << y.year;
+        EXPECT_EQ(earth::utcOffsetHours(QDate(y.year, 12, 31)), 1) << y.year;
     }
 }
 
 TEST(SunTimes, LocalModeAddsTheSeasonOffsetAndOtherModesLeaveTheTexts) {
-    planning::SunTimes sun = sunAt(QDate(2024, 6, 21), 9);
+    earth::SunTimes sun = sunAt(QDate(2024, 6, 21), 9);
     computeSunTimes(sun, QStringLiteral("lokal"), QDate(2025, 7, 15));
     EXPECT_EQ(sun.sunriseText, QStringLiteral(" 5.09 Lokal"));
     EXPECT_EQ(sun.sunsetText, QStringLiteral(" 21.42 Lokal"));

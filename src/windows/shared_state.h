@@ -11,7 +11,7 @@
 #include "search/search_state.h"
 #include "start/joke_state.h"
 
-namespace app {
+namespace windows {
 
 // The one state every window of a run shares: the groups of the
 // subsystems side by side. Windows get a reference to it and hand each core
@@ -30,4 +30,4 @@ struct SharedState {
     start::JokeState joke;
 };
 
-}  // namespace app
+}  // namespace windows

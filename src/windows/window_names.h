@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace app {
+namespace windows {
 
 // The program's windows by their names; the registry knows no others.
 inline const QString START_WINDOW = QStringLiteral("Startform");
@@ -27,4 +27,4 @@ inline const QStringList WINDOW_NAMES = {
     MAP_WINDOW,      JOKE_WINDOW,   SAVE_WINDOW,      LOAD_WINDOW,      WIND_TRIANGLE_WINDOW,
     AIRFIELD_WINDOW, RUNWAY_PICKER, FREQUENCY_PICKER, GAFOR_PICKER};
 
-}  // namespace app
+}  // namespace windows

@@ -1,5 +1,5 @@
-#include "app/window_registry.h"
-#include "app/window_names.h"
+#include "windows/window_registry.h"
+#include "windows/window_names.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 
 namespace {
 
-using app::WindowRegistry;
+using windows::WindowRegistry;
 
 class CountedWindow : public QLabel {
   public:
@@ -28,7 +28,7 @@ class WindowRegistryTest : public ::testing::Test {
                         [this](WindowRegistry&) -> QWidget* { return new CountedWindow(loads); });
     }
 
-    app::SharedState state;
+    windows::SharedState state;
     support::ScriptedDialogs dialogs;
     support::KeptPrinter printer;
     support::FixedClock clock;
@@ -56,13 +56,13 @@ TEST_F(WindowRegistryTest, LoadStepRunsOnFirstUseOnly) {
 }
 
 TEST_F(WindowRegistryTest, AKnownWindowNobodyDefinedYetIsNoWindow) {
-    EXPECT_FALSE(registry.isDefined(app::GAFOR_PICKER));
-    EXPECT_EQ(registry.window(app::GAFOR_PICKER), nullptr);
-    registry.showModeless(app::GAFOR_PICKER);
-    registry.showModal(app::GAFOR_PICKER);  // returns at once
-    registry.hide(app::GAFOR_PICKER);
-    registry.discard(app::GAFOR_PICKER);
-    EXPECT_FALSE(registry.isLoaded(app::GAFOR_PICKER));
+    EXPECT_FALSE(registry.isDefined(windows::GAFOR_PICKER));
+    EXPECT_EQ(registry.window(windows::GAFOR_PICKER), nullptr);
+    registry.showModeless(windows::GAFOR_PICKER);
+    registry.showModal(windows::GAFOR_PICKER);  // returns at once
+    registry.hide(windows::GAFOR_PICKER);
+    registry.discard(windows::GAFOR_PICKER);
+    EXPECT_FALSE(registry.isLoaded(windows::GAFOR_PICKER));
 }
 
 TEST_F(WindowRegistryTest, AMisspeltWindowNameStopsTheProgram) {
