@@ -430,6 +430,31 @@ TEST_F(AirfieldInfoTest, RemarksSurviveARefreshAndRefuseLineBreaks) {
     EXPECT_FALSE(state.remarksBuffer);
 }
 
+// A line break of any kind in a record would start a new record in the file.
+TEST_F(AirfieldInfoTest, EveryKindOfLineBreakInTheRemarksIsRefusedAndTakenOut) {
+    open(aalen(), InfoMode::ExistingAirfield);
+    const struct {
+        const char* kind;
+        QString typed;
+    } cases[] = {
+        {"carriage return", QStringLiteral("Platzrunde\rSüd")},
+        {"line feed", QStringLiteral("Platzrunde\nSüd")},
+        {"both", QStringLiteral("Platzrunde\r\nSüd")},
+        {"paragraph separator", QStringLiteral("Platzrunde\u2029Süd")},
+    };
+    for (const auto& c : cases) {
+        support::ScriptedDialogs refusing;
+        EXPECT_EQ(remarksTyped(state, c.typed, refusing), QStringLiteral("PlatzrundeSüd"))
+            << c.kind;
+        ASSERT_EQ(refusing.messages().size(), 1u) << c.kind;
+        EXPECT_TRUE(refusing.messages()[0].text.startsWith(
+            QStringLiteral("Bitte geben Sie in diesem Feld keine Zeilenschaltung ein")))
+            << c.kind;
+        EXPECT_EQ(refusing.messages()[0].style, platform::MB_STOP) << c.kind;
+    }
+    EXPECT_EQ(state.remarksBuffer, QStringLiteral("PlatzrundeSüd"));
+}
+
 TEST_F(AirfieldInfoTest, HelpTexts) {
     EXPECT_EQ(infoHelpText(QStringLiteral("Kontroll2")),
               QStringLiteral("Hier wählen Sie die Zulassung des Platzes aus."));

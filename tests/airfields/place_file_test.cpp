@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "airfields/place_file.h"
+#include "common/file_backup.h"
 #include "support/temp_directory.h"
 
 namespace {
@@ -45,24 +46,33 @@ TEST_F(PlaceFileTest, ReadsExactlyTheCountedLinesInAlphabeticalOrder) {
     EXPECT_EQ(loaded.value, (QStringList{BERG, ZELL}));
 }
 
-// A count that does not match the lines takes the counted lines there are
-// and says how many were announced.
+// A count that does not match the lines takes the counted lines there are,
+// says how many were announced, and keeps the file before it is written.
 TEST_F(PlaceFileTest, ACountThatDoesNotMatchIsNotUnderstood) {
     const struct {
         QByteArray count;
         QStringList expected;
         const char* said;
-    } cases[] = {{" 5", {HOME, ZELL}, "enthält aber nur 2"}, {" 1", {ZELL}, "1 weitere Zeile,"}};
+    } cases[] = {{" 5", {HOME, ZELL}, "sie kündigt 5 Orte an, enthält aber nur 2"},
+                 {" 3", {HOME, ZELL}, "sie kündigt 3 Orte an, enthält aber nur 2"},
+                 {" 1", {ZELL}, "sie kündigt 1 Ort an, enthält aber 1 weitere Zeile,"}};
     for (const auto& c : cases) {
-        writeBytes("orte.dat", c.count + ("\r\n" + ZELL + "\r\n" + HOME + "\r\n").toLatin1());
+        common::forgetMarkedFiles();
+        const QByteArray bytes = c.count + ("\r\n" + ZELL + "\r\n" + HOME + "\r\n").toLatin1();
+        writeBytes("orte.dat", bytes);
         const auto loaded = loadPlaceFile(path("orte.dat"));
         EXPECT_TRUE(loaded.ok);
-        EXPECT_FALSE(loaded.understood);
+        EXPECT_FALSE(loaded.understood) << c.count.data();
         EXPECT_EQ(loaded.value, c.expected);
         EXPECT_TRUE(loaded.message.contains(QStringLiteral("\"orte.dat\""))) << c.count.data();
         EXPECT_TRUE(loaded.message.contains(QString::fromUtf8(c.said)))
             << loaded.message.toStdString();
+
+        ASSERT_TRUE(savePlaceFile(path("orte.dat"), loaded.value).ok);
+        EXPECT_EQ(readBytes("orte.dat.bak"), bytes) << c.count.data();
+        QFile::remove(path("orte.dat.bak"));
     }
+    common::forgetMarkedFiles();
 }
 
 TEST_F(PlaceFileTest, LineOneWithoutCountKeepsTheLinesShapedLikePlaces) {

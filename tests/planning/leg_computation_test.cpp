@@ -229,6 +229,34 @@ TEST(TrueCourse, CompassPointsAndQuadrants) {
     EXPECT_EQ(planning::trueCourseOf(westward.northKm, westward.eastKm), 270);
 }
 
+// Distance and course of a leg from the coordinates of its two points;
+// the figures were worked out by hand, not taken from a run.
+TEST(LegDistanceAndCourse, LongDiagonalStraightAndShortLegs) {
+    const struct {
+        const char* from;
+        const char* to;
+        double distance;
+        int course;  // rounded: 158.28 gives 158, 32.73 gives 33
+    } cases[] = {
+        {"5447N 0926E", "4834N 1326E", 743.990, 158}, {"4834N 1326E", "5447N 0926E", 743.990, 338},
+        {"5046N 0605E", "5109N 1459E", 624.711, 86},  {"5109N 1459E", "5046N 0605E", 624.711, 266},
+        {"4730N 1000E", "5430N 1000E", 778.242, 0},   {"5430N 1000E", "4730N 1000E", 778.242, 180},
+        {"5000N 0600E", "5000N 1500E", 643.172, 90},  {"5000N 1500E", "5000N 0600E", 643.172, 270},
+        {"5000N 0800E", "5001N 0801E", 2.203, 33},    {"5001N 0801E", "5000N 0800E", 2.203, 213},
+        {"5000N 0800E", "5001N 0800E", 1.853, 0},
+    };
+    planning::RouteInputs inputs;
+    inputs.airspeed = 100;
+    inputs.windSpeedText = QStringLiteral("0");
+    for (const auto& c : cases) {
+        inputs.pointText[1] = place(QStringLiteral("A"), c.from);
+        inputs.pointText[2] = place(QStringLiteral("B"), c.to);
+        const planning::LegPlan leg = planning::planRoute(inputs, 1).legs[1];
+        EXPECT_NEAR(leg.distanceKm, c.distance, 0.001) << c.from << " - " << c.to;
+        EXPECT_EQ(leg.trueCourse, c.course) << c.from << " - " << c.to;
+    }
+}
+
 TEST(WindTriangle, CrossWindWorkedExample) {
     // TC 90, wind from 0 at 20 kts, TAS 100 km/h.
     const auto solution = planning::solveWindTriangle(90, 180, 20 * 1.852, 100);

@@ -123,6 +123,31 @@ TEST_F(GpxRouteTest, PlannerFileIsMatchedByNameDistanceAndOwnPlacesAndCutToSeven
               QStringLiteral("Samstags über den Taunus"));
 }
 
+TEST_F(GpxRouteTest, OnlyAnAirfieldOrOwnPlaceWithinTwoKilometresStandsInForAPoint) {
+    // North of Anspach (5017N 0832E) and east of the home place (5041N
+    // 0812E), at the distances given in the comments.
+    writeBytes("nah.gpx", R"(<gpx xmlns="http://www.topografix.com/GPX/1/1" version="1.1"><rte>
+        <rtept lat="50.3" lon="8.533333"><name>Nahe</name></rtept>
+        <rtept lat="50.302" lon="8.533333"><name>Knapp</name></rtept>
+        <rtept lat="50.42" lon="8.533333"><name>Weiter</name></rtept>
+        <rtept lat="50.683333" lon="8.22"><name>Hof</name></rtept>
+        <rtept lat="50.683333" lon="8.235"><name>Feld</name></rtept>
+        <rtept lat="50.683333" lon="8.34"><name>Wald</name></rtept></rte></gpx>)");
+    planning::RouteState routing;
+    ASSERT_TRUE(routefiles::loadRoute(routing, dialogs, lists, dir(), QStringLiteral("nah.gpx")));
+    const QString expected[] = {
+        ANSPACH,                                             // 1.85 km
+        QStringLiteral("Knapp                5018N 0832E"),  // 2.08 km
+        QStringLiteral("Weiter               5025N 0832E"),  // 15.2 km
+        HOME,                                                // 1.41 km
+        QStringLiteral("Feld                 5041N 0814E"),  // 2.47 km
+        QStringLiteral("Wald                 5041N 0820E"),  // 9.86 km
+    };
+    for (int point = 1; point <= 6; ++point) {
+        EXPECT_EQ(routing.route.routePointText[point], expected[point - 1]) << point;
+    }
+}
+
 TEST_F(GpxRouteTest, WaypointsStandInForAMissingRoute) {
     writeBytes("wpt.gpx", R"(<gpx xmlns="http://www.topografix.com/GPX/1/1" version="1.1">
         <wpt lat="49.966667" lon="8.633333"><ele>118</ele><name>Start</name></wpt>

@@ -361,6 +361,16 @@ TEST_F(SearchDataTest, ReadsInFileOrderAndSeesEveryChangeOnDisk) {
     EXPECT_EQ(data.airfields[1].size(), airfields::RECORD_LENGTH);
 }
 
+TEST_F(SearchDataTest, OwnPlacesBeyondTheAnnouncedCountAreNotSearched) {
+    // Both places lie near the centre; the file announces only the first.
+    writeBytes("flughafn.dat", "listenende\r\n");
+    writeBytes("orte.dat",
+               " 1\r\nHeimatort            5010N 0840E\r\n"
+               "Nachbarort           5005N 0836E\r\n");
+    const SearchListing listing = runRadiusSearch(CENTRE, 50, FilterBoxes{}, readSearchData(dir()));
+    EXPECT_EQ(names(listing), QStringList{QStringLiteral("Heimatort")});
+}
+
 TEST(HardcopyFooterTest, NamesTheOrganisationAndEndsWithOneFullStop) {
     const QString footer = search::hardcopyFooter();
     EXPECT_TRUE(footer.startsWith(QStringLiteral("Dies ist ein Ausdruck von ZIRKAVO")));

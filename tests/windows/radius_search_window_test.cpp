@@ -134,6 +134,37 @@ TEST_F(RadiusWindowsTest, AnEmptyCentreIsRefusedAndTypedCoordinatesAreTaken) {
     EXPECT_DOUBLE_EQ(state.search.searchCentreLatitude, 50.5);
 }
 
+TEST_F(RadiusWindowsTest, ADoubleClickedEntryBecomesTheCentreWithItsCoordinates) {
+    RadiusSearchWindow& window = openSearch(WETZLAR);
+    const struct {
+        const char* list;
+        QString place;
+        double latitude, longitude;
+    } cases[] = {
+        {"Liste1", TANKPLATZ, 50.75, 8.25},
+        {"Liste2", QStringLiteral("Heimatort            5041N 0813E"), 50 + 41 / 60.0,
+         8 + 13 / 60.0},
+    };
+    for (const auto& c : cases) {
+        auto* list = control<windows::RecordListView>(window, c.list);
+        int row = 0;
+        while (row < list->count() && !list->recordAt(row).startsWith(c.place)) {
+            ++row;
+        }
+        ASSERT_LT(row, list->count()) << c.list;
+        const QPoint centre = list->visualRect(list->model()->index(row, 0)).center();
+        // As a window system delivers it: the second press comes as the double click.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, centre);
+        EXPECT_EQ(window.centreText(), c.place) << c.list;
+        // The search ran around the new centre at once.
+        EXPECT_DOUBLE_EQ(state.search.searchCentreLatitude, c.latitude) << c.list;
+        EXPECT_DOUBLE_EQ(state.search.searchCentreLongitude, c.longitude) << c.list;
+    }
+    EXPECT_TRUE(dialogs.messages().empty());
+}
+
 TEST_F(RadiusWindowsTest, RightButtonHandsTheHighlightedAirfieldOverForInformation) {
     RadiusSearchWindow& window = openSearch(WETZLAR);
     auto* list = control<windows::RecordListView>(window, "Liste1");
