@@ -116,10 +116,12 @@ bool gliderField(const AirfieldRecord& record) {
 }  // namespace
 
 MapPosition computeMapPosition(const AirfieldRecord& record) {
-    const double latitudeDegrees = common::valueOf(fieldText(record, {22, 2}));
-    const double latitudeMinutes = common::valueOf(fieldText(record, {24, 2}));
-    const double longitudeDegrees = common::valueOf(fieldText(record, {28, 2}));
-    const double longitudeMinutes = common::valueOf(fieldText(record, {30, 2}));
+    const DegreesAndMinutes latitude = latitudeDigits(record);
+    const DegreesAndMinutes longitude = longitudeDigits(record);
+    const double latitudeDegrees = latitude.degrees;
+    const double latitudeMinutes = latitude.minutes;
+    const double longitudeDegrees = longitude.degrees;
+    const double longitudeMinutes = longitude.minutes;
     MapPosition position;
     position.mapY =
         int(common::intPart(2060 - (latitudeDegrees - 47) * 170 - 170.0 / 60 * latitudeMinutes));

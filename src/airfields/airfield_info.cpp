@@ -18,9 +18,6 @@ const QString UNKNOWN_INDICATOR = QStringLiteral("????");
 const QString NO_INDICATOR = QStringLiteral("----");
 const QString FLAG_SET = QStringLiteral(" 1");
 const QString FLAG_CLEAR = QStringLiteral("  ");
-constexpr Field CUSTOMS_PAIR{252, 2};
-constexpr Field HAZARDS_PAIR{254, 2};
-constexpr Field FUEL_FLAGS_FIELD{256, 12};
 
 const QString NAME_PROMPT = QStringLiteral(
     "Bitte den Platznamen eingeben. Maximale Länge 20 Zeichen. Geben Sie bei ausländischen "
@@ -88,7 +85,7 @@ void writeFuelFlags(AirfieldInfoState& state, ShownAirfield& shown) {
         flags += flag;
     }
     shown.currentAirfieldRecord =
-        replaceField(shown.currentAirfieldRecord, FUEL_FLAGS_FIELD, flags);
+        replaceField(shown.currentAirfieldRecord, FUEL_FLAGS_WITH_BLANKS_FIELD, flags);
 }
 
 bool boxesAct(const AirfieldInfoState& state, const ShownAirfield& shown) {
@@ -109,7 +106,7 @@ void refreshBoxes(AirfieldInfoState& state, const AirfieldRecord& record) {
                           : surface == QLatin1String("3") ? SURFACE_BOTH
                                                           : SURFACE_UNKNOWN;
 
-    const QString customs = fieldText(record, CUSTOMS_PAIR);
+    const QString customs = fieldText(record, CUSTOMS_WITH_BLANK_FIELD);
     state.customsOption = customs == QLatin1String("  ")   ? CUSTOMS_NO
                           : customs == QLatin1String(" 1") ? CUSTOMS_YES
                                                            : CUSTOMS_UNKNOWN;
@@ -119,11 +116,10 @@ void refreshBoxes(AirfieldInfoState& state, const AirfieldRecord& record) {
         state.hazardValues[box] = hazards & (1 << box);
     }
 
-    const QString fuel = fieldText(record, FUEL_FLAGS_FIELD);
-    state.noFuelTicked = fuel == QString(FUEL_FLAGS_FIELD.width, QLatin1Char(' '));
+    const QString fuel = fieldText(record, FUEL_FLAGS_WITH_BLANKS_FIELD);
+    state.noFuelTicked = fuel == QString(FUEL_FLAGS_WITH_BLANKS_FIELD.width, QLatin1Char(' '));
     for (int box = 0; box < FUEL_BOX_COUNT; ++box) {
-        const bool set =
-            fieldText(record, {FUEL_100LL_FIELD.position + 2 * box, 1}) == QLatin1String("1");
+        const bool set = fieldText(record, fuelFlagField(box)) == QLatin1String("1");
         state.fuelTicked[box] = set;
         state.fuelFlags[box] = set ? FLAG_SET : FLAG_CLEAR;
     }
@@ -248,9 +244,8 @@ bool editCoordinates(ShownAirfield& shown, AirfieldInfoState& state, platform::D
     if (!longitude) {
         return false;
     }
-    shown.currentAirfieldRecord =
-        replaceField(shown.currentAirfieldRecord, COORDINATES_FIELD,
-                     *latitude + QStringLiteral("N ") + *longitude + QLatin1Char('E'));
+    shown.currentAirfieldRecord = replaceField(shown.currentAirfieldRecord, COORDINATES_FIELD,
+                                               makeCoordinatesText(*latitude, *longitude));
     // A new place: its daylight is shown from today on, as after "heute".
     stepPanelDate(state.daylight, DateStep::Today, today);
     return true;
@@ -413,8 +408,9 @@ bool clickHazard(AirfieldInfoState& state, ShownAirfield& shown, int box, bool t
     }
     state.hazardValues[box] = ticked ? (1 << box) : 0;
     const int sum = state.hazardValues[0] + state.hazardValues[1] + state.hazardValues[2];
-    shown.currentAirfieldRecord = replaceField(shown.currentAirfieldRecord, HAZARDS_PAIR,
-                                               sum == 0 ? FLAG_CLEAR : common::numberText(sum));
+    shown.currentAirfieldRecord =
+        replaceField(shown.currentAirfieldRecord, HAZARDS_WITH_BLANK_FIELD,
+                     sum == 0 ? FLAG_CLEAR : common::numberText(sum));
     return true;
 }
 
@@ -437,7 +433,8 @@ bool clickCustoms(AirfieldInfoState& state, ShownAirfield& shown, int option) {
             return false;
     }
     state.customsOption = option;
-    shown.currentAirfieldRecord = replaceField(shown.currentAirfieldRecord, CUSTOMS_PAIR, code);
+    shown.currentAirfieldRecord =
+        replaceField(shown.currentAirfieldRecord, CUSTOMS_WITH_BLANK_FIELD, code);
     return true;
 }
 

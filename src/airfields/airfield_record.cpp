@@ -51,11 +51,6 @@ int bitSum(const QString& text) {
                : 0;
 }
 
-double degreesAndMinutes(const QString& record, int position) {
-    return common::valueOf(record.mid(position - 1, 2)) +
-           common::valueOf(record.mid(position + 1, 2)) / 60.0;
-}
-
 }  // namespace
 
 int approvalBits(const QString& record) {
@@ -64,18 +59,6 @@ int approvalBits(const QString& record) {
 
 int hazardBits(const QString& record) {
     return bitSum(hazardsDigit(record));
-}
-
-double latitudeOf(const QString& record) {
-    return degreesAndMinutes(record, LATITUDE_FIELD.position);
-}
-
-double longitudeOf(const QString& record) {
-    return degreesAndMinutes(record, LONGITUDE_FIELD.position);
-}
-
-bool hasPosition(const QString& record) {
-    return coordinatesText(record) != UNKNOWN_COORDINATES;
 }
 
 QString toDisplayText(const QString& stored) {

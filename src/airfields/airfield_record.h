@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "airfields/place_text.h"
+
 namespace airfields {
 
 // One airfield as one line of "flughafn.dat": 282 Windows-1252 characters,
@@ -24,17 +26,13 @@ inline constexpr QChar COMMA_SUBSTITUTE{u'\u00ce'};
 // indicator "????".
 inline const QString DEFAULT_TAIL = QStringLiteral("2             1           ????");
 
-// A field of the record: 1-based first position and width.
-struct Field {
-    int position;
-    int width;
-};
-
-inline constexpr Field NAME_FIELD{1, 20};
-inline constexpr Field COORDINATES_FIELD{22, 11};
-inline constexpr Field LATITUDE_FIELD{22, 4};
-inline constexpr Field LONGITUDE_FIELD{28, 4};
+// The fields of the record (Field, positions 1-32 and their readers:
+// place_text.h, as a record begins with its place text).
 inline constexpr Field FREQUENCY_FIELD{34, 7};
+// The frequency's whole megahertz and its kilohertz, either side of the
+// comma substitute.
+inline constexpr Field FREQUENCY_MEGAHERTZ_FIELD{34, 3};
+inline constexpr Field FREQUENCY_KILOHERTZ_FIELD{38, 3};
 inline constexpr Field SURFACE_FIELD{42, 1};
 inline constexpr Field RUNWAY_DIRECTION_FIELD{44, 2};
 inline constexpr Field APPROVAL_FIELD{47, 1};
@@ -50,11 +48,20 @@ inline constexpr Field FUEL_SUPERPLUS_FIELD{265, 1};
 inline constexpr Field FUEL_UNKNOWN_FIELD{267, 1};
 // The five fuel flags together, from 100LL to Super Plus.
 inline constexpr Field FUEL_KINDS_FIELD{257, 9};
+// The information window writes customs, hazards and the six fuel flags
+// each with the blank before it: " 1", "  ".
+inline constexpr Field CUSTOMS_WITH_BLANK_FIELD{252, 2};
+inline constexpr Field HAZARDS_WITH_BLANK_FIELD{254, 2};
+inline constexpr Field FUEL_FLAGS_WITH_BLANKS_FIELD{256, 12};
+// The fuel flag of kind 0 (100LL) to 5 (fuel unknown), every second
+// position from 257 on.
+constexpr Field fuelFlagField(int kind) {
+    return {FUEL_100LL_FIELD.position + 2 * kind, 1};
+}
 inline constexpr Field RUNWAY_LENGTH_FIELD{269, 4};
 inline constexpr Field ELEVATION_FIELD{274, 4};
 inline constexpr Field LOCATION_INDICATOR_FIELD{279, 4};
 
-inline const QString UNKNOWN_COORDINATES = QStringLiteral("????N ????E");
 inline const QString UNKNOWN_FREQUENCY = QStringLiteral("???\u00ce???");
 inline const QString UNKNOWN_RUNWAY_DIRECTION = QStringLiteral("xx");
 inline const QString UNKNOWN_GAFOR_ZONE = QStringLiteral("??");
@@ -81,20 +88,7 @@ inline AirfieldRecord replaceField(const AirfieldRecord& record, Field field,
     return replaceField(record, field.position, field.width, value);
 }
 
-// The text of a field; shorter where the record ends early (empty when it
-// ends before the field).
-inline QString fieldText(const QString& record, Field field) {
-    return record.mid(field.position - 1, field.width);
-}
-
-// Field accessors for both kinds of record (positions 1-32 are the same in
-// airfield and place records) and for the airfield-only fields.
-inline QString name(const QString& record) {
-    return fieldText(record, NAME_FIELD);
-}
-inline QString coordinatesText(const QString& record) {
-    return fieldText(record, COORDINATES_FIELD);
-}
+// Field accessors for the airfield-only fields.
 inline QString frequencyField(const QString& record) {
     return fieldText(record, FREQUENCY_FIELD);
 }
@@ -129,6 +123,15 @@ inline QString locationIndicator(const QString& record) {
     return fieldText(record, LOCATION_INDICATOR_FIELD);
 }
 
+// Whether any of the five fuel kinds (positions 257-265) is marked.
+inline bool hasFuelKind(const QString& record) {
+    return !fieldText(record, FUEL_KINDS_FIELD).trimmed().isEmpty();
+}
+// Whether the fuel situation is marked unknown (position 267 "1").
+inline bool fuelUnknown(const QString& record) {
+    return fieldText(record, FUEL_UNKNOWN_FIELD) == QLatin1String("1");
+}
+
 // The approval (position 47) and hazard (position 255) digits as bit sums:
 // the digits 0-7 give their value; blank, "8", "9", any other character and
 // a record that ends before the field give 0.
@@ -137,19 +140,6 @@ int hazardBits(const QString& record);
 inline constexpr int APPROVAL_ULTRALIGHT = 1;
 inline constexpr int APPROVAL_GLIDER = 2;
 inline constexpr int APPROVAL_POWERED = 4;
-
-// The first 32 characters of either kind of record: name and coordinates.
-inline QString placeText(const QString& record) {
-    return record.left(32);
-}
-
-// Decimal degrees north and east from positions 22-25 and 28-31 (degrees
-// and minutes); unknown digits count as 0.
-double latitudeOf(const QString& record);
-double longitudeOf(const QString& record);
-
-// False for the "????N ????E" of an airfield whose position is not known.
-bool hasPosition(const QString& record);
 
 // Stored text to what the user sees and back: the comma substitute and ",".
 QString toDisplayText(const QString& stored);

@@ -8,11 +8,6 @@
 
 namespace airfields {
 
-QString makePlaceRecord(const QString& name, const QString& latitude4, const QString& longitude4) {
-    return name.leftJustified(NAME_FIELD.width, QLatin1Char(' '), true) + QLatin1Char(' ') +
-           latitude4 + QStringLiteral("N ") + longitude4 + QLatin1Char('E');
-}
-
 namespace {
 
 // The count line: digits, blanks around them allowed.
@@ -30,20 +25,14 @@ bool readCount(const QString& line, int& count) {
     return true;
 }
 
-bool looksLikePlaceRecord(const QString& line) {
-    return line.size() >= PLACE_RECORD_LENGTH && line[20] == QLatin1Char(' ') &&
-           line[25] == QLatin1Char('N') && line[26] == QLatin1Char(' ') &&
-           line[31] == QLatin1Char('E');
-}
-
 // A line as a place: laid out like one, without control characters; blanks
 // after the 32 characters are dropped. Null when the line is no place.
 QString placeOf(const QString& line) {
-    if (!looksLikePlaceRecord(line) || common::hasControlCharacter(line) ||
-        !line.mid(PLACE_RECORD_LENGTH).trimmed().isEmpty()) {
+    if (!hasPlaceTextShape(line) || common::hasControlCharacter(line) ||
+        !line.mid(PLACE_TEXT_LENGTH).trimmed().isEmpty()) {
         return QString();
     }
-    return line.left(PLACE_RECORD_LENGTH);
+    return placeText(line);
 }
 
 QString placesCount(qsizetype count) {
@@ -52,12 +41,12 @@ QString placesCount(qsizetype count) {
 
 }  // namespace
 
-common::FileLoad<PlaceList> loadPlaceFile(const QString& path) {
+common::FileLoad<PlaceList> readPlaceFile(const QString& path) {
     common::FileLoad<PlaceList> result;
     const common::FileLoad<common::DecodedLines> read = common::readDecodedLines(path);
     if (!read.ok) {
         result.ok = false;
-        result.message = read.message + QStringLiteral(" Die Liste der eigenen Ziele bleibt leer.");
+        result.message = read.message;
         return result;
     }
     const common::DecodedLines& decoded = read.value;
@@ -124,6 +113,14 @@ common::FileLoad<PlaceList> loadPlaceFile(const QString& path) {
     }
     result.understood = problems.isEmpty();
     result.message = common::readNotes(path, decoded.encoding, problems);
+    return result;
+}
+
+common::FileLoad<PlaceList> loadPlaceFile(const QString& path) {
+    common::FileLoad<PlaceList> result = readPlaceFile(path);
+    if (!result.ok) {
+        result.message += QStringLiteral(" Die Liste der eigenen Ziele bleibt leer.");
+    }
     sortRecords(result.value);
     return result;
 }

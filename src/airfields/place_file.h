@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "airfields/place_text.h"
 #include "common/text_file.h"
 
 namespace airfields {
@@ -10,12 +11,8 @@ namespace airfields {
 // The own places in memory, in alphabetical order (airfieldLess).
 using PlaceList = QStringList;
 
+// Every place is a place text (place_text.h); makePlaceRecord() makes one.
 inline const QString PLACE_FILE = QStringLiteral("orte.dat");
-inline constexpr int PLACE_RECORD_LENGTH = 32;
-
-// "Heimatort            5041N 0812E": the name blank-padded (or cut) to 20,
-// a blank, latitude + "N", a blank, longitude + "E".
-QString makePlaceRecord(const QString& name, const QString& latitude4, const QString& longitude4);
 
 // The count line, then that many places, each put at its alphabetical place.
 // - missing or unreadable: ok false, empty list;
@@ -26,7 +23,12 @@ QString makePlaceRecord(const QString& name, const QString& latitude4, const QSt
 //   is left out.
 // Everything but the first case loads, but as not understood: the message
 // says what was wrong and the file is kept before it is first written over.
+// A file that cannot be read adds that the list stays empty.
 common::FileLoad<PlaceList> loadPlaceFile(const QString& path);
+
+// The same places in the order of the file, as the radius search lists
+// them; a file that cannot be read is only named.
+common::FileLoad<PlaceList> readPlaceFile(const QString& path);
 
 // " N" (the count as number text), then every place in list order.
 common::FileSave savePlaceFile(const QString& path, const PlaceList& list);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "airfields/place_text.h"
 #include "platform/dialogs.h"
 
 namespace planning {
@@ -21,7 +22,7 @@ QString withoutTrailingBlanks(QString text) {
 
 // The name part of a point text as the description uses it.
 QString shortName(const QString& text) {
-    return withoutTrailingBlanks(text.left(20));
+    return withoutTrailingBlanks(airfields::name(text));
 }
 
 void refuse(platform::Dialogs& dialogs, const QString& text, const QString& title) {
@@ -87,7 +88,7 @@ void fillSelectedPoint(Route& route, search::SearchState& search, const QString&
         setLandingBox(route, DESTINATION_COUNT, true);
     }
     // Every caller hands over the whole picked entry as saveText.
-    search.currentPlaceText = saveText.left(32);
+    search.currentPlaceText = airfields::placeText(saveText);
 }
 
 void setLandingBox(Route& route, int destination, bool ticked) {

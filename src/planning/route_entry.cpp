@@ -7,27 +7,26 @@ namespace planning {
 
 namespace {
 
-constexpr int PLACE_TEXT_LENGTH = 32;
 // Name, coordinates and the blank after them.
-constexpr int AIRFIELD_LABEL_LENGTH = 33;
+constexpr int AIRFIELD_LABEL_LENGTH = airfields::PLACE_TEXT_LENGTH + 1;
 constexpr double SEARCH_START_RADIUS_KM = 50;
 
 }  // namespace
 
 void selectListEntry(search::SearchState& search, const QString& entry) {
-    search.currentPlaceText = entry.left(PLACE_TEXT_LENGTH);
+    search.currentPlaceText = airfields::placeText(entry);
 }
 
 void pickAirfield(Route& route, search::SearchState& search, const QString& entry,
                   bool byDoubleClick) {
     fillSelectedPoint(route, search, entry.left(AIRFIELD_LABEL_LENGTH), entry, entry,
                       byDoubleClick);
-    search.currentPlaceText = entry.left(PLACE_TEXT_LENGTH);
+    search.currentPlaceText = airfields::placeText(entry);
 }
 
 void pickPlace(Route& route, search::SearchState& search, const QString& entry) {
     fillSelectedPoint(route, search, entry, entry, NO_RECORD, false);
-    search.currentPlaceText = entry.left(PLACE_TEXT_LENGTH);
+    search.currentPlaceText = airfields::placeText(entry);
 }
 
 bool prepareAirfieldInfo(airfields::PlaceLists& lists, airfields::ShownAirfield& shown, int index) {

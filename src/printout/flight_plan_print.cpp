@@ -264,12 +264,11 @@ QString customsText(const QString& code) {
 }
 
 QString fuelText(const QString& record) {
-    if (airfields::fieldText(record, airfields::FUEL_UNKNOWN_FIELD) == QLatin1String("1")) {
+    if (airfields::fuelUnknown(record)) {
         return QStringLiteral("Sprit: ??  ");
     }
-    return airfields::fieldText(record, airfields::FUEL_KINDS_FIELD).trimmed().isEmpty()
-               ? QStringLiteral("Sprit: Nein  ")
-               : QStringLiteral("Sprit: Ja  ");
+    return airfields::hasFuelKind(record) ? QStringLiteral("Sprit: Ja  ")
+                                          : QStringLiteral("Sprit: Nein  ");
 }
 
 void writeAirfieldBlock(Canvas& page, const QString& timeMode, const QString& record, double y,
@@ -279,12 +278,12 @@ void writeAirfieldBlock(Canvas& page, const QString& timeMode, const QString& re
     if (locationIndicator(record) != QLatin1String("????")) {
         heading = locationIndicator(record) + QStringLiteral("  ");
     }
-    const QString frequency = frequencyField(record);
     page.setBold(true);
     textAt(page, 700, 9850 + y, heading + name(record));
     page.setBold(false);
-    page.print(QStringLiteral("  Freq: ") + frequency.left(3) + QStringLiteral(",") +
-               frequency.mid(4, 3) + QStringLiteral("  Richt: ") + printedRunwayText(record) +
+    page.print(QStringLiteral("  Freq: ") + fieldText(record, FREQUENCY_MEGAHERTZ_FIELD) +
+               QStringLiteral(",") + fieldText(record, FREQUENCY_KILOHERTZ_FIELD) +
+               QStringLiteral("  Richt: ") + printedRunwayText(record) +
                QStringLiteral("  Lang (m): ") + runwayLengthField(record));
     page.endLine();
 

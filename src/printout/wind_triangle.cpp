@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "airfields/place_text.h"
 #include "common/number_text.h"
 
 namespace printout {
@@ -156,8 +157,8 @@ WindTriangleLegChoice windTriangleLegChoice(const planning::RouteResults& result
         // The first leg always exists; a computed route has one at least.
         const bool shown = leg == 1 || leg <= results.legCount;
         choice.optionVisible[leg] = shown;
-        choice.labels[2 * leg - 1] = shown ? results.legFrom[leg].left(20) : QString();
-        choice.labels[2 * leg] = shown ? results.legTo[leg].left(20) : QString();
+        choice.labels[2 * leg - 1] = shown ? airfields::name(results.legFrom[leg]) : QString();
+        choice.labels[2 * leg] = shown ? airfields::name(results.legTo[leg]) : QString();
     }
     return choice;
 }

@@ -24,15 +24,11 @@ QString coordinate(double degrees) {
 }
 
 QString pointName(const QString& text) {
-    QString name = airfields::toDisplayText(text.left(airfields::NAME_FIELD.width));
+    QString name = airfields::toDisplayText(airfields::name(text));
     while (name.endsWith(QLatin1Char(' '))) {
         name.chop(1);
     }
     return name;
-}
-
-bool hasPointLayout(const QString& text) {
-    return text.size() >= airfields::PLACE_RECORD_LENGTH && isRoutePointText(text);
 }
 
 bool sameName(const QString& record, const QString& name) {
@@ -124,7 +120,7 @@ GpxText gpxRouteText(const QString& routeName, const RouteFile& route) {
     xml.writeTextElement(GPX_NAMESPACE, QStringLiteral("desc"), route.description);
     for (int point = 1; point <= planning::POINT_COUNT; ++point) {
         const QString& text = route.routePointText[point];
-        if (!hasPointLayout(text)) {
+        if (!airfields::hasPlaceTextShape(text)) {
             continue;
         }
         if (!airfields::hasPosition(text)) {

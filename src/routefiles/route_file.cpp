@@ -55,9 +55,7 @@ bool isRoutePointText(const QString& text) {
             return true;
         }
     }
-    return text.size() >= airfields::COORDINATES_FIELD.position + 10 &&
-           text[20] == QLatin1Char(' ') && text[25] == QLatin1Char('N') &&
-           text[26] == QLatin1Char(' ') && text[31] == QLatin1Char('E');
+    return airfields::hasPlaceTextShape(text);
 }
 
 common::FileLoad<RouteFile> readRouteFile(const QString& path) {

@@ -138,7 +138,7 @@ void putLoadedRoute(planning::RouteState& routing, const RouteFile& file) {
         // An empty point would otherwise show an empty label that the
         // route checks take for a place at 0° 0'.
         loaded[point] =
-            text.size() < airfields::PLACE_RECORD_LENGTH ? planning::placeholderText(point) : text;
+            text.size() < airfields::PLACE_TEXT_LENGTH ? planning::placeholderText(point) : text;
     }
     route.landingFlags = file.landingFlags;
     routing.loadedRoutePoints = loaded;

@@ -43,10 +43,6 @@ double gridBase(const DegreesMinutes& value) {
     return value.degrees + double(intPart(value.minutes / 10) * 10) / 60;
 }
 
-bool hasFuel(const QString& record) {
-    return !airfields::fieldText(record, airfields::FUEL_KINDS_FIELD).trimmed().isEmpty();
-}
-
 double roundedToHundredths(double value) {
     return double(intPart(value * 100 + 0.5)) / 100;
 }
@@ -130,7 +126,7 @@ QString mapCaption(const QString& currentPlaceText, int radiusKm, double latitud
                    double longitude) {
     const QString start = QStringLiteral("Dies ist der Umkreis von") + common::numberText(radiusKm);
     if (!currentPlaceText.isEmpty()) {
-        return start + QStringLiteral(" km um ") + currentPlaceText.left(20);
+        return start + QStringLiteral(" km um ") + airfields::name(currentPlaceText);
     }
     return start + QStringLiteral(" km um den neu ausgewählten Punkt mit den Koordinaten ") +
            coordinatesField(latitude, longitude);
@@ -153,9 +149,12 @@ MapResult drawRadiusMap(platform::Canvas& canvas, const MapRequest& request,
     DegreesMinutes north = roundedMinutes(centre.latitude);
     DegreesMinutes east = roundedMinutes(centre.longitude);
     if (!ownDrawing) {
-        const QString& text = *request.centreText;
-        north = {common::valueOf(text.mid(21, 2)), common::valueOf(text.mid(23, 2))};
-        east = {common::valueOf(text.mid(27, 2)), common::valueOf(text.mid(29, 2))};
+        const airfields::DegreesAndMinutes latitude =
+            airfields::latitudeDigits(*request.centreText);
+        const airfields::DegreesAndMinutes longitude =
+            airfields::longitudeDigits(*request.centreText);
+        north = {latitude.degrees, latitude.minutes};
+        east = {longitude.degrees, longitude.minutes};
     }
     const double baseLatitude = gridBase(north);
     const double baseLongitude = gridBase(east);
@@ -202,7 +201,7 @@ MapResult drawRadiusMap(platform::Canvas& canvas, const MapRequest& request,
         if (distance < r) {
             const double x = mapX(place.longitude, centre.longitude, r);
             const double y = mapY(place.latitude, centre.latitude, r);
-            const bool fuel = hasFuel(record);
+            const bool fuel = airfields::hasFuelKind(record);
             canvas.circle(x, y, fuel ? FUEL_DOT_RADIUS : DOT_RADIUS, PURE_RED,
                           fuel ? platform::YELLOW : DARK_RED);
             canvas.setTextColor(ultralight ? DARK_BLUE : platform::BLACK);
@@ -246,14 +245,14 @@ MapResult redrawMap(platform::Canvas& canvas, SearchState& search, const SearchD
     const MapResult result = drawRadiusMap(canvas, request, data);
     search.mapLongitudeStep = result.mapLongitudeStep;
     if (result.nearestPlace) {
-        search.mapCentrePlaceText = result.nearestPlace->left(32);
+        search.mapCentrePlaceText = airfields::placeText(*result.nearestPlace);
     }
     return result;
 }
 
 void handOverDestination(SearchState& search, const QString& nearestPlace) {
     search.handoverPlaceRecord = nearestPlace;
-    search.currentPlaceText = nearestPlace.left(32);
+    search.currentPlaceText = airfields::placeText(nearestPlace);
     search.searchCentreKept = false;
 }
 
@@ -287,10 +286,10 @@ MapClick mapClickAt(double x, double y, const SearchState& search) {
 
 namespace {
 
-// Degrees · 60 + minutes from the four digits at a 0-based index, in whole
-// minutes, so that equally near airfields compare equal.
-double minutesOf(const QString& record, int index) {
-    return common::valueOf(record.mid(index, 2)) * 60 + common::valueOf(record.mid(index + 2, 2));
+// Degrees · 60 + minutes, in whole minutes, so that equally near airfields
+// compare equal.
+double minutesOf(const airfields::DegreesAndMinutes& digits) {
+    return digits.degrees * 60 + digits.minutes;
 }
 
 }  // namespace
@@ -300,8 +299,10 @@ std::optional<QString> nearestAirfield(double latitude, double longitude,
     std::optional<QString> nearest;
     double best = 1000;
     for (const QString& record : airfieldRecords) {
-        const double dLatitude = std::abs(minutesOf(record, 21) - latitude * 60);
-        const double dLongitude = std::abs(minutesOf(record, 27) - longitude * 60);
+        const double dLatitude =
+            std::abs(minutesOf(airfields::latitudeDigits(record)) - latitude * 60);
+        const double dLongitude =
+            std::abs(minutesOf(airfields::longitudeDigits(record)) - longitude * 60);
         const double distance = std::sqrt(dLatitude * dLatitude + dLongitude * dLongitude);
         if (distance < best) {
             best = distance;
@@ -350,7 +351,8 @@ ShortPanel shortPanelTexts(const QString& record) {
     auto& labels = panel.labels;
     labels[0] = name(record);
     labels[1] = coordinatesText(record);
-    labels[2] = QStringLiteral("Funk ") + record.mid(33, 3) + QLatin1Char(',') + record.mid(37, 3);
+    labels[2] = QStringLiteral("Funk ") + fieldText(record, FREQUENCY_MEGAHERTZ_FIELD) +
+                QLatin1Char(',') + fieldText(record, FREQUENCY_KILOHERTZ_FIELD);
     labels[3] = fromTable(surfaceCode(record),
                           {{"0", u"Belag:  unbekannt"},
                            {"1", u"Belag:  Gras"},
@@ -374,9 +376,9 @@ ShortPanel shortPanelTexts(const QString& record) {
                                                      {{" ", u"Nein"}, {"1", u"Ja"}, {"2", u"??"}},
                                                      QStringLiteral("??"));
     QString fuel = QStringLiteral("Ja");
-    if (fieldText(record, FUEL_UNKNOWN_FIELD) == QStringLiteral("1")) {
+    if (fuelUnknown(record)) {
         fuel = QStringLiteral("??");
-    } else if (fieldText(record, FUEL_KINDS_FIELD).trimmed().isEmpty()) {
+    } else if (!hasFuelKind(record)) {
         fuel = QStringLiteral("Nein");
     }
     labels[10] = QStringLiteral("Sprit: ") + fuel;

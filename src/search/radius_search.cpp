@@ -8,7 +8,6 @@ namespace search {
 
 namespace {
 
-constexpr int PLACE_TEXT_LENGTH = 32;
 constexpr int EMPTY_LINES_ABOVE_LISTING = 13;
 constexpr int RIGHT_COLUMN = 40;
 constexpr double LISTING_TOP = 2520;
@@ -42,7 +41,7 @@ class Collector {
         if (int(listing_.entries.size()) == MAX_LISTED) {
             return false;
         }
-        listing_.entries.push_back({record.left(PLACE_TEXT_LENGTH), color, column_});
+        listing_.entries.push_back({airfields::placeText(record), color, column_});
         column_ = 1 - column_;
         return true;
     }
@@ -115,7 +114,7 @@ Position positionOf(const QString& placeText) {
 }
 
 QString centreName(const QString& centreText) {
-    return centreText.left(airfields::NAME_FIELD.width);
+    return airfields::name(centreText);
 }
 
 SearchListing runRadiusSearch(const QString& centreText, double radiusKm, const FilterBoxes& boxes,
@@ -245,8 +244,7 @@ std::optional<QString> askFourDigits(platform::Dialogs& dialogs, const QString& 
 }  // namespace
 
 QString typedPointText(const QString& latitude4, const QString& longitude4) {
-    return QStringLiteral("den gewählten Punkt  ") + latitude4 + QStringLiteral("N ") + longitude4 +
-           QLatin1Char('E');
+    return airfields::makePlaceRecord(QStringLiteral("den gewählten Punkt"), latitude4, longitude4);
 }
 
 std::optional<QString> enterCentreCoordinates(platform::Dialogs& dialogs) {

@@ -1,11 +1,8 @@
 #include "search/search_data.h"
 
-#include <algorithm>
-
 #include "airfields/airfield_file.h"
 #include "airfields/airfield_record.h"
 #include "airfields/place_file.h"
-#include "common/number_text.h"
 #include "common/text_file.h"
 
 namespace search {
@@ -24,15 +21,6 @@ QStringList airfieldRecordsInFileOrder(const QStringList& lines) {
     return records;
 }
 
-QStringList placeRecordsInFileOrder(const QStringList& lines) {
-    if (lines.isEmpty()) {
-        return {};
-    }
-    const long long announced = std::max(0LL, common::intPart(common::valueOf(lines.first())));
-    const long long present = lines.size() - 1;
-    return lines.mid(1, qsizetype(std::min(announced, present)));
-}
-
 SearchData readSearchData(const QString& directory, bool withPlaces) {
     SearchData data;
     const common::FileLoad<QStringList> airfieldLines =
@@ -43,12 +31,12 @@ SearchData readSearchData(const QString& directory, bool withPlaces) {
         data.problems.append(airfieldLines.message);
     }
     if (withPlaces) {
-        const common::FileLoad<QStringList> placeLines =
-            common::readTextLines(common::findFileIgnoringCase(directory, airfields::PLACE_FILE));
-        if (placeLines.ok) {
-            data.places = placeRecordsInFileOrder(placeLines.value);
+        const common::FileLoad<airfields::PlaceList> places = airfields::readPlaceFile(
+            common::findFileIgnoringCase(directory, airfields::PLACE_FILE));
+        if (places.ok) {
+            data.places = places.value;
         } else {
-            data.problems.append(placeLines.message);
+            data.problems.append(places.message);
         }
     }
     return data;

@@ -19,13 +19,10 @@ struct SearchData {
 // left out.
 QStringList airfieldRecordsInFileOrder(const QStringList& lines);
 
-// The places of "orte.dat" from its lines: the count line, then as many of
-// the announced places as the file holds.
-QStringList placeRecordsInFileOrder(const QStringList& lines);
-
 // Reads both files from the data directory, as they are on disk now, so a
-// search sees what was saved last. A file that cannot be read contributes
-// nothing and a message. "orte.dat" is read only when `withPlaces`.
+// search sees what was saved last; the places as the place loader reads
+// them, in file order. A file that cannot be read contributes nothing and a
+// message. "orte.dat" is read only when `withPlaces`.
 SearchData readSearchData(const QString& directory, bool withPlaces = true);
 
 }  // namespace search

@@ -175,7 +175,7 @@ void RadiusSearchWindow::connectActions() {
     }
     for (RecordListView* list : {Liste1, Liste2}) {
         connect(list, &RecordListView::rowDoubleClicked, this, [this, list](int row) {
-            setCentreText(list->recordAt(row).left(32));
+            setCentreText(airfields::placeText(list->recordAt(row)));
             runSearch();
         });
     }
@@ -283,7 +283,7 @@ void RadiusSearchWindow::onShowMap() {
     windows::SharedState& state = registry_.state();
     // The whole place text, so that a later search from the main window
     // still knows where the place lies.
-    state.search.currentPlaceText = centre.left(32);
+    state.search.currentPlaceText = airfields::placeText(centre);
     if (!registry_.isDefined(windows::MAP_WINDOW)) {
         return;
     }

@@ -91,6 +91,30 @@ TEST(AirfieldRecord, CoordinatesOfAirfieldAndPlaceRecords) {
     EXPECT_DOUBLE_EQ(longitudeOf(QStringLiteral("zu kurz")), 0);
 }
 
+// Route files, GPX export and "orte.dat" tell a place by this one check.
+TEST(AirfieldRecord, PlaceTextShapeLooksAtTheSeparatorsOnly) {
+    const struct {
+        const char* text;
+        bool shaped;
+    } cases[] = {
+        {"Heimatort            4759N 1130E", true},
+        {"Heimatort            ????N ????E", true},
+        {"Heimatort            4759N 1130E und mehr", true},
+        {"Heimatort            4759N 1130", false},   // 31 characters
+        {"Heimatort           x4759N 1130E", false},  // no blank after the name
+        {"Heimatort            4759S 1130E", false},  // no "N"
+        {"Heimatort            4759N-1130E", false},  // no blank before the longitude
+        {"Heimatort            4759N 1130W", false},  // no "E"
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(hasPlaceTextShape(QString::fromLatin1(c.text)), c.shaped) << c.text;
+    }
+    EXPECT_TRUE(hasPlaceTextShape(NEW_RECORD));
+    EXPECT_EQ(makeCoordinatesText(QStringLiteral("5041"), QStringLiteral("0812")),
+              QStringLiteral("5041N 0812E"));
+}
+
 TEST(AirfieldRecord, FrequencyShownWithCommaAndInKiloHertz) {
     const QString known = recordWith({{FREQUENCY_FIELD, QStringLiteral("123\u00ce500")}});
     EXPECT_EQ(frequencyDisplayText(known), QStringLiteral("123,500"));

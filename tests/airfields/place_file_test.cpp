@@ -21,7 +21,7 @@ TEST_F(PlaceFileTest, PlaceRecordIsNameCoordinatesAndThirtyTwoCharacters) {
     const QString twenty = QStringLiteral("Zwanzig Buchstaben!!");
     const QString full = makePlaceRecord(twenty, QStringLiteral("4500"), QStringLiteral("1750"));
     EXPECT_EQ(full, twenty + QStringLiteral(" 4500N 1750E"));
-    EXPECT_EQ(full.size(), PLACE_RECORD_LENGTH);
+    EXPECT_EQ(full.size(), PLACE_TEXT_LENGTH);
 }
 
 TEST_F(PlaceFileTest, CountZeroLoadsEmptyAndOnePlaceSavesTwoLines) {
@@ -44,6 +44,8 @@ TEST_F(PlaceFileTest, ReadsExactlyTheCountedLinesInAlphabeticalOrder) {
     EXPECT_TRUE(loaded.understood);
     EXPECT_TRUE(loaded.message.isEmpty());
     EXPECT_EQ(loaded.value, (QStringList{BERG, ZELL}));
+    // The radius search lists them as the file has them.
+    EXPECT_EQ(readPlaceFile(path("orte.dat")).value, (QStringList{ZELL, BERG}));
 }
 
 // A count that does not match the lines takes the counted lines there are,

@@ -1,0 +1,58 @@
+#include "airfields/place_text.h"
+
+#include "common/number_text.h"
+
+namespace airfields {
+
+bool hasPlaceTextShape(const QString& text) {
+    constexpr int NAME_END = NAME_FIELD.width;                                 // the blank after it
+    constexpr int NORTH = LATITUDE_FIELD.position - 1 + LATITUDE_FIELD.width;  // "N"
+    constexpr int EAST = LONGITUDE_FIELD.position - 1 + LONGITUDE_FIELD.width;  // "E"
+    return text.size() >= PLACE_TEXT_LENGTH && text[NAME_END] == QLatin1Char(' ') &&
+           text[NORTH] == QLatin1Char('N') && text[NORTH + 1] == QLatin1Char(' ') &&
+           text[EAST] == QLatin1Char('E');
+}
+
+QString makeCoordinatesText(const QString& latitude4, const QString& longitude4) {
+    return latitude4 + QStringLiteral("N ") + longitude4 + QLatin1Char('E');
+}
+
+QString makePlaceRecord(const QString& name, const QString& latitude4, const QString& longitude4) {
+    return name.leftJustified(NAME_FIELD.width, QLatin1Char(' '), true) + QLatin1Char(' ') +
+           makeCoordinatesText(latitude4, longitude4);
+}
+
+namespace {
+
+DegreesAndMinutes digitsAt(const QString& record, Field field) {
+    return {common::valueOf(record.mid(field.position - 1, 2)),
+            common::valueOf(record.mid(field.position + 1, 2))};
+}
+
+double decimalDegrees(const DegreesAndMinutes& digits) {
+    return digits.degrees + digits.minutes / 60.0;
+}
+
+}  // namespace
+
+DegreesAndMinutes latitudeDigits(const QString& record) {
+    return digitsAt(record, LATITUDE_FIELD);
+}
+
+DegreesAndMinutes longitudeDigits(const QString& record) {
+    return digitsAt(record, LONGITUDE_FIELD);
+}
+
+double latitudeOf(const QString& record) {
+    return decimalDegrees(latitudeDigits(record));
+}
+
+double longitudeOf(const QString& record) {
+    return decimalDegrees(longitudeDigits(record));
+}
+
+bool hasPosition(const QString& record) {
+    return coordinatesText(record) != UNKNOWN_COORDINATES;
+}
+
+}  // namespace airfields
