@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "airfields/airfield_file.h"
@@ -94,6 +95,16 @@ double toolMilliseconds(const std::vector<std::string>& arguments) {
     return times[times.size() / 2];
 }
 
+// A file the benchmarks read; without it every figure would mean nothing.
+void saveOrStop(const QString& path, const QStringList& records) {
+    common::FilesToKeep toKeep;
+    const common::FileSave saved = airfields::saveAirfieldFile(path, records, toKeep);
+    if (!saved.ok) {
+        std::fprintf(stderr, "%s\n", qPrintable(saved.message));
+        std::exit(1);
+    }
+}
+
 struct Files {
     QTemporaryDir directory;
     QString sorted;
@@ -105,10 +116,10 @@ struct Files {
     Files() {
         records = makeRecords();
         unsorted = directory.filePath(QStringLiteral("unsortiert.dat"));
-        airfields::saveAirfieldFile(unsorted, records);
+        saveOrStop(unsorted, records);
         airfields::sortRecords(records);
         sorted = directory.filePath(QStringLiteral("flughafn.dat"));
-        airfields::saveAirfieldFile(sorted, records);
+        saveOrStop(sorted, records);
         const std::string file = sorted.toStdString();
         const std::string copy = directory.filePath(QStringLiteral("kopie.dat")).toStdString();
         wcMilliseconds = toolMilliseconds({"wc", "-l", file});
@@ -162,9 +173,10 @@ void loadUnsortedFile(benchmark::State& state) {
 void saveFile(benchmark::State& state) {
     const QString target = files().directory.filePath(QStringLiteral("gespeichert.dat"));
     const QStringList& records = files().records;
+    common::FilesToKeep toKeep;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        auto saved = airfields::saveAirfieldFile(target, records);
+        auto saved = airfields::saveAirfieldFile(target, records, toKeep);
         benchmark::DoNotOptimize(saved);
     }
     reportRatio(state, "x cp", files().cpMilliseconds, start);

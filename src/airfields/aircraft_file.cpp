@@ -9,7 +9,8 @@ namespace airfields {
 
 namespace {
 
-constexpr int AIRCRAFT_LINES = 15;
+// Airspeed, consumption and unit, then the deviations.
+constexpr int AIRCRAFT_LINES = 3 + DEVIATION_COUNT;
 
 // A line that is a number and nothing else, blanks around it allowed.
 bool isNumberLine(const QString& line) {
@@ -82,7 +83,7 @@ common::FileLoad<AircraftData> loadAircraftFile(const QString& directory) {
             aircraft.speedUnit = text[2];
         }
     }
-    for (int i = 1; i <= 12 && 2 + i < count; ++i) {
+    for (int i = 1; i <= DEVIATION_COUNT && 2 + i < count; ++i) {
         readNumber(text[2 + i], aircraft.deviationTable[i], faulty);
     }
     QStringList problems;
@@ -113,12 +114,14 @@ common::FileLoad<AircraftData> loadAircraftFile(const QString& directory) {
     return result;
 }
 
-common::FileSave saveAircraftFile(const QString& directory, const AircraftData& aircraft) {
+common::FileSave saveAircraftFile(const QString& directory, const AircraftData& aircraft,
+                                  common::FilesToKeep& toKeep) {
     QStringList lines{aircraft.airspeedText, aircraft.consumptionText, aircraft.speedUnit};
-    for (int i = 1; i <= 12; ++i) {
+    for (int i = 1; i <= DEVIATION_COUNT; ++i) {
         lines.append(common::spacedNumberText(aircraft.deviationTable[i]));
     }
-    return common::writeTextLines(common::findFileIgnoringCase(directory, AIRCRAFT_FILE), lines);
+    return common::writeTextLines(common::findFileIgnoringCase(directory, AIRCRAFT_FILE), lines,
+                                  toKeep);
 }
 
 common::FileLoad<QString> loadVariationFile(const QString& directory) {
@@ -165,9 +168,10 @@ common::FileLoad<QString> loadVariationFile(const QString& directory) {
     return result;
 }
 
-common::FileSave saveVariationFile(const QString& directory, const QString& variationText) {
+common::FileSave saveVariationFile(const QString& directory, const QString& variationText,
+                                   common::FilesToKeep& toKeep) {
     return common::writeTextLines(common::findFileIgnoringCase(directory, VARIATION_FILE),
-                                  {variationText});
+                                  {variationText}, toKeep);
 }
 
 }  // namespace airfields

@@ -7,6 +7,9 @@
 
 namespace airfields {
 
+// The compass deviations, one for every 30 degrees.
+inline constexpr int DEVIATION_COUNT = 12;
+
 // The aircraft as the main window shows it: the texts of the airspeed and
 // consumption labels, the caption of the speed-unit button ("km/h" or
 // "kts") and the compass deviations at 30, 60, ... 360 degrees.
@@ -14,7 +17,7 @@ struct AircraftData {
     QString airspeedText = QStringLiteral(" 100");
     QString consumptionText = QStringLiteral(" 10");
     QString speedUnit = QStringLiteral("km/h");
-    common::OneBased<double, 12> deviationTable;
+    common::OneBased<double, DEVIATION_COUNT> deviationTable;
 
     bool inKnots() const { return speedUnit == QLatin1String("kts"); }
 };
@@ -22,12 +25,15 @@ struct AircraftData {
 inline const QString AIRCRAFT_FILE = QStringLiteral("flugzeug.dat");
 inline const QString VARIATION_FILE = QStringLiteral("variat.dat");
 
-// Paths are the file in the working directory; the aircraft file's name is
-// matched without regard to letter case.
+// Paths are the file in the working directory, its name matched without
+// regard to letter case. A save keeps the old file first when `toKeep`
+// holds it.
 common::FileLoad<AircraftData> loadAircraftFile(const QString& directory);
-common::FileSave saveAircraftFile(const QString& directory, const AircraftData& aircraft);
+common::FileSave saveAircraftFile(const QString& directory, const AircraftData& aircraft,
+                                  common::FilesToKeep& toKeep);
 
 common::FileLoad<QString> loadVariationFile(const QString& directory);
-common::FileSave saveVariationFile(const QString& directory, const QString& variationText);
+common::FileSave saveVariationFile(const QString& directory, const QString& variationText,
+                                   common::FilesToKeep& toKeep);
 
 }  // namespace airfields

@@ -143,14 +143,15 @@ common::FileLoad<AirfieldList> loadAirfieldFile(const QString& path) {
     return result;
 }
 
-common::FileSave saveAirfieldFile(const QString& path, const AirfieldList& list) {
+common::FileSave saveAirfieldFile(const QString& path, const AirfieldList& list,
+                                  common::FilesToKeep& toKeep) {
     QStringList lines;
     lines.reserve(list.size() + 2 + airfieldFileTrailer().size());
     lines.append(list);
     lines.append(END_MARKER);
     lines.append(QString());
     lines.append(airfieldFileTrailer());
-    return common::writeTextLines(path, lines);
+    return common::writeTextLines(path, lines, toKeep);
 }
 
 }  // namespace airfields

@@ -22,11 +22,13 @@ const QStringList& airfieldFileTrailer();
 // it is missing or unreadable. Lines longer than a record or with control
 // characters are left out, and they, characters replaced by "?" and a
 // missing "listenende" make the load not understood (message, and the file
-// is kept before it is first written over).
+// is to be kept before it is first written over).
 common::FileLoad<AirfieldList> loadAirfieldFile(const QString& path);
 
-// Writes every record, "listenende", an empty line and the trailer. The old
-// file stays whole when the write fails.
-common::FileSave saveAirfieldFile(const QString& path, const AirfieldList& list);
+// Writes every record, "listenende", an empty line and the trailer, keeping
+// the old file first when `toKeep` holds it. The old file stays whole when
+// the write fails.
+common::FileSave saveAirfieldFile(const QString& path, const AirfieldList& list,
+                                  common::FilesToKeep& toKeep);
 
 }  // namespace airfields

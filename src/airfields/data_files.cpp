@@ -24,6 +24,14 @@ QString problemTitle(const QString& directory, const QString& name,
     return QStringLiteral("Anderer Zeichensatz");
 }
 
+// A file read with faults is kept before its first write, as its message says.
+template <typename T>
+void keepWhenFaulty(StartupData& data, const QString& path, const common::FileLoad<T>& load) {
+    if (!load.understood) {
+        data.filesToKeep.add(path);
+    }
+}
+
 template <typename T>
 void reportProblem(platform::Dialogs& dialogs, const QString& directory, const QString& name,
                    const common::FileLoad<T>& load) {
@@ -39,14 +47,16 @@ StartupOutcome loadStartupData(const QString& directory, StartupData& data,
                                platform::Dialogs& dialogs) {
     const common::FileLoad<QString> variation = loadVariationFile(directory);
     data.variationText = variation.value;
+    keepWhenFaulty(data, common::findFileIgnoringCase(directory, VARIATION_FILE), variation);
     reportProblem(dialogs, directory, VARIATION_FILE, variation);
 
     const common::FileLoad<AircraftData> aircraft = loadAircraftFile(directory);
     data.aircraft = aircraft.value;
+    keepWhenFaulty(data, common::findFileIgnoringCase(directory, AIRCRAFT_FILE), aircraft);
     reportProblem(dialogs, directory, AIRCRAFT_FILE, aircraft);
 
-    const common::FileLoad<AirfieldList> database =
-        loadAirfieldFile(common::findFileIgnoringCase(directory, AIRFIELD_FILE));
+    const QString databasePath = common::findFileIgnoringCase(directory, AIRFIELD_FILE);
+    const common::FileLoad<AirfieldList> database = loadAirfieldFile(databasePath);
     if (!database.ok) {
         const platform::Answer answer = dialogs.message(
             database.message +
@@ -60,17 +70,19 @@ StartupOutcome loadStartupData(const QString& directory, StartupData& data,
         reportProblem(dialogs, directory, AIRFIELD_FILE, database);
     }
     data.lists.airfieldList = database.value;
+    keepWhenFaulty(data, databasePath, database);
 
-    const common::FileLoad<PlaceList> places =
-        loadPlaceFile(common::findFileIgnoringCase(directory, PLACE_FILE));
+    const QString placesPath = common::findFileIgnoringCase(directory, PLACE_FILE);
+    const common::FileLoad<PlaceList> places = loadPlaceFile(placesPath);
     data.lists.placeList = places.value;
+    keepWhenFaulty(data, placesPath, places);
     reportProblem(dialogs, directory, PLACE_FILE, places);
 
     return StartupOutcome::Ready;
 }
 
 common::FileSave saveAirfieldDatabase(const QString& directory, const QStringList& airfieldList,
-                                      platform::Dialogs& dialogs) {
+                                      common::FilesToKeep& toKeep, platform::Dialogs& dialogs) {
     const QString path = common::findFileIgnoringCase(directory, AIRFIELD_FILE);
     common::FileSave saved;
     const QFileInfo existing(path);
@@ -84,7 +96,7 @@ common::FileSave saveAirfieldDatabase(const QString& directory, const QStringLis
                 "überschrieben; die Änderungen an den Flugplätzen sind nicht gespeichert.")
                 .arg(common::displayName(path));
     } else {
-        saved = saveAirfieldFile(path, airfieldList);
+        saved = saveAirfieldFile(path, airfieldList, toKeep);
     }
     if (!saved.ok) {
         saved.message += QStringLiteral(" Das Programm wird trotzdem beendet.");

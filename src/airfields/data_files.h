@@ -10,13 +10,15 @@
 
 namespace airfields {
 
-enum class StartupOutcome { Ready, EndProgram };
+enum class [[nodiscard]] StartupOutcome{Ready, EndProgram};
 
-// What the start-up files hold, or their defaults.
+// What the start-up files hold, or their defaults, and those of them that
+// were read with faults: they are kept before they are first written over.
 struct StartupData {
     QString variationText = QStringLiteral("0");
     AircraftData aircraft;
     PlaceLists lists;
+    common::FilesToKeep filesToKeep;
 };
 
 // The main window's load step for the data files, in their fixed order:
@@ -33,8 +35,9 @@ StartupOutcome loadStartupData(const QString& directory, StartupData& data,
 // once (naming the file and saying that the program ends all the same) and
 // returned; the caller ends the program either way, so that it can always be
 // left. An existing file that cannot be read is never replaced: the program
-// could not have loaded what it holds.
+// could not have loaded what it holds. A file read with faults is kept
+// first (`toKeep`).
 common::FileSave saveAirfieldDatabase(const QString& directory, const QStringList& airfieldList,
-                                      platform::Dialogs& dialogs);
+                                      common::FilesToKeep& toKeep, platform::Dialogs& dialogs);
 
 }  // namespace airfields

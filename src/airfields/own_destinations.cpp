@@ -83,9 +83,9 @@ std::optional<QString> askName(platform::Dialogs& dialogs) {
 }
 
 void savePlaces(platform::Dialogs& dialogs, const QStringList& placeList,
-                const QString& dataDirectory) {
+                const QString& dataDirectory, common::FilesToKeep& toKeep) {
     const common::FileSave saved =
-        savePlaceFile(common::findFileIgnoringCase(dataDirectory, PLACE_FILE), placeList);
+        savePlaceFile(common::findFileIgnoringCase(dataDirectory, PLACE_FILE), placeList, toKeep);
     if (!saved.ok) {
         dialogs.message(saved.message, SAVE_TITLE, platform::MB_STOP);
     }
@@ -115,7 +115,7 @@ std::optional<QString> askLongitude(platform::Dialogs& dialogs, const QString& p
 }
 
 bool addOwnDestination(platform::Dialogs& dialogs, QStringList& placeList,
-                       const QString& dataDirectory) {
+                       const QString& dataDirectory, common::FilesToKeep& toKeep) {
     const std::optional<QString> name = askName(dialogs);
     if (!name) {
         return false;
@@ -129,12 +129,12 @@ bool addOwnDestination(platform::Dialogs& dialogs, QStringList& placeList,
         return false;
     }
     insertSorted(placeList, makePlaceRecord(*name, *latitude, *longitude));
-    savePlaces(dialogs, placeList, dataDirectory);
+    savePlaces(dialogs, placeList, dataDirectory, toKeep);
     return true;
 }
 
 bool deleteOwnDestination(platform::Dialogs& dialogs, QStringList& placeList,
-                          const QString& dataDirectory, int index) {
+                          const QString& dataDirectory, common::FilesToKeep& toKeep, int index) {
     if (index < 0 || index >= placeList.size()) {
         return false;
     }
@@ -145,7 +145,7 @@ bool deleteOwnDestination(platform::Dialogs& dialogs, QStringList& placeList,
         return false;
     }
     placeList.removeAt(index);
-    savePlaces(dialogs, placeList, dataDirectory);
+    savePlaces(dialogs, placeList, dataDirectory, toKeep);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "common/file_backup.h"
 #include "platform/dialogs.h"
 
 namespace airfields {
@@ -23,16 +24,17 @@ std::optional<QString> askLongitude(platform::Dialogs& dialogs,
                                     const QString& prompt = LONGITUDE_PROMPT);
 
 // Asks name, latitude and longitude, puts the new place at its alphabetical
-// place in the place list and saves "orte.dat" in the data directory. Returns whether the list
-// changed; an empty answer or cancel in any box changes nothing. A failed
-// save is reported, and the place stays in the list for this run.
+// place in the place list and saves "orte.dat" in the data directory (kept
+// first when `toKeep` holds it). Returns whether the list changed; an empty
+// answer or cancel in any box changes nothing. A failed save is reported,
+// and the place stays in the list for this run.
 bool addOwnDestination(platform::Dialogs& dialogs, QStringList& placeList,
-                       const QString& dataDirectory);
+                       const QString& dataDirectory, common::FilesToKeep& toKeep);
 
 // Asks whether to remove placeList[index] (index -1: nothing selected,
 // nothing happens) and on Yes removes it and saves "orte.dat". Returns
 // whether the list changed.
 bool deleteOwnDestination(platform::Dialogs& dialogs, QStringList& placeList,
-                          const QString& dataDirectory, int index);
+                          const QString& dataDirectory, common::FilesToKeep& toKeep, int index);
 
 }  // namespace airfields

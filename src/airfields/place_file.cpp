@@ -125,12 +125,13 @@ common::FileLoad<PlaceList> loadPlaceFile(const QString& path) {
     return result;
 }
 
-common::FileSave savePlaceFile(const QString& path, const PlaceList& list) {
+common::FileSave savePlaceFile(const QString& path, const PlaceList& list,
+                               common::FilesToKeep& toKeep) {
     QStringList lines;
     lines.reserve(list.size() + 1);
     lines.append(common::spacedNumberText(double(list.size())));
     lines.append(list);
-    return common::writeTextLines(path, lines);
+    return common::writeTextLines(path, lines, toKeep);
 }
 
 }  // namespace airfields

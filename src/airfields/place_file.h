@@ -22,15 +22,17 @@ inline const QString PLACE_FILE = QStringLiteral("orte.dat");
 // - a counted line not laid out like a place, or with control characters,
 //   is left out.
 // Everything but the first case loads, but as not understood: the message
-// says what was wrong and the file is kept before it is first written over.
-// A file that cannot be read adds that the list stays empty.
+// says what was wrong and the file is to be kept before it is first written
+// over. A file that cannot be read adds that the list stays empty.
 common::FileLoad<PlaceList> loadPlaceFile(const QString& path);
 
 // The same places in the order of the file, as the radius search lists
 // them; a file that cannot be read is only named.
 common::FileLoad<PlaceList> readPlaceFile(const QString& path);
 
-// " N" (the count as number text), then every place in list order.
-common::FileSave savePlaceFile(const QString& path, const PlaceList& list);
+// " N" (the count as number text), then every place in list order; the old
+// file is kept first when `toKeep` holds it.
+common::FileSave savePlaceFile(const QString& path, const PlaceList& list,
+                               common::FilesToKeep& toKeep);
 
 }  // namespace airfields

@@ -7,6 +7,7 @@
 
 #include "airfields/data_files.h"
 #include "common/number_text.h"
+#include "planning/flight_parameters.h"
 #include "planning/leg_computation.h"
 #include "planning/repaint.h"
 #include "printout/flight_plan_print.h"
@@ -19,9 +20,6 @@
 namespace batch {
 
 namespace {
-
-constexpr double MAXIMUM_WIND_DIRECTION = 360;
-constexpr double MAXIMUM_WIND_SPEED = 100;
 
 const QString PLAN = QStringLiteral("plan");
 const QString GPX = QStringLiteral("gpx");
@@ -117,9 +115,11 @@ ParsedArguments parseArguments(const QStringList& arguments) {
         if (!wind) {
             parsed.error = QStringLiteral(
                                "Der Wind %1 ist ungültig. Anzugeben ist RICHTUNG/KNOTEN, "
-                               "z. B. 270/15: die Richtung, aus der er weht, von 0 bis 360 "
-                               "Grad, und seine Geschwindigkeit von 0 bis 100 kts.")
-                               .arg(quoted(parser.value(WIND)));
+                               "z. B. 270/15: die Richtung, aus der er weht, von 0 bis %2 "
+                               "Grad, und seine Geschwindigkeit von 0 bis %3 kts.")
+                               .arg(quoted(parser.value(WIND)),
+                                    common::numberText(planning::MAXIMUM_WIND_DIRECTION).trimmed(),
+                                    common::numberText(planning::MAXIMUM_WIND_SPEED).trimmed());
             return parsed;
         }
         request.wind = *wind;
@@ -173,7 +173,7 @@ std::optional<Wind> parseWind(const QString& text) {
     };
     const double direction = number(1);
     const double speed = number(2);
-    if (direction > MAXIMUM_WIND_DIRECTION || speed > MAXIMUM_WIND_SPEED) {
+    if (direction > planning::MAXIMUM_WIND_DIRECTION || speed > planning::MAXIMUM_WIND_SPEED) {
         return std::nullopt;
     }
     return Wind{common::numberText(direction), common::numberText(speed)};

@@ -3,19 +3,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QSet>
 
 namespace common {
 
 namespace {
-
-// The run's marks, by absolute path. Kept here rather than in a state group
-// because every write of the program passes through writeTextLines() and
-// must see them, whichever window asks for the write.
-QSet<QString>& marks() {
-    static QSet<QString> marked;
-    return marked;
-}
 
 QString keyOf(const QString& path) {
     return QFileInfo(path).absoluteFilePath();
@@ -23,27 +14,27 @@ QString keyOf(const QString& path) {
 
 }  // namespace
 
-void keepBeforeFirstWrite(const QString& path) {
-    marks().insert(keyOf(path));
+void FilesToKeep::add(const QString& path) {
+    paths_.insert(keyOf(path));
 }
 
-bool keptBeforeFirstWrite(const QString& path) {
-    return marks().contains(keyOf(path));
+bool FilesToKeep::contains(const QString& path) const {
+    return paths_.contains(keyOf(path));
 }
 
 QString backupPath(const QString& path) {
     return path + QStringLiteral(".bak");
 }
 
-QString keepMarkedFile(const QString& path) {
+QString FilesToKeep::keepBeforeWrite(const QString& path) {
     const QString key = keyOf(path);
-    if (!marks().contains(key)) {
+    if (!paths_.contains(key)) {
         return QString();
     }
     const QFileInfo old(path);
     if (!old.exists()) {
         // Gone since it was read: nothing left to keep.
-        marks().remove(key);
+        paths_.remove(key);
         return QString();
     }
     const QString name = QFileInfo(backupPath(path)).fileName();
@@ -60,12 +51,8 @@ QString keepMarkedFile(const QString& path) {
         return QStringLiteral("die bisherige Datei konnte nicht als \"%1\" aufbewahrt werden")
             .arg(name);
     }
-    marks().remove(key);
+    paths_.remove(key);
     return QString();
-}
-
-void forgetMarkedFiles() {
-    marks().clear();
 }
 
 }  // namespace common

@@ -20,7 +20,6 @@ QString readNotes(const QString& path, TextEncoding encoding, const QStringList&
     const QString file = displayName(path);
     QString text;
     if (!problems.isEmpty()) {
-        keepBeforeFirstWrite(path);
         text = QStringLiteral("Die Datei \"%1\" ist fehlerhaft: %2.")
                    .arg(file, problems.join(QStringLiteral("; ")));
     }

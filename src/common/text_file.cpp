@@ -11,8 +11,6 @@
 #include <unistd.h>
 #endif
 
-#include "common/file_backup.h"
-
 #include "common/windows1252.h"
 
 namespace common {
@@ -123,7 +121,9 @@ FileLoad<QStringList> readTextLines(const QString& path) {
     return {std::move(decoded.value.lines), decoded.ok, decoded.message};
 }
 
-FileSave writeTextLines(const QString& path, const QStringList& lines) {
+namespace {
+
+FileSave writeLines(const QString& path, const QStringList& lines, FilesToKeep* toKeep) {
     FileSave result;
     // A file that exists but could not be read was never loaded: replacing
     // it would throw away whatever the user keeps in it.
@@ -168,7 +168,7 @@ FileSave writeTextLines(const QString& path, const QStringList& lines) {
             return result;
         }
     }
-    const QString notKept = keepMarkedFile(path);
+    const QString notKept = toKeep != nullptr ? toKeep->keepBeforeWrite(path) : QString();
     if (!notKept.isEmpty()) {
         result.ok = false;
         result.message = QStringLiteral(
@@ -212,6 +212,16 @@ FileSave writeTextLines(const QString& path, const QStringList& lines) {
                              .arg(displayName(path), reason);
     }
     return result;
+}
+
+}  // namespace
+
+FileSave writeTextLines(const QString& path, const QStringList& lines) {
+    return writeLines(path, lines, nullptr);
+}
+
+FileSave writeTextLines(const QString& path, const QStringList& lines, FilesToKeep& toKeep) {
+    return writeLines(path, lines, &toKeep);
 }
 
 QString findFileIgnoringCase(const QString& directory, const QString& name) {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/file_backup.h"
 #include "common/text_decoding.h"
 
 class QFile;
@@ -13,16 +14,16 @@ namespace common {
 // read) and a German message naming the file when there is something to say.
 // ok is false when the file could not be read at all; understood is false
 // when it was read but held lines the loader could not take (the file is
-// then kept before it is first written over, file_backup.h).
+// then to be kept before it is first written over, file_backup.h).
 template <typename T>
-struct FileLoad {
+struct [[nodiscard]] FileLoad {
     T value{};
     bool ok = true;
     QString message;
     bool understood = true;
 };
 
-struct FileSave {
+struct [[nodiscard]] FileSave {
     bool ok = true;
     QString message;  // German, names the file; empty when ok
 };
@@ -40,9 +41,13 @@ FileLoad<QStringList> readTextLines(const QString& path);
 // stays whole until the new one is complete. Refuses text that
 // Windows-1252 cannot hold instead of writing '?', a line holding a line
 // feed, which would read back as two lines, and never replaces anything but
-// a regular file. A file marked by keepBeforeFirstWrite() is first kept as
-// "<name>.bak" (file_backup.h); when that fails nothing is written.
+// a regular file.
 FileSave writeTextLines(const QString& path, const QStringList& lines);
+
+// The same for a data file a loader may have found faulty: when `toKeep`
+// holds it, the old file is first kept as "<name>.bak" (file_backup.h);
+// when that fails nothing is written.
+FileSave writeTextLines(const QString& path, const QStringList& lines, FilesToKeep& toKeep);
 
 // Opens `path` for reading when it is a regular file; a folder, a named
 // pipe or a device is refused at once (false), never waited on.

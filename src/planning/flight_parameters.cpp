@@ -27,8 +27,6 @@ constexpr double LARGEST_AIRSPEED = 9999;
 constexpr double MAXIMUM_CONSUMPTION = 50;
 constexpr double MAXIMUM_PLAIN_DEVIATION = 10;
 constexpr double VARIATION_LIMIT = 20;
-constexpr double MAXIMUM_WIND_DIRECTION = 360;
-constexpr double MAXIMUM_WIND_SPEED = 100;
 
 // The answer of an input box; empty and cancel both mean "leave it".
 std::optional<QString> ask(platform::Dialogs& dialogs, const QString& prompt, const QString& title,
@@ -61,8 +59,9 @@ bool confirmsHighValue(platform::Answer answer) {
 }
 
 bool saveAircraft(platform::Dialogs& dialogs, const FlightParameters& flight,
-                  const QString& dataDirectory) {
-    const common::FileSave saved = airfields::saveAircraftFile(dataDirectory, flight.aircraft);
+                  const QString& dataDirectory, common::FilesToKeep& toKeep) {
+    const common::FileSave saved =
+        airfields::saveAircraftFile(dataDirectory, flight.aircraft, toKeep);
     if (!saved.ok) {
         dialogs.message(saved.message, SAVE_TITLE, platform::MB_STOP);
     }
@@ -72,7 +71,7 @@ bool saveAircraft(platform::Dialogs& dialogs, const FlightParameters& flight,
 }  // namespace
 
 bool enterAirspeed(platform::Dialogs& dialogs, FlightParameters& flight,
-                   const QString& dataDirectory) {
+                   const QString& dataDirectory, common::FilesToKeep& toKeep) {
     airfields::AircraftData& aircraft = flight.aircraft;
     const bool knots = aircraft.inKnots();
     const QString unit = knots ? QStringLiteral("kts") : QStringLiteral("km/h");
@@ -96,7 +95,8 @@ bool enterAirspeed(platform::Dialogs& dialogs, FlightParameters& flight,
         }
         dialogs.message(QStringLiteral("Mit ") + *answer + QLatin1Char(' ') + unit +
                             QStringLiteral(" kann nicht gerechnet werden. Bitte geben Sie "
-                                           "höchstens 9999 ein."),
+                                           "höchstens %1 ein.")
+                                .arg(common::numberText(LARGEST_AIRSPEED).trimmed()),
                         CHECK_TITLE, platform::MB_STOP);
     }
     if (value > (knots ? MAXIMUM_AIRSPEED_KTS : MAXIMUM_AIRSPEED_KMH) &&
@@ -114,12 +114,11 @@ bool enterAirspeed(platform::Dialogs& dialogs, FlightParameters& flight,
         return false;
     }
     aircraft.airspeedText = *answer;
-    saveAircraft(dialogs, flight, dataDirectory);
-    return true;
+    return saveAircraft(dialogs, flight, dataDirectory, toKeep);
 }
 
 void toggleSpeedUnit(platform::Dialogs& dialogs, FlightParameters& flight,
-                     const QString& dataDirectory) {
+                     const QString& dataDirectory, common::FilesToKeep& toKeep) {
     airfields::AircraftData& aircraft = flight.aircraft;
     const double airspeed = common::valueOf(aircraft.airspeedText);
     // Rounded in floating point: an airspeed the pilot confirmed as high may
@@ -131,11 +130,11 @@ void toggleSpeedUnit(platform::Dialogs& dialogs, FlightParameters& flight,
         aircraft.speedUnit = QStringLiteral("kts");
         aircraft.airspeedText = common::numberText(std::floor(airspeed / KMH_PER_KNOT + 0.5));
     }
-    saveAircraft(dialogs, flight, dataDirectory);
+    saveAircraft(dialogs, flight, dataDirectory, toKeep);
 }
 
 bool enterConsumption(platform::Dialogs& dialogs, FlightParameters& flight,
-                      const QString& dataDirectory) {
+                      const QString& dataDirectory, common::FilesToKeep& toKeep) {
     const std::optional<QString> answer =
         ask(dialogs,
             QStringLiteral("Wie hoch ist Ihr durchschnittlicher Spritverbrauch in der Stunde?"),
@@ -162,15 +161,14 @@ bool enterConsumption(platform::Dialogs& dialogs, FlightParameters& flight,
         return false;
     }
     flight.aircraft.consumptionText = *answer;
-    saveAircraft(dialogs, flight, dataDirectory);
-    return true;
+    return saveAircraft(dialogs, flight, dataDirectory, toKeep);
 }
 
 bool enterDeviationTable(platform::Dialogs& dialogs, FlightParameters& flight,
-                         const QString& dataDirectory) {
-    common::OneBased<double, 12>& table = flight.aircraft.deviationTable;
+                         const QString& dataDirectory, common::FilesToKeep& toKeep) {
+    common::OneBased<double, airfields::DEVIATION_COUNT>& table = flight.aircraft.deviationTable;
     bool changed = false;
-    for (int entry = 1; entry <= 12;) {
+    for (int entry = 1; entry <= airfields::DEVIATION_COUNT;) {
         const std::optional<QString> answer =
             ask(dialogs,
                 QStringLiteral("Geben Sie die Deviation Ihres Fluggeräts bei ") +
@@ -196,14 +194,14 @@ bool enterDeviationTable(platform::Dialogs& dialogs, FlightParameters& flight,
         changed = true;
         ++entry;
     }
-    saveAircraft(dialogs, flight, dataDirectory);
+    saveAircraft(dialogs, flight, dataDirectory, toKeep);
     // The picture shows the table; after a series ended early it would
     // otherwise keep showing deviations that no longer hold.
     return changed;
 }
 
 bool enterVariation(platform::Dialogs& dialogs, FlightParameters& flight,
-                    const QString& dataDirectory) {
+                    const QString& dataDirectory, common::FilesToKeep& toKeep) {
     const QString proposed = common::numberText(common::valueOf(flight.variationText));
     for (;;) {
         const std::optional<QString> answer =
@@ -230,11 +228,11 @@ bool enterVariation(platform::Dialogs& dialogs, FlightParameters& flight,
             continue;
         }
         flight.variationText = *answer;
-        const common::FileSave saved = airfields::saveVariationFile(dataDirectory, *answer);
+        const common::FileSave saved = airfields::saveVariationFile(dataDirectory, *answer, toKeep);
         if (!saved.ok) {
             dialogs.message(saved.message, SAVE_TITLE, platform::MB_STOP);
         }
-        return true;
+        return saved.ok;
     }
 }
 
@@ -256,8 +254,9 @@ bool typeWindDirection(platform::Dialogs& dialogs, FlightParameters& flight) {
     }
     if (value > MAXIMUM_WIND_DIRECTION) {
         dialogs.message(QStringLiteral("Na ich weiss nicht so recht. Meinen Sie wirklich daß eine "
-                                       "Gradzahl grösser als 360 einen Sinn gibt? Geben Sie einen "
-                                       "vernünftigen Wert ein, sonst wird mir schlecht!"),
+                                       "Gradzahl grösser als %1 einen Sinn gibt? Geben Sie einen "
+                                       "vernünftigen Wert ein, sonst wird mir schlecht!")
+                            .arg(common::numberText(MAXIMUM_WIND_DIRECTION).trimmed()),
                         QStringLiteral("Drehwurm !!!"), platform::MB_STOP);
         return false;
     }

@@ -118,14 +118,15 @@ int magneticHeadingOf(double trueHeading, double variationDegrees) {
     return int(intoCircle(double(common::intPart(trueHeading - variationDegrees + 0.5))));
 }
 
-double deviationFor(int magneticHeading, const common::OneBased<double, 12>& deviationTable) {
+double deviationFor(int magneticHeading,
+                    const common::OneBased<double, airfields::DEVIATION_COUNT>& deviationTable) {
     double deviation = 0;
-    for (int entry = 1; entry <= 12; ++entry) {
+    for (int entry = 1; entry <= airfields::DEVIATION_COUNT; ++entry) {
         if (std::abs(magneticHeading - 30 * entry) <= 15) {
             deviation = deviationTable[entry];
         }
         if (magneticHeading < 15) {
-            deviation = deviationTable[12];
+            deviation = deviationTable[airfields::DEVIATION_COUNT];
         }
     }
     return deviation;

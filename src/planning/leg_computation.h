@@ -24,7 +24,7 @@ struct RouteInputs {
     double windFromDegrees = 0;
     QString windSpeedText;  // knots, as the label shows it
     double variationDegrees = 0;
-    common::OneBased<double, 12> deviationTable;
+    common::OneBased<double, airfields::DEVIATION_COUNT> deviationTable;
     double consumptionPerHour = 0;
     int landingCount = 0;  // ticked boxes, also beyond the end of the route
 };
@@ -52,7 +52,8 @@ WindSolution solveWindTriangle(int trueCourse, double windToDirection, double wi
 int magneticHeadingOf(double trueHeading, double variationDegrees);
 // The deviation entry nearest to the heading (entry i at 30 * i degrees; a
 // heading below 15 takes entry 12, the one at 360).
-double deviationFor(int magneticHeading, const common::OneBased<double, 12>& deviationTable);
+double deviationFor(int magneticHeading,
+                    const common::OneBased<double, airfields::DEVIATION_COUNT>& deviationTable);
 
 // One leg with the unrounded values the overview text needs besides the
 // figures kept in the route results.

@@ -194,7 +194,7 @@ std::optional<int> checkRoute(const Route& route, platform::Dialogs& dialogs) {
         return std::nullopt;
     }
     // A gap: an empty destination followed by a filled one.
-    for (int destination = 2; destination <= 5; ++destination) {
+    for (int destination = 2; destination < DESTINATION_COUNT; ++destination) {
         if (isPlaceholder(route, destination + 1) && !isPlaceholder(route, destination + 2)) {
             refuse(dialogs,
                    QStringLiteral("Zielpunkt %1 wurde nicht eingegeben. Bitte korrigieren sie "

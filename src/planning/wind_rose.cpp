@@ -60,6 +60,7 @@ int directionOfClick(double dx, double dy) {
 
 // Deviation picture layout: six columns of 320 twips, each block a small
 // heading band over its row of values.
+constexpr int TABLE_COLUMNS = airfields::DEVIATION_COUNT / 2;
 constexpr double TABLE_WIDTH = 1950;
 constexpr double TABLE_HEIGHT = 990;
 constexpr double COLUMN_WIDTH = 320;
@@ -219,8 +220,9 @@ bool windRoseClick(platform::Canvas& canvas, FlightParameters& flight, double x,
     return true;
 }
 
-void drawDeviationTable(platform::Canvas& canvas,
-                        const common::OneBased<double, 12>& deviationTable) {
+void drawDeviationTable(
+    platform::Canvas& canvas,
+    const common::OneBased<double, airfields::DEVIATION_COUNT>& deviationTable) {
     canvas.clear();
     canvas.setLineStyle(platform::LineStyle::Solid);
     for (const double bandY : {UPPER_BAND_Y, LOWER_BAND_Y}) {
@@ -229,25 +231,25 @@ void drawDeviationTable(platform::Canvas& canvas,
     }
     canvas.line(0, (UPPER_VALUE_Y + LOWER_BAND_Y) / 2 + 100, TABLE_WIDTH,
                 (UPPER_VALUE_Y + LOWER_BAND_Y) / 2 + 100, GRID);
-    for (int column = 1; column < 6; ++column) {
+    for (int column = 1; column < TABLE_COLUMNS; ++column) {
         canvas.line(COLUMN_WIDTH * column, 0, COLUMN_WIDTH * column, TABLE_HEIGHT, GRID);
     }
 
     canvas.setFont(SANS, 6, false);
     canvas.setTextColor(HEADING_TEXT);
-    for (int column = 1; column <= 6; ++column) {
+    for (int column = 1; column <= TABLE_COLUMNS; ++column) {
         write(canvas, valueX(column) + HEADING_OFFSET_X, UPPER_BAND_Y + HEADING_OFFSET_Y,
               common::numberText(30.0 * column).trimmed());
         write(canvas, valueX(column) + HEADING_OFFSET_X, LOWER_BAND_Y + HEADING_OFFSET_Y,
-              common::numberText(30.0 * (column + 6)).trimmed());
+              common::numberText(30.0 * (column + TABLE_COLUMNS)).trimmed());
     }
 
     canvas.setFont(SANS, 8.25, false);
     canvas.setTextColor(platform::RED);
-    for (int entry = 1; entry <= 12; ++entry) {
-        const bool upper = entry <= 6;
-        write(canvas, valueX(upper ? entry : entry - 6), upper ? UPPER_VALUE_Y : LOWER_VALUE_Y,
-              common::numberText(deviationTable[entry]));
+    for (int entry = 1; entry <= airfields::DEVIATION_COUNT; ++entry) {
+        const bool upper = entry <= TABLE_COLUMNS;
+        write(canvas, valueX(upper ? entry : entry - TABLE_COLUMNS),
+              upper ? UPPER_VALUE_Y : LOWER_VALUE_Y, common::numberText(deviationTable[entry]));
     }
 }
 

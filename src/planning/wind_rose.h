@@ -38,7 +38,7 @@ bool windRoseClick(platform::Canvas& canvas, FlightParameters& flight, double x,
 // The picture Bild2: a light panel with the headings and, in red, the
 // twelve deviations (30..180 degrees above, 210..360 below).
 void drawDeviationTable(platform::Canvas& canvas,
-                        const common::OneBased<double, 12>& deviationTable);
+                        const common::OneBased<double, airfields::DEVIATION_COUNT>& deviationTable);
 
 // The picture of the wind flag for 0, 5, ... 30 knots on a square of
 // sizeTwips: a wind sock on its pole that rises and fills with the wind,

@@ -8,7 +8,7 @@
 
 namespace platform {
 
-struct PrintOutcome {
+struct [[nodiscard]] PrintOutcome {
     bool ok = true;
     QString pdfFile;  // set when the page went to a PDF instead of a printer
     QString message;  // German: where the page went, or why it failed

@@ -153,7 +153,7 @@ TwipsPoint groundSpeedPoint(const planning::RouteResults& results, int leg, doub
 
 WindTriangleLegChoice windTriangleLegChoice(const planning::RouteResults& results) {
     WindTriangleLegChoice choice;
-    for (int leg = 1; leg <= 6; ++leg) {
+    for (int leg = 1; leg <= WindTriangleLegChoice::LEG_COUNT; ++leg) {
         // The first leg always exists; a computed route has one at least.
         const bool shown = leg == 1 || leg <= results.legCount;
         choice.optionVisible[leg] = shown;

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "common/one_based.h"
+#include "planning/route.h"
 #include "planning/route_results.h"
 #include "platform/canvas.h"
 #include "platform/color.h"
@@ -45,8 +46,9 @@ TwipsPoint groundSpeedPoint(const planning::RouteResults& results, int leg, doub
 // "Strecke 6" the computed route has. Legs beyond legCount are hidden and
 // their labels empty, whatever an earlier, longer route left in the results.
 struct WindTriangleLegChoice {
-    common::OneBased<QString, 12> labels;
-    common::OneBased<bool, 6> optionVisible;
+    static constexpr int LEG_COUNT = planning::DESTINATION_COUNT;
+    common::OneBased<QString, 2 * LEG_COUNT> labels;
+    common::OneBased<bool, LEG_COUNT> optionVisible;
 };
 WindTriangleLegChoice windTriangleLegChoice(const planning::RouteResults& results);
 

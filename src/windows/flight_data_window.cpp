@@ -124,7 +124,7 @@ void FlightDataWindow::buildControls() {
         captionStyle->setParent(Rahmen1);
         Rahmen1->setStyle(captionStyle);
     }
-    for (int index = 0; index < 7; ++index) {
+    for (int index = 0; index < planning::POINT_COUNT; ++index) {
         route[index] = sans(makeOption(Rahmen1, QStringLiteral("route(%1)").arg(index),
                                        index == 0 ? QStringLiteral("von") : QStringLiteral("nach"),
                                        {120, OPTION_TOP[index], 740, 250}));
@@ -134,7 +134,7 @@ void FlightDataWindow::buildControls() {
         QStringLiteral("Bezeichnung3"), QStringLiteral("Bezeichnung4"),
         QStringLiteral("Bezeichnung5"), QStringLiteral("Bezeichnung22"),
         QStringLiteral("Bezeichnung23")};
-    for (int point = 1; point <= 7; ++point) {
+    for (int point = 1; point <= planning::POINT_COUNT; ++point) {
         auto* label = makeControl<QLabel>(Rahmen1, pointNames[point - 1],
                                           {870, POINT_LABEL_TOP[point - 1], 4400, 210});
         // Fixed pitch, one line: an airfield record is far longer than the
@@ -156,7 +156,7 @@ void FlightDataWindow::buildControls() {
 
     Bezeichnung24 = sans(makeLabel(this, QStringLiteral("Bezeichnung24"),
                                    QStringLiteral("Landung?"), {8565, 285, 870, 270}));
-    for (int box = 1; box <= 6; ++box) {
+    for (int box = 1; box <= planning::DESTINATION_COUNT; ++box) {
         auto* check =
             sans(makeCheckBox(this, QStringLiteral("Kontroll%1").arg(box), QStringLiteral("Ja"),
                               {8565, LANDING_BOX_TOP[box - 1], 740, 230}));
@@ -273,17 +273,17 @@ void FlightDataWindow::buildControls() {
 }
 
 void FlightDataWindow::connectControls() {
-    for (int index = 0; index < 7; ++index) {
+    for (int index = 0; index < planning::POINT_COUNT; ++index) {
         connect(route[index], &QRadioButton::clicked, this, [this, index] {
             planning::selectPoint(state_.routing.route, index + 1);
             refreshFromState();
         });
     }
-    for (int box = 1; box <= 6; ++box) {
+    for (int box = 1; box <= planning::DESTINATION_COUNT; ++box) {
         connect(landingBoxes_[box], &QCheckBox::clicked, this,
                 [this, box](bool ticked) { onLandingBox(box, ticked); });
     }
-    for (int point = 1; point <= 7; ++point) {
+    for (int point = 1; point <= planning::POINT_COUNT; ++point) {
         pointLabels_[point]->installEventFilter(this);
     }
     Bezeichnung15->installEventFilter(this);
@@ -324,36 +324,40 @@ void FlightDataWindow::connectControls() {
     });
     connect(List2, &RecordListView::rightButtonPressed, this, [this] {
         airfields::deleteOwnDestination(dialogs_, state_.lists.placeList, state_.dataDirectory,
-                                        List2->selectedRow());
+                                        state_.filesToKeep, List2->selectedRow());
         refreshFromState();
     });
     connect(Befehl6, &QPushButton::clicked, this, [this] {
-        airfields::addOwnDestination(dialogs_, state_.lists.placeList, state_.dataDirectory);
+        airfields::addOwnDestination(dialogs_, state_.lists.placeList, state_.dataDirectory,
+                                     state_.filesToKeep);
         refreshFromState();
     });
     connect(Befehl13, &QPushButton::clicked, this, &FlightDataWindow::onNewAirfield);
     connect(Befehl1, &QPushButton::clicked, this, &FlightDataWindow::onRadiusSearch);
 
     connect(Befehl4, &QPushButton::clicked, this, [this] {
-        planning::enterAirspeed(dialogs_, state_.flight, state_.dataDirectory);
+        planning::enterAirspeed(dialogs_, state_.flight, state_.dataDirectory, state_.filesToKeep);
         refreshFromState();
     });
     connect(Befehl15, &QPushButton::clicked, this, [this] {
-        planning::toggleSpeedUnit(dialogs_, state_.flight, state_.dataDirectory);
+        planning::toggleSpeedUnit(dialogs_, state_.flight, state_.dataDirectory,
+                                  state_.filesToKeep);
         refreshFromState();
     });
     connect(Befehl5, &QPushButton::clicked, this, [this] {
-        planning::enterConsumption(dialogs_, state_.flight, state_.dataDirectory);
+        planning::enterConsumption(dialogs_, state_.flight, state_.dataDirectory,
+                                   state_.filesToKeep);
         refreshFromState();
     });
     connect(Befehl3, &QPushButton::clicked, this, [this] {
-        if (planning::enterDeviationTable(dialogs_, state_.flight, state_.dataDirectory)) {
+        if (planning::enterDeviationTable(dialogs_, state_.flight, state_.dataDirectory,
+                                          state_.filesToKeep)) {
             redrawDeviationTable();
         }
         refreshFromState();
     });
     connect(Befehl8, &QPushButton::clicked, this, [this] {
-        planning::enterVariation(dialogs_, state_.flight, state_.dataDirectory);
+        planning::enterVariation(dialogs_, state_.flight, state_.dataDirectory, state_.filesToKeep);
         refreshFromState();
     });
     for (int flag = 0; flag < WIND_FLAG_COUNT; ++flag) {
@@ -404,7 +408,7 @@ bool FlightDataWindow::eventFilter(QObject* watched, QEvent* event) {
         }
         case QEvent::MouseButtonPress: {
             const auto* mouse = static_cast<QMouseEvent*>(event);
-            for (int point = 1; point <= 7; ++point) {
+            for (int point = 1; point <= planning::POINT_COUNT; ++point) {
                 if (watched == pointLabels_[point] && mouse->button() == Qt::RightButton) {
                     onPointLabelRightClick(point);
                     return true;
@@ -472,6 +476,7 @@ bool FlightDataWindow::loadStep() {
     state_.flight.variationText = data.variationText;
     state_.flight.aircraft = data.aircraft;
     state_.lists = data.lists;
+    state_.filesToKeep = data.filesToKeep;
     state_.routing.route.selectedPoint = 1;
     refreshFromState();
     redrawDeviationTable();
@@ -492,8 +497,10 @@ void FlightDataWindow::endProgram() {
     }
     saving_ = true;
     // A database that cannot be written is named once, and the program ends
-    // all the same: otherwise it could never be left.
-    airfields::saveAirfieldDatabase(state_.dataDirectory, state_.lists.airfieldList, dialogs_);
+    // all the same: otherwise it could never be left. The outcome has been
+    // shown and changes nothing here.
+    static_cast<void>(airfields::saveAirfieldDatabase(
+        state_.dataDirectory, state_.lists.airfieldList, state_.filesToKeep, dialogs_));
     saving_ = false;
     registry_.endProgram();
 }
@@ -502,13 +509,13 @@ void FlightDataWindow::refreshFromState() {
     const planning::Route& current = state_.routing.route;
     Rahmen1->setTitle(current.frameCaption);
     Befehl10->setText(current.reverseCaption);
-    for (int point = 1; point <= 7; ++point) {
+    for (int point = 1; point <= planning::POINT_COUNT; ++point) {
         pointLabels_[point]->setText(current.pointText[point]);
     }
-    if (current.selectedPoint >= 1 && current.selectedPoint <= 7) {
+    if (current.selectedPoint >= 1 && current.selectedPoint <= planning::POINT_COUNT) {
         route[current.selectedPoint - 1]->setChecked(true);
     }
-    for (int box = 1; box <= 6; ++box) {
+    for (int box = 1; box <= planning::DESTINATION_COUNT; ++box) {
         landingBoxes_[box]->setChecked(current.landingBoxTicked[box]);
         landingBoxes_[box]->setVisible(current.landingBoxVisible[box]);
     }
@@ -549,8 +556,10 @@ void FlightDataWindow::airfieldTakenBack(int index) {
 
 void FlightDataWindow::saveAirfieldDatabase() {
     // "ENDE" writes the database too; this keeps a change made in the
-    // information window when the program ends any other way.
-    airfields::saveAirfieldDatabase(state_.dataDirectory, state_.lists.airfieldList, dialogs_);
+    // information window when the program ends any other way. A failure has
+    // been shown, and the list stays as it is for this run.
+    static_cast<void>(airfields::saveAirfieldDatabase(
+        state_.dataDirectory, state_.lists.airfieldList, state_.filesToKeep, dialogs_));
 }
 
 void FlightDataWindow::scheduleRepaintTakeover() {

@@ -43,10 +43,6 @@ InformationPageWindow::InformationPageWindow(windows::WindowRegistry&, QWidget* 
     connect(Befehl1, &QPushButton::clicked, this, &QWidget::hide);
 }
 
-platform::Canvas& InformationPageWindow::surfaceCanvas() {
-    return surface_->canvas();
-}
-
 void InformationPageWindow::writePage() {
     start::writeInformationPage(surface_->canvas());
 }

@@ -2,8 +2,6 @@
 
 #include <QWidget>
 
-#include "platform/canvas.h"
-
 class QPushButton;
 
 namespace platform {
@@ -20,7 +18,6 @@ class InformationPageWindow : public QWidget {
   public:
     explicit InformationPageWindow(windows::WindowRegistry& registry, QWidget* parent = nullptr);
 
-    platform::Canvas& surfaceCanvas();
     // Writes the page afresh from the top.
     void writePage();
 

@@ -4,6 +4,7 @@
 
 #include "airfields/place_lists.h"
 #include "airfields/shown_airfield.h"
+#include "common/file_backup.h"
 #include "planning/flight_parameters.h"
 #include "planning/route.h"
 #include "printout/print_options.h"
@@ -19,6 +20,8 @@ namespace windows {
 struct SharedState {
     // Where the data files live; they are addressed by bare name in it.
     QString dataDirectory = QStringLiteral(".");
+    // Those read with faults at start, kept before they are first written.
+    common::FilesToKeep filesToKeep;
 
     airfields::PlaceLists lists;
     planning::RouteState routing;

@@ -32,9 +32,11 @@ constexpr double SANS_POINTS = 8.25;
 
 const platform::Color LABEL_BLUE = platform::Color::fromBgr(0xFF0000);
 
+constexpr int LEG_COUNT = printout::WindTriangleLegChoice::LEG_COUNT;
+
 // The tops of the leg labels in the frame: start and end of each leg.
-constexpr double LABEL_TOP[12] = {600,  840,  1320, 1560, 2040, 2280,
-                                  2760, 3000, 3480, 3720, 4200, 4440};
+constexpr double LABEL_TOP[2 * LEG_COUNT] = {600,  840,  1320, 1560, 2040, 2280,
+                                             2760, 3000, 3480, 3720, 4200, 4440};
 
 }  // namespace
 
@@ -62,7 +64,7 @@ WindTriangleWindow::WindTriangleWindow(windows::WindowRegistry& registry, QWidge
     Rahmen1 = makeFrame(this, QStringLiteral("Rahmen1"), QStringLiteral("Strecke auswählen"),
                         {6900, 120, 2610, 4740});
     platform::setSurfaceColor(Rahmen1, platform::LIGHT_GREY);
-    for (int label = 1; label <= 12; ++label) {
+    for (int label = 1; label <= 2 * LEG_COUNT; ++label) {
         auto* shown =
             makeControl<QLabel>(Rahmen1, QStringLiteral("Bezeichnung%1").arg(label),
                                 {label == 9 ? 75.0 : 60.0, LABEL_TOP[label - 1], 2520, 255});
@@ -74,7 +76,7 @@ WindTriangleWindow::WindTriangleWindow(windows::WindowRegistry& registry, QWidge
 
     // One group over the frame, not inside it.
     legGroup_ = new QButtonGroup(this);
-    for (int leg = 1; leg <= 6; ++leg) {
+    for (int leg = 1; leg <= LEG_COUNT; ++leg) {
         Option1[leg] = makeOption(this, QStringLiteral("Option1(%1)").arg(leg),
                                   QStringLiteral("Strecke %1").arg(leg),
                                   {6960, 480.0 + 720 * (leg - 1), 2175, 255});
@@ -89,10 +91,6 @@ WindTriangleWindow::WindTriangleWindow(windows::WindowRegistry& registry, QWidge
     platform::placeTopLeft(this);
 }
 
-platform::Canvas& WindTriangleWindow::surfaceCanvas() {
-    return surface_->canvas();
-}
-
 int WindTriangleWindow::selectedLeg() const {
     const int leg = legGroup_->checkedId();
     return leg < 1 ? 0 : leg;
@@ -101,10 +99,10 @@ int WindTriangleWindow::selectedLeg() const {
 void WindTriangleWindow::drawBasePicture() {
     const planning::RouteResults& results = registry_.state().routing.results;
     const printout::WindTriangleLegChoice choice = printout::windTriangleLegChoice(results);
-    for (int label = 1; label <= 12; ++label) {
+    for (int label = 1; label <= 2 * LEG_COUNT; ++label) {
         Bezeichnung[label]->setText(choice.labels[label]);
     }
-    for (int leg = 1; leg <= 6; ++leg) {
+    for (int leg = 1; leg <= LEG_COUNT; ++leg) {
         Option1[leg]->setVisible(choice.optionVisible[leg]);
     }
     // A hidden option must not stay chosen for the printout.
@@ -147,7 +145,7 @@ void WindTriangleWindow::keyPressEvent(QKeyEvent* event) {
 void WindTriangleWindow::unselectLegs() {
     // An exclusive group keeps one button checked; it lets go for a moment.
     legGroup_->setExclusive(false);
-    for (int leg = 1; leg <= 6; ++leg) {
+    for (int leg = 1; leg <= LEG_COUNT; ++leg) {
         Option1[leg]->setChecked(false);
     }
     legGroup_->setExclusive(true);

@@ -3,7 +3,6 @@
 #include <QWidget>
 
 #include "common/one_based.h"
-#include "platform/canvas.h"
 
 class QButtonGroup;
 class QGroupBox;
@@ -27,7 +26,6 @@ class WindTriangleWindow : public QWidget {
   public:
     explicit WindTriangleWindow(windows::WindowRegistry& registry, QWidget* parent = nullptr);
 
-    platform::Canvas& surfaceCanvas();
     // The leg of the selected option, 0 when none is selected.
     int selectedLeg() const;
 

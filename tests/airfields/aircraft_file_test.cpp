@@ -9,7 +9,10 @@ namespace {
 
 using namespace airfields;
 
-class AircraftFileTest : public support::TempDirectoryTest {};
+class AircraftFileTest : public support::TempDirectoryTest {
+  protected:
+    common::FilesToKeep toKeep;
+};
 
 TEST_F(AircraftFileTest, LoadsNumbersAsNumberTextAndSavesTheLabelTexts) {
     writeBytes(
@@ -29,7 +32,7 @@ TEST_F(AircraftFileTest, LoadsNumbersAsNumberTextAndSavesTheLabelTexts) {
 
     AircraftData changed = aircraft;
     changed.airspeedText = QStringLiteral("80");  // as typed into the label
-    ASSERT_TRUE(saveAircraftFile(dir(), changed).ok);
+    ASSERT_TRUE(saveAircraftFile(dir(), changed, toKeep).ok);
     EXPECT_EQ(readBytes("flugzeug.dat"),
               QByteArray("80\r\n 9.5\r\nkts\r\n 1 \r\n-3 \r\n 0 \r\n 0 \r\n 2 \r\n 0 \r\n 0 \r\n"
                          " 0 \r\n 0 \r\n 0 \r\n 0 \r\n-10 \r\n"));
@@ -56,7 +59,7 @@ TEST_F(AircraftFileTest, FileNameIsMatchedWithoutRegardToCaseAndSavedInPlace) {
     ASSERT_TRUE(loaded.ok);
     EXPECT_EQ(loaded.value.airspeedText, QStringLiteral(" 90"));
 
-    ASSERT_TRUE(saveAircraftFile(dir(), loaded.value).ok);
+    ASSERT_TRUE(saveAircraftFile(dir(), loaded.value, toKeep).ok);
     EXPECT_FALSE(exists("flugzeug.dat"));
     EXPECT_TRUE(readBytes("Flugzeug.DAT").startsWith(" 90\r\n 12\r\n"));
 }
@@ -88,7 +91,7 @@ TEST_F(AircraftFileTest, VariationIsTheTextAsTyped) {
     EXPECT_TRUE(missing.message.contains(QStringLiteral("\"variat.dat\"")));
     EXPECT_EQ(missing.value, QStringLiteral("0"));
 
-    ASSERT_TRUE(saveVariationFile(dir(), QStringLiteral("-1.5")).ok);
+    ASSERT_TRUE(saveVariationFile(dir(), QStringLiteral("-1.5"), toKeep).ok);
     EXPECT_EQ(readBytes("variat.dat"), QByteArray("-1.5\r\n"));
     const auto loaded = loadVariationFile(dir());
     EXPECT_TRUE(loaded.ok);

@@ -24,7 +24,10 @@ QString airfield(const QString& name, const QString& coordinates) {
     return replaceField(replaceField(NEW_RECORD, NAME_FIELD, name), COORDINATES_FIELD, coordinates);
 }
 
-class AirfieldFileTest : public support::TempDirectoryTest {};
+class AirfieldFileTest : public support::TempDirectoryTest {
+  protected:
+    common::FilesToKeep toKeep;
+};
 
 TEST_F(AirfieldFileTest, TrailerIsTheFixedExplanationWithItsPositionColumn) {
     const QStringList& trailer = airfieldFileTrailer();
@@ -50,7 +53,7 @@ TEST_F(AirfieldFileTest, FileWithoutRecordsLoadsEmptyAndSavesEndLineAndTrailer) 
     ASSERT_TRUE(loaded.ok);
     EXPECT_TRUE(loaded.value.isEmpty());
 
-    ASSERT_TRUE(saveAirfieldFile(path("neu.dat"), {}).ok);
+    ASSERT_TRUE(saveAirfieldFile(path("neu.dat"), {}, toKeep).ok);
     EXPECT_EQ(readBytes("neu.dat"), empty);
     EXPECT_TRUE(readBytes("neu.dat").startsWith("listenende\r\n\r\nHinweis: Die Daten"));
 }
@@ -85,7 +88,7 @@ TEST_F(AirfieldFileTest, LoadNormalisesSortsStopsAtTheEndLineAndSavesByteForByte
     EXPECT_EQ(name(loaded.value[2]), QStringLiteral("Öhringen            "));
     EXPECT_EQ(remarksDisplayText(loaded.value[0]), QStringLiteral("PPR, Tel."));
 
-    ASSERT_TRUE(saveAirfieldFile(path("gespeichert.dat"), loaded.value).ok);
+    ASSERT_TRUE(saveAirfieldFile(path("gespeichert.dat"), loaded.value, toKeep).ok);
     const QByteArray saved = readBytes("gespeichert.dat");
     EXPECT_EQ(saved,
               crLfLines(loaded.value + QStringList{END_MARKER, QString()} + airfieldFileTrailer()));
@@ -95,7 +98,7 @@ TEST_F(AirfieldFileTest, LoadNormalisesSortsStopsAtTheEndLineAndSavesByteForByte
     const auto reloaded = loadAirfieldFile(path("gespeichert.dat"));
     ASSERT_TRUE(reloaded.ok);
     EXPECT_EQ(reloaded.value, loaded.value);
-    ASSERT_TRUE(saveAirfieldFile(path("zweimal.dat"), reloaded.value).ok);
+    ASSERT_TRUE(saveAirfieldFile(path("zweimal.dat"), reloaded.value, toKeep).ok);
     EXPECT_EQ(readBytes("zweimal.dat"), saved);
 }
 

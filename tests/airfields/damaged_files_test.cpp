@@ -280,7 +280,6 @@ class DamagedFileTest : public support::TempDirectoryTest,
   protected:
     void TearDown() override {
         QFile::setPermissions(path(file()), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        common::forgetMarkedFiles();
     }
 
     const Case& damageCase() const { return CASES[std::get<0>(GetParam())]; }
@@ -391,12 +390,22 @@ TEST_P(DamagedFileTest, IsNamedLoadedAsFarAsUnderstoodAndKeptBeforeItIsWritten) 
     }
 
     // Then every file is written once, as the program does on a change and
-    // on "ENDE".
-    saveVariationFile(dir(), data.variationText);
-    saveAircraftFile(dir(), data.aircraft);
-    savePlaceFile(common::findFileIgnoringCase(dir(), PLACE_FILE), data.lists.placeList);
-    saveAirfieldDatabase(dir(), data.lists.airfieldList, dialogs);
-    printout::saveFontChoice(printout::fontChoicePath(dir()), font);
+    // on "ENDE", with the files to keep of this load (in the order of FILES).
+    common::FilesToKeep& toKeep = data.filesToKeep;
+    const QList<common::FileSave> saves = {
+        saveVariationFile(dir(), data.variationText, toKeep),
+        saveAircraftFile(dir(), data.aircraft, toKeep),
+        saveAirfieldDatabase(dir(), data.lists.airfieldList, toKeep, dialogs),
+        savePlaceFile(common::findFileIgnoringCase(dir(), PLACE_FILE), data.lists.placeList,
+                      toKeep),
+        printout::saveFontChoice(printout::fontChoicePath(dir()), font)};
+    // Only what could not be read is refused, and the refusal is said.
+    for (int i = 0; i < 5; ++i) {
+        const bool inTheWay =
+            i == fileIndex() && (c.damage == Damage::Directory || c.damage == Damage::Unreadable ||
+                                 c.damage == Damage::NamedPipe);
+        EXPECT_EQ(saves[i].ok, !inTheWay) << FILES[i] << ' ' << saves[i].message.toStdString();
+    }
 
     for (const char* name : FILES) {
         const QString other = QString::fromLatin1(name);

@@ -33,8 +33,9 @@ class DataFilesTest : public support::TempDirectoryTest {
         writeBytes(
             "Flugzeug.dat",
             "90\r\n12\r\nkts\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n");
-        ASSERT_TRUE(
-            saveAirfieldFile(path("flughafn.dat"), {airfield("Aalen"), airfield("Zell")}).ok);
+        ASSERT_TRUE(saveAirfieldFile(path("flughafn.dat"), {airfield("Aalen"), airfield("Zell")},
+                                     state.filesToKeep)
+                        .ok);
         writeBytes("orte.dat", (" 1\r\n" + HOME + "\r\n").toLatin1());
     }
 
@@ -45,6 +46,7 @@ class DataFilesTest : public support::TempDirectoryTest {
         state.flight.variationText = data.variationText;
         state.flight.aircraft = data.aircraft;
         state.lists = data.lists;
+        state.filesToKeep = data.filesToKeep;
         return outcome;
     }
 
@@ -112,14 +114,16 @@ TEST_F(DataFilesTest, FaultyFilesAreNamedAsFaultyNotMissing) {
 
 TEST_F(DataFilesTest, EndWritesTheDatabaseAndReportsAFailedWrite) {
     state.lists.airfieldList = {airfield("Hof")};
-    ASSERT_TRUE(saveAirfieldDatabase(state.dataDirectory, state.lists.airfieldList, dialogs).ok);
+    ASSERT_TRUE(saveAirfieldDatabase(state.dataDirectory, state.lists.airfieldList,
+                                     state.filesToKeep, dialogs)
+                    .ok);
     EXPECT_TRUE(dialogs.messages().empty());
     const auto reloaded = loadAirfieldFile(path("flughafn.dat"));
     EXPECT_EQ(reloaded.value, state.lists.airfieldList);
 
     state.dataDirectory = path("gibt-es-nicht");
-    const common::FileSave failed =
-        saveAirfieldDatabase(state.dataDirectory, state.lists.airfieldList, dialogs);
+    const common::FileSave failed = saveAirfieldDatabase(
+        state.dataDirectory, state.lists.airfieldList, state.filesToKeep, dialogs);
     EXPECT_FALSE(failed.ok);
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].text, failed.message);
@@ -136,8 +140,8 @@ TEST_F(DataFilesTest, AnUnreadableDatabaseIsNeverReplaced) {
     ASSERT_GE(dialogs.messages().size(), 3u);
     EXPECT_EQ(dialogs.messages()[2].title, QStringLiteral("Datei fehlerhaft"));
     EXPECT_TRUE(dialogs.messages()[2].text.contains(QStringLiteral("\"flughafn.dat\"")));
-    const common::FileSave saved =
-        saveAirfieldDatabase(state.dataDirectory, state.lists.airfieldList, dialogs);
+    const common::FileSave saved = saveAirfieldDatabase(
+        state.dataDirectory, state.lists.airfieldList, state.filesToKeep, dialogs);
     EXPECT_FALSE(saved.ok);
     EXPECT_TRUE(saved.message.contains(QStringLiteral("\"flughafn.dat\"")));
     EXPECT_TRUE(QFileInfo(path("flughafn.dat")).isDir());
@@ -160,7 +164,8 @@ TEST_F(DataFilesTest, DefaultDataSavedInUtf16AndUtf8LoadAndSaveAsWindows1252) {
     const PlaceLists inWindows1252 = state.lists;
     ASSERT_GT(inWindows1252.airfieldList.size(), 100);
     ASSERT_GT(inWindows1252.placeList.size(), 100);
-    ASSERT_TRUE(saveAirfieldDatabase(dir(), inWindows1252.airfieldList, dialogs).ok);
+    ASSERT_TRUE(
+        saveAirfieldDatabase(dir(), inWindows1252.airfieldList, state.filesToKeep, dialogs).ok);
     const QByteArray savedAirfields = readBytes("flughafn.dat");
 
     const QString airfields = common::decodeWindows1252(original("flughafn.dat"));
@@ -187,9 +192,10 @@ TEST_F(DataFilesTest, DefaultDataSavedInUtf16AndUtf8LoadAndSaveAsWindows1252) {
     }
     EXPECT_GT(umlautPlaces, 0);
 
-    ASSERT_TRUE(saveAirfieldDatabase(dir(), state.lists.airfieldList, dialogs).ok);
+    ASSERT_TRUE(
+        saveAirfieldDatabase(dir(), state.lists.airfieldList, state.filesToKeep, dialogs).ok);
     EXPECT_EQ(readBytes("flughafn.dat"), savedAirfields);
-    ASSERT_TRUE(savePlaceFile(path("orte.dat"), state.lists.placeList).ok);
+    ASSERT_TRUE(savePlaceFile(path("orte.dat"), state.lists.placeList, state.filesToKeep).ok);
     EXPECT_EQ(readBytes("orte.dat"), original("orte.dat"));
     EXPECT_FALSE(exists("flughafn.dat.bak"));
     EXPECT_FALSE(exists("orte.dat.bak"));

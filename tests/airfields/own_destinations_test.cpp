@@ -25,7 +25,8 @@ class OwnDestinationsTest : public support::TempDirectoryTest {
 
 TEST_F(OwnDestinationsTest, ProposedAnswersGiveTheHomePlaceAndSaveTheFile) {
     dialogs.answerInput("Heimatort").answerInput("5041").answerInput("0812");
-    EXPECT_TRUE(addOwnDestination(dialogs, state.lists.placeList, state.dataDirectory));
+    EXPECT_TRUE(
+        addOwnDestination(dialogs, state.lists.placeList, state.dataDirectory, state.filesToKeep));
 
     ASSERT_EQ(dialogs.inputs().size(), 3u);
     EXPECT_EQ(dialogs.inputs()[0].prompt, NAME_PROMPT);
@@ -54,7 +55,8 @@ TEST_F(OwnDestinationsTest, NewPlaceGoesToItsAlphabeticalPlace) {
     state.lists.placeList = {QStringLiteral("Aalen                4847N 1016E"),
                              QStringLiteral("Zell                 4759N 1130E")};
     dialogs.answerInput("Öhringen").answerInput("4911").answerInput("0931");
-    ASSERT_TRUE(addOwnDestination(dialogs, state.lists.placeList, state.dataDirectory));
+    ASSERT_TRUE(
+        addOwnDestination(dialogs, state.lists.placeList, state.dataDirectory, state.filesToKeep));
     ASSERT_EQ(state.lists.placeList.size(), 3);
     EXPECT_EQ(state.lists.placeList[1], QStringLiteral("Öhringen             4911N 0931E"));
     EXPECT_EQ(readBytes("orte.dat"), QByteArray(" 3 \r\nAalen                4847N 1016E\r\n"
@@ -69,7 +71,8 @@ TEST_F(OwnDestinationsTest, NameOfTwentyIsTakenWholeAndLongerOrUnstorableComesBa
         .answerInput(twenty)
         .answerInput("5041")
         .answerInput("0812");
-    ASSERT_TRUE(addOwnDestination(dialogs, state.lists.placeList, state.dataDirectory));
+    ASSERT_TRUE(
+        addOwnDestination(dialogs, state.lists.placeList, state.dataDirectory, state.filesToKeep));
 
     ASSERT_EQ(dialogs.inputs().size(), 5u);
     for (int i = 0; i < 3; ++i) {
@@ -135,18 +138,21 @@ TEST_F(OwnDestinationsTest, EmptyAnswerOrCancelInAnyBoxChangesNothing) {
     writeBytes("orte.dat", " 0\r\n");
     support::ScriptedDialogs emptyName;
     emptyName.answerInput("");
-    EXPECT_FALSE(addOwnDestination(emptyName, state.lists.placeList, state.dataDirectory));
+    EXPECT_FALSE(addOwnDestination(emptyName, state.lists.placeList, state.dataDirectory,
+                                   state.filesToKeep));
 
     support::ScriptedDialogs emptyLatitude;
     emptyLatitude.answerInput("Heimatort").answerInput("");
-    EXPECT_FALSE(addOwnDestination(emptyLatitude, state.lists.placeList, state.dataDirectory));
+    EXPECT_FALSE(addOwnDestination(emptyLatitude, state.lists.placeList, state.dataDirectory,
+                                   state.filesToKeep));
 
     support::ScriptedDialogs cancelledLongitude;
     cancelledLongitude.answerInput("Heimatort")
         .answerInput("5041")
         .answerInput("812")
         .cancelInput();
-    EXPECT_FALSE(addOwnDestination(cancelledLongitude, state.lists.placeList, state.dataDirectory));
+    EXPECT_FALSE(addOwnDestination(cancelledLongitude, state.lists.placeList, state.dataDirectory,
+                                   state.filesToKeep));
     EXPECT_EQ(cancelledLongitude.inputs().size(), 4u);
 
     EXPECT_TRUE(state.lists.placeList.isEmpty());
@@ -156,7 +162,8 @@ TEST_F(OwnDestinationsTest, EmptyAnswerOrCancelInAnyBoxChangesNothing) {
 TEST_F(OwnDestinationsTest, FailedSaveIsShownAndThePlaceKeptForTheRun) {
     state.dataDirectory = path("gibt-es-nicht");
     dialogs.answerInput("Heimatort").answerInput("5041").answerInput("0812");
-    EXPECT_TRUE(addOwnDestination(dialogs, state.lists.placeList, state.dataDirectory));
+    EXPECT_TRUE(
+        addOwnDestination(dialogs, state.lists.placeList, state.dataDirectory, state.filesToKeep));
     EXPECT_EQ(state.lists.placeList, QStringList{HOME});
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_TRUE(dialogs.messages()[0].text.contains(QStringLiteral("\"orte.dat\"")));
@@ -168,11 +175,13 @@ TEST_F(OwnDestinationsTest, DeleteAsksAndYesRemovesAndSaves) {
     state.lists.placeList = {HOME, zell};
     writeBytes("orte.dat", "unverändert");
 
-    EXPECT_FALSE(deleteOwnDestination(dialogs, state.lists.placeList, state.dataDirectory, -1));
+    EXPECT_FALSE(deleteOwnDestination(dialogs, state.lists.placeList, state.dataDirectory,
+                                      state.filesToKeep, -1));
     EXPECT_TRUE(dialogs.messages().empty());
 
     dialogs.answerNo();
-    EXPECT_FALSE(deleteOwnDestination(dialogs, state.lists.placeList, state.dataDirectory, 0));
+    EXPECT_FALSE(deleteOwnDestination(dialogs, state.lists.placeList, state.dataDirectory,
+                                      state.filesToKeep, 0));
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].text,
               QStringLiteral("Soll der Eintrag wirklich entfernt werden?"));
@@ -182,12 +191,14 @@ TEST_F(OwnDestinationsTest, DeleteAsksAndYesRemovesAndSaves) {
     EXPECT_EQ(readBytes("orte.dat"), QByteArray("unverändert"));
 
     dialogs.answerYes();
-    EXPECT_TRUE(deleteOwnDestination(dialogs, state.lists.placeList, state.dataDirectory, 0));
+    EXPECT_TRUE(deleteOwnDestination(dialogs, state.lists.placeList, state.dataDirectory,
+                                     state.filesToKeep, 0));
     EXPECT_EQ(state.lists.placeList, QStringList{zell});
     EXPECT_EQ(readBytes("orte.dat"), " 1 \r\n" + zell.toLatin1() + "\r\n");
 
     dialogs.answerYes();
-    EXPECT_TRUE(deleteOwnDestination(dialogs, state.lists.placeList, state.dataDirectory, 0));
+    EXPECT_TRUE(deleteOwnDestination(dialogs, state.lists.placeList, state.dataDirectory,
+                                     state.filesToKeep, 0));
     EXPECT_TRUE(state.lists.placeList.isEmpty());
     EXPECT_EQ(readBytes("orte.dat"), QByteArray(" 0 \r\n"));
     EXPECT_TRUE(dialogs.scriptUsedUp());

@@ -12,7 +12,10 @@ const QString HOME = QStringLiteral("Heimatort            5041N 0812E");
 const QString BERG = QStringLiteral("Berg                 4900N 1100E");
 const QString ZELL = QStringLiteral("Zell                 4759N 1130E");
 
-class PlaceFileTest : public support::TempDirectoryTest {};
+class PlaceFileTest : public support::TempDirectoryTest {
+  protected:
+    common::FilesToKeep toKeep;
+};
 
 TEST_F(PlaceFileTest, PlaceRecordIsNameCoordinatesAndThirtyTwoCharacters) {
     EXPECT_EQ(makePlaceRecord(QStringLiteral("Heimatort"), QStringLiteral("5041"),
@@ -31,9 +34,9 @@ TEST_F(PlaceFileTest, CountZeroLoadsEmptyAndOnePlaceSavesTwoLines) {
     EXPECT_TRUE(loaded.value.isEmpty());
     EXPECT_TRUE(loaded.message.isEmpty());
 
-    ASSERT_TRUE(savePlaceFile(path("orte.dat"), {HOME}).ok);
+    ASSERT_TRUE(savePlaceFile(path("orte.dat"), {HOME}, toKeep).ok);
     EXPECT_EQ(readBytes("orte.dat"), " 1 \r\n" + HOME.toLatin1() + "\r\n");
-    ASSERT_TRUE(savePlaceFile(path("orte.dat"), {}).ok);
+    ASSERT_TRUE(savePlaceFile(path("orte.dat"), {}, toKeep).ok);
     EXPECT_EQ(readBytes("orte.dat"), QByteArray(" 0 \r\n"));
 }
 
@@ -59,7 +62,6 @@ TEST_F(PlaceFileTest, ACountThatDoesNotMatchIsNotUnderstood) {
                  {" 3", {HOME, ZELL}, "sie kündigt 3 Orte an, enthält aber nur 2"},
                  {" 1", {ZELL}, "sie kündigt 1 Ort an, enthält aber 1 weitere Zeile,"}};
     for (const auto& c : cases) {
-        common::forgetMarkedFiles();
         const QByteArray bytes = c.count + ("\r\n" + ZELL + "\r\n" + HOME + "\r\n").toLatin1();
         writeBytes("orte.dat", bytes);
         const auto loaded = loadPlaceFile(path("orte.dat"));
@@ -70,11 +72,14 @@ TEST_F(PlaceFileTest, ACountThatDoesNotMatchIsNotUnderstood) {
         EXPECT_TRUE(loaded.message.contains(QString::fromUtf8(c.said)))
             << loaded.message.toStdString();
 
-        ASSERT_TRUE(savePlaceFile(path("orte.dat"), loaded.value).ok);
+        // The load step keeps what the loader did not understand.
+        if (!loaded.understood) {
+            toKeep.add(path("orte.dat"));
+        }
+        ASSERT_TRUE(savePlaceFile(path("orte.dat"), loaded.value, toKeep).ok);
         EXPECT_EQ(readBytes("orte.dat.bak"), bytes) << c.count.data();
         QFile::remove(path("orte.dat.bak"));
     }
-    common::forgetMarkedFiles();
 }
 
 TEST_F(PlaceFileTest, LineOneWithoutCountKeepsTheLinesShapedLikePlaces) {

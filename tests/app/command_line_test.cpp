@@ -29,17 +29,20 @@ struct Finished {
 class CommandLineTest : public support::TempDirectoryTest {
   protected:
     CommandLineTest() {
-        airfields::saveAirfieldFile(path(QStringLiteral("flughafn.dat")), {ANSPACH, EGELSBACH});
-        airfields::savePlaceFile(path(QStringLiteral("orte.dat")), {HOME});
-        airfields::saveAircraftFile(dir(), airfields::AircraftData());
-        airfields::saveVariationFile(dir(), QStringLiteral("2"));
+        common::FilesToKeep toKeep;
+        EXPECT_TRUE(airfields::saveAirfieldFile(path(QStringLiteral("flughafn.dat")),
+                                                {ANSPACH, EGELSBACH}, toKeep)
+                        .ok);
+        EXPECT_TRUE(airfields::savePlaceFile(path(QStringLiteral("orte.dat")), {HOME}, toKeep).ok);
+        EXPECT_TRUE(airfields::saveAircraftFile(dir(), airfields::AircraftData(), toKeep).ok);
+        EXPECT_TRUE(airfields::saveVariationFile(dir(), QStringLiteral("2"), toKeep).ok);
         routefiles::RouteFile route;
         route.description = QStringLiteral("Über den Heimatort nach Anspach");
         route.routePointText[1] = EGELSBACH;
         route.routePointText[2] = HOME;
         route.routePointText[3] = ANSPACH;
         route.landingFlags[2] = 1;
-        routefiles::writeRouteFile(path(QStringLiteral("tour.rou")), route);
+        EXPECT_TRUE(routefiles::writeRouteFile(path(QStringLiteral("tour.rou")), route).ok);
     }
 
     Finished run(const QStringList& arguments) const {

@@ -121,12 +121,15 @@ TEST(BatchArguments, TheDefaultOutputIsTheRouteNameInTheCurrentDirectory) {
 class BatchPlanTest : public support::TempDirectoryTest {
   protected:
     BatchPlanTest() {
-        airfields::saveAirfieldFile(path(QStringLiteral("flughafn.dat")), {ANSPACH, EGELSBACH});
-        airfields::savePlaceFile(path(QStringLiteral("orte.dat")), {HOME});
+        common::FilesToKeep toKeep;
+        EXPECT_TRUE(airfields::saveAirfieldFile(path(QStringLiteral("flughafn.dat")),
+                                                {ANSPACH, EGELSBACH}, toKeep)
+                        .ok);
+        EXPECT_TRUE(airfields::savePlaceFile(path(QStringLiteral("orte.dat")), {HOME}, toKeep).ok);
         airfields::AircraftData aircraft;
         aircraft.airspeedText = QStringLiteral("120");
-        airfields::saveAircraftFile(dir(), aircraft);
-        airfields::saveVariationFile(dir(), QStringLiteral("2"));
+        EXPECT_TRUE(airfields::saveAircraftFile(dir(), aircraft, toKeep).ok);
+        EXPECT_TRUE(airfields::saveVariationFile(dir(), QStringLiteral("2"), toKeep).ok);
         routefiles::RouteFile route;
         route.description = QStringLiteral("Zum Heimatort, dann nach Anspach");
         route.routePointText[1] = EGELSBACH;
@@ -137,7 +140,7 @@ class BatchPlanTest : public support::TempDirectoryTest {
         }
         route.landingFlags[1] = 1;
         route.landingFlags[2] = 1;
-        routefiles::writeRouteFile(path(QStringLiteral("tour.rou")), route);
+        EXPECT_TRUE(routefiles::writeRouteFile(path(QStringLiteral("tour.rou")), route).ok);
     }
 
     batch::Request plan(const QString& route, const char* wind = "0/0") const {
@@ -176,7 +179,7 @@ TEST_F(BatchPlanTest, RouteFileAndItsGpxGiveTheSamePlan) {
 }
 
 TEST_F(BatchPlanTest, PrintsInTheStoredFontAsTheOverviewJustOpened) {
-    printout::saveFontChoice(printout::fontChoicePath(dir()), {1, 2});
+    ASSERT_TRUE(printout::saveFontChoice(printout::fontChoicePath(dir()), {1, 2}).ok);
     const std::optional<batch::Plan> computed =
         batch::preparePlan(plan(QStringLiteral("tour.rou")), dir(), messages);
     ASSERT_TRUE(computed);

@@ -161,7 +161,7 @@ TEST(TextDecoding, ControlCharactersAreFound) {
 
 class TextFileReadingTest : public support::TempDirectoryTest {
   protected:
-    void TearDown() override { common::forgetMarkedFiles(); }
+    common::FilesToKeep toKeep;
 };
 
 TEST_F(TextFileReadingTest, SpecialFilesFailLikeUnreadableOnesWithoutWaiting) {
@@ -184,30 +184,30 @@ TEST_F(TextFileReadingTest, SpecialFilesFailLikeUnreadableOnesWithoutWaiting) {
 TEST_F(TextFileReadingTest, AMarkedFileIsKeptOnceBeforeItsFirstWrite) {
     writeBytes("orte.dat", "alt");
     writeBytes("orte.dat.bak", "noch älter");
-    common::keepBeforeFirstWrite(path("orte.dat"));
-    ASSERT_TRUE(common::writeTextLines(path("orte.dat"), {"neu"}).ok);
+    toKeep.add(path("orte.dat"));
+    ASSERT_TRUE(common::writeTextLines(path("orte.dat"), {"neu"}, toKeep).ok);
     EXPECT_EQ(readBytes("orte.dat.bak"), QByteArray("alt"));
     EXPECT_EQ(readBytes("orte.dat"), QByteArray("neu\r\n"));
 
-    ASSERT_TRUE(common::writeTextLines(path("orte.dat"), {"neuer"}).ok);
+    ASSERT_TRUE(common::writeTextLines(path("orte.dat"), {"neuer"}, toKeep).ok);
     EXPECT_EQ(readBytes("orte.dat.bak"), QByteArray("alt"));
-    EXPECT_FALSE(common::keptBeforeFirstWrite(path("orte.dat")));
+    EXPECT_FALSE(toKeep.contains(path("orte.dat")));
 
     // Unmarked files get no copy.
-    ASSERT_TRUE(common::writeTextLines(path("variat.dat"), {"0"}).ok);
+    ASSERT_TRUE(common::writeTextLines(path("variat.dat"), {"0"}, toKeep).ok);
     EXPECT_FALSE(exists("variat.dat.bak"));
 }
 
 TEST_F(TextFileReadingTest, WhenTheOldFileCannotBeKeptNothingIsWritten) {
     writeBytes("orte.dat", "alt");
     ASSERT_TRUE(QDir(dir()).mkdir("orte.dat.bak"));
-    common::keepBeforeFirstWrite(path("orte.dat"));
-    const common::FileSave saved = common::writeTextLines(path("orte.dat"), {"neu"});
+    toKeep.add(path("orte.dat"));
+    const common::FileSave saved = common::writeTextLines(path("orte.dat"), {"neu"}, toKeep);
     EXPECT_FALSE(saved.ok);
     EXPECT_TRUE(saved.message.contains(QStringLiteral("\"orte.dat.bak\"")))
         << saved.message.toStdString();
     EXPECT_EQ(readBytes("orte.dat"), QByteArray("alt"));
-    EXPECT_TRUE(common::keptBeforeFirstWrite(path("orte.dat")));
+    EXPECT_TRUE(toKeep.contains(path("orte.dat")));
 }
 
 }  // namespace

@@ -179,7 +179,8 @@ TEST(DefaultAirfieldFile, SavingTheLoadedListWritesTheSameBytes) {
     ASSERT_TRUE(directory.isValid());
     const QString saved = directory.filePath(QStringLiteral("flughafn.dat"));
 
-    const auto save = airfields::saveAirfieldFile(saved, loaded.value);
+    common::FilesToKeep toKeep;
+    const auto save = airfields::saveAirfieldFile(saved, loaded.value, toKeep);
     ASSERT_TRUE(save.ok) << save.message.toStdString();
 
     const QByteArray expected = bytesOf(shipped);

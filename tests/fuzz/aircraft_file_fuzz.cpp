@@ -8,7 +8,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto first = airfields::loadAircraftFile(in);
     fuzz::require(first.ok, "a regular file loads");
     const QString out = fuzz::folder(QStringLiteral("out"));
-    fuzz::require(airfields::saveAircraftFile(out, first.value).ok, "what was loaded saves");
+    common::FilesToKeep toKeep;
+    fuzz::require(airfields::saveAircraftFile(out, first.value, toKeep).ok,
+                  "what was loaded saves");
     if (fuzz::readsAsOtherEncoding(out + QStringLiteral("/flugzeug.dat"))) {
         return 0;
     }

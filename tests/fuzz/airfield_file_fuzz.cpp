@@ -8,7 +8,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto first = airfields::loadAirfieldFile(input);
     fuzz::require(first.ok, "a regular file loads");
     const QString output = fuzz::folder(QStringLiteral("out")) + QStringLiteral("/flughafn.dat");
-    fuzz::require(airfields::saveAirfieldFile(output, first.value).ok, "what was loaded saves");
+    common::FilesToKeep toKeep;
+    fuzz::require(airfields::saveAirfieldFile(output, first.value, toKeep).ok,
+                  "what was loaded saves");
     if (fuzz::readsAsOtherEncoding(output)) {
         return 0;
     }

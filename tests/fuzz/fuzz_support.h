@@ -13,7 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "common/file_backup.h"
 #include "common/text_decoding.h"
 
 namespace fuzz {
@@ -32,8 +31,6 @@ inline QString folder(const QString& name) {
 
 inline QString writeInput(const QString& directory, const QString& name, const uint8_t* data,
                           size_t size) {
-    // Marks made by an earlier input would make this run keep copies.
-    common::forgetMarkedFiles();
     const QString path = directory + QLatin1Char('/') + name;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||

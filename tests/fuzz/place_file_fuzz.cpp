@@ -8,7 +8,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto first = airfields::loadPlaceFile(input);
     fuzz::require(first.ok, "a regular file loads");
     const QString output = fuzz::folder(QStringLiteral("out")) + QStringLiteral("/orte.dat");
-    fuzz::require(airfields::savePlaceFile(output, first.value).ok, "what was loaded saves");
+    common::FilesToKeep toKeep;
+    fuzz::require(airfields::savePlaceFile(output, first.value, toKeep).ok,
+                  "what was loaded saves");
     if (fuzz::readsAsOtherEncoding(output)) {
         return 0;
     }

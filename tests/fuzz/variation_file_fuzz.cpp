@@ -8,7 +8,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto first = airfields::loadVariationFile(in);
     fuzz::require(first.ok, "a regular file loads");
     const QString out = fuzz::folder(QStringLiteral("out"));
-    fuzz::require(airfields::saveVariationFile(out, first.value).ok, "what was loaded saves");
+    common::FilesToKeep toKeep;
+    fuzz::require(airfields::saveVariationFile(out, first.value, toKeep).ok,
+                  "what was loaded saves");
     if (fuzz::readsAsOtherEncoding(out + QStringLiteral("/variat.dat"))) {
         return 0;
     }

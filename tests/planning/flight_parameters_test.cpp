@@ -58,7 +58,8 @@ TEST_F(FlightParametersTest, AirspeedChecksInKilometresPerHour) {
         if (c.question) {
             c.answerYes ? dialogs.answerYes() : dialogs.answerNo();
         }
-        const bool stored = planning::enterAirspeed(dialogs, state.flight, state.dataDirectory);
+        const bool stored =
+            planning::enterAirspeed(dialogs, state.flight, state.dataDirectory, state.filesToKeep);
         EXPECT_EQ(state.flight.aircraft.airspeedText, QString::fromLatin1(c.stored)) << c.answer;
         EXPECT_EQ(stored, QString::fromLatin1(c.stored) != QLatin1String(" 100")) << c.answer;
         ASSERT_EQ(dialogs.inputs().size(), 1u) << "never asked again";
@@ -89,9 +90,12 @@ TEST_F(FlightParametersTest, AirspeedChecksInKilometresPerHour) {
 TEST_F(FlightParametersTest, AirspeedInKnotsHasItsOwnLimitsAndTexts) {
     state.flight.aircraft.speedUnit = QStringLiteral("kts");
     dialogs.answerInput("190").answerYes().answerInput("7").answerInput("8");
-    EXPECT_FALSE(planning::enterAirspeed(dialogs, state.flight, state.dataDirectory));
-    EXPECT_FALSE(planning::enterAirspeed(dialogs, state.flight, state.dataDirectory));
-    EXPECT_TRUE(planning::enterAirspeed(dialogs, state.flight, state.dataDirectory));
+    EXPECT_FALSE(
+        planning::enterAirspeed(dialogs, state.flight, state.dataDirectory, state.filesToKeep));
+    EXPECT_FALSE(
+        planning::enterAirspeed(dialogs, state.flight, state.dataDirectory, state.filesToKeep));
+    EXPECT_TRUE(
+        planning::enterAirspeed(dialogs, state.flight, state.dataDirectory, state.filesToKeep));
     EXPECT_EQ(dialogs.inputs()[0].prompt,
               QStringLiteral("Bitte geben Sie Ihre True Airspeed in KNOTEN ein"));
     ASSERT_EQ(dialogs.messages().size(), 2u);
@@ -106,8 +110,10 @@ TEST_F(FlightParametersTest, AirspeedInKnotsHasItsOwnLimitsAndTexts) {
 
 TEST_F(FlightParametersTest, EscapeOnAHighValueQuestionKeepsTheOldValue) {
     dialogs.answerInput("400").escapeQuestion().answerInput("60").escapeQuestion();
-    EXPECT_FALSE(planning::enterAirspeed(dialogs, state.flight, state.dataDirectory));
-    EXPECT_FALSE(planning::enterConsumption(dialogs, state.flight, state.dataDirectory));
+    EXPECT_FALSE(
+        planning::enterAirspeed(dialogs, state.flight, state.dataDirectory, state.filesToKeep));
+    EXPECT_FALSE(
+        planning::enterConsumption(dialogs, state.flight, state.dataDirectory, state.filesToKeep));
     EXPECT_EQ(state.flight.aircraft.airspeedText, QStringLiteral(" 100"));
     EXPECT_EQ(state.flight.aircraft.consumptionText, QStringLiteral(" 10"));
     EXPECT_FALSE(exists("flugzeug.dat"));
@@ -118,7 +124,9 @@ TEST_F(FlightParametersTest, AnAirspeedBeyondWhatCanBeComputedIsRefusedAndAskedA
         support::ScriptedDialogs script;
         state.flight.aircraft.speedUnit = QString::fromLatin1(unit);
         script.answerInput("99999999999").answerInput("10000").answerInput("9999").answerNo();
-        EXPECT_TRUE(planning::enterAirspeed(script, state.flight, state.dataDirectory)) << unit;
+        EXPECT_TRUE(
+            planning::enterAirspeed(script, state.flight, state.dataDirectory, state.filesToKeep))
+            << unit;
         ASSERT_EQ(script.messages().size(), 3u) << unit;
         EXPECT_EQ(script.messages()[0].text,
                   QStringLiteral("Mit 99999999999 %1 kann nicht gerechnet werden. Bitte geben "
@@ -132,21 +140,23 @@ TEST_F(FlightParametersTest, AnAirspeedBeyondWhatCanBeComputedIsRefusedAndAskedA
 
 TEST_F(FlightParametersTest, CancelledAirspeedChangesNothingAndWritesNothing) {
     dialogs.cancelInput().answerInput("");
-    EXPECT_FALSE(planning::enterAirspeed(dialogs, state.flight, state.dataDirectory));
-    EXPECT_FALSE(planning::enterAirspeed(dialogs, state.flight, state.dataDirectory));
+    EXPECT_FALSE(
+        planning::enterAirspeed(dialogs, state.flight, state.dataDirectory, state.filesToKeep));
+    EXPECT_FALSE(
+        planning::enterAirspeed(dialogs, state.flight, state.dataDirectory, state.filesToKeep));
     EXPECT_EQ(state.flight.aircraft.airspeedText, QStringLiteral(" 100"));
     EXPECT_TRUE(dialogs.messages().empty());
     EXPECT_FALSE(exists("flugzeug.dat"));
 }
 
 TEST_F(FlightParametersTest, TogglingTheUnitConvertsTheAirspeedAndWritesTheFile) {
-    planning::toggleSpeedUnit(dialogs, state.flight, state.dataDirectory);
+    planning::toggleSpeedUnit(dialogs, state.flight, state.dataDirectory, state.filesToKeep);
     EXPECT_EQ(state.flight.aircraft.speedUnit, QStringLiteral("kts"));
     EXPECT_EQ(state.flight.aircraft.airspeedText, QStringLiteral(" 54"));
     EXPECT_TRUE(state.flight.aircraft.inKnots());
     EXPECT_EQ(readBytes("flugzeug.dat"), " 54\r\n 10\r\nkts\r\n" + zeroDeviations());
 
-    planning::toggleSpeedUnit(dialogs, state.flight, state.dataDirectory);
+    planning::toggleSpeedUnit(dialogs, state.flight, state.dataDirectory, state.filesToKeep);
     EXPECT_EQ(state.flight.aircraft.speedUnit, QStringLiteral("km/h"));
     EXPECT_EQ(state.flight.aircraft.airspeedText, QStringLiteral(" 100"));
     EXPECT_FALSE(state.flight.aircraft.inKnots());
@@ -155,7 +165,7 @@ TEST_F(FlightParametersTest, TogglingTheUnitConvertsTheAirspeedAndWritesTheFile)
 
     // An airspeed confirmed as high, beyond every whole-number type, keeps its size.
     state.flight.aircraft.airspeedText = QStringLiteral("99999999999999999999");
-    planning::toggleSpeedUnit(dialogs, state.flight, state.dataDirectory);
+    planning::toggleSpeedUnit(dialogs, state.flight, state.dataDirectory, state.filesToKeep);
     EXPECT_TRUE(state.flight.aircraft.airspeedText.startsWith(QStringLiteral(" 5399568034557")))
         << state.flight.aircraft.airspeedText.toStdString();
     EXPECT_EQ(state.flight.aircraft.airspeedText.size(), 21);
@@ -163,10 +173,39 @@ TEST_F(FlightParametersTest, TogglingTheUnitConvertsTheAirspeedAndWritesTheFile)
 
 TEST_F(FlightParametersTest, AFailedWriteIsShownAndNamesTheFile) {
     state.dataDirectory = path("fehlt");  // no such directory
-    planning::toggleSpeedUnit(dialogs, state.flight, state.dataDirectory);
+    planning::toggleSpeedUnit(dialogs, state.flight, state.dataDirectory, state.filesToKeep);
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_TRUE(dialogs.messages()[0].text.contains(QStringLiteral("flugzeug.dat")));
     EXPECT_EQ(dialogs.messages()[0].style, platform::MB_STOP);
+}
+
+TEST_F(FlightParametersTest, AValueWhoseFileCannotBeWrittenIsNotReportedAsStored) {
+    using Enter = bool (*)(platform::Dialogs&, planning::FlightParameters&, const QString&,
+                           common::FilesToKeep&);
+    struct Case {
+        Enter enter;
+        const char* answer;
+        const char* file;
+    };
+    const Case cases[] = {
+        {planning::enterAirspeed, "90", "\"flugzeug.dat\""},
+        {planning::enterConsumption, "12", "\"flugzeug.dat\""},
+        {planning::enterVariation, "3", "\"variat.dat\""},
+    };
+    state.dataDirectory = path("fehlt");  // no such directory
+    for (const Case& c : cases) {
+        support::ScriptedDialogs script;
+        script.answerInput(c.answer);
+        EXPECT_FALSE(c.enter(script, state.flight, state.dataDirectory, state.filesToKeep))
+            << c.answer;
+        ASSERT_EQ(script.messages().size(), 1u) << c.answer;
+        EXPECT_TRUE(script.messages()[0].text.contains(QString::fromUtf8(c.file))) << c.answer;
+        EXPECT_EQ(script.messages()[0].style, platform::MB_STOP);
+    }
+    // The labels show what was typed for the rest of the run.
+    EXPECT_EQ(state.flight.aircraft.airspeedText, QStringLiteral("90"));
+    EXPECT_EQ(state.flight.aircraft.consumptionText, QStringLiteral("12"));
+    EXPECT_EQ(state.flight.variationText, QStringLiteral("3"));
 }
 
 TEST_F(FlightParametersTest, ConsumptionChecks) {
@@ -174,11 +213,15 @@ TEST_F(FlightParametersTest, ConsumptionChecks) {
     dialogs.answerInput("0");
     dialogs.answerInput("9,5");
     dialogs.answerInput("51").answerNo();
-    EXPECT_FALSE(planning::enterConsumption(dialogs, state.flight, state.dataDirectory));
-    EXPECT_FALSE(planning::enterConsumption(dialogs, state.flight, state.dataDirectory));
-    EXPECT_FALSE(planning::enterConsumption(dialogs, state.flight, state.dataDirectory));
+    EXPECT_FALSE(
+        planning::enterConsumption(dialogs, state.flight, state.dataDirectory, state.filesToKeep));
+    EXPECT_FALSE(
+        planning::enterConsumption(dialogs, state.flight, state.dataDirectory, state.filesToKeep));
+    EXPECT_FALSE(
+        planning::enterConsumption(dialogs, state.flight, state.dataDirectory, state.filesToKeep));
     EXPECT_FALSE(exists("flugzeug.dat"));
-    EXPECT_TRUE(planning::enterConsumption(dialogs, state.flight, state.dataDirectory));
+    EXPECT_TRUE(
+        planning::enterConsumption(dialogs, state.flight, state.dataDirectory, state.filesToKeep));
     EXPECT_EQ(dialogs.inputs()[0].prompt,
               QStringLiteral("Wie hoch ist Ihr durchschnittlicher Spritverbrauch in der Stunde?"));
     EXPECT_EQ(dialogs.inputs()[0].title, QStringLiteral("Spritverbrauch"));
@@ -204,7 +247,8 @@ TEST_F(FlightParametersTest, DeviationSeriesAsksAgainAfterRefusalsAndStopsAtAnEm
     dialogs.answerInput("2,5");
     dialogs.answerInput("12").answerYes();
     dialogs.answerInput("");
-    EXPECT_TRUE(planning::enterDeviationTable(dialogs, state.flight, state.dataDirectory));
+    EXPECT_TRUE(planning::enterDeviationTable(dialogs, state.flight, state.dataDirectory,
+                                              state.filesToKeep));
 
     const auto& asked = dialogs.inputs();
     ASSERT_EQ(asked.size(), 5u);
@@ -239,7 +283,8 @@ TEST_F(FlightParametersTest, AFullDeviationSeriesFillsAllTwelve) {
     for (int i = 1; i <= 12; ++i) {
         dialogs.answerInput(QString::number(i - 6));
     }
-    EXPECT_TRUE(planning::enterDeviationTable(dialogs, state.flight, state.dataDirectory));
+    EXPECT_TRUE(planning::enterDeviationTable(dialogs, state.flight, state.dataDirectory,
+                                              state.filesToKeep));
     EXPECT_EQ(dialogs.inputs().size(), 12u);
     EXPECT_TRUE(dialogs.inputs()[11].prompt.contains(QStringLiteral(" 360 Grad")));
     EXPECT_EQ(state.flight.aircraft.deviationTable[1], -5);
@@ -248,14 +293,16 @@ TEST_F(FlightParametersTest, AFullDeviationSeriesFillsAllTwelve) {
     // Nothing entered: nothing to redraw, the file is written as it stands.
     support::ScriptedDialogs none;
     none.cancelInput();
-    EXPECT_FALSE(planning::enterDeviationTable(none, state.flight, state.dataDirectory));
+    EXPECT_FALSE(
+        planning::enterDeviationTable(none, state.flight, state.dataDirectory, state.filesToKeep));
     EXPECT_EQ(state.flight.aircraft.deviationTable[1], -5);
 }
 
 TEST_F(FlightParametersTest, VariationLimitsAskAgainAndKeepTheAnswerAsTyped) {
     state.flight.variationText = QStringLiteral("2.5 Ost");
     dialogs.answerInput("20").answerInput("-20").answerInput("19.5");
-    EXPECT_TRUE(planning::enterVariation(dialogs, state.flight, state.dataDirectory));
+    EXPECT_TRUE(
+        planning::enterVariation(dialogs, state.flight, state.dataDirectory, state.filesToKeep));
     ASSERT_EQ(dialogs.inputs().size(), 3u);
     EXPECT_EQ(dialogs.inputs()[0].prompt,
               QStringLiteral("Geben Sie die derzeitige Variation in Deutschland ein"));
@@ -272,13 +319,15 @@ TEST_F(FlightParametersTest, VariationLimitsAskAgainAndKeepTheAnswerAsTyped) {
 
     dialogs = support::ScriptedDialogs();
     dialogs.answerInput("-19.5 West");
-    EXPECT_TRUE(planning::enterVariation(dialogs, state.flight, state.dataDirectory));
+    EXPECT_TRUE(
+        planning::enterVariation(dialogs, state.flight, state.dataDirectory, state.filesToKeep));
     EXPECT_EQ(readBytes("variat.dat"), QByteArray("-19.5 West\r\n"));
 }
 
 TEST_F(FlightParametersTest, VariationTheFileCannotHoldIsRefusedAndAskedAgain) {
     dialogs.answerInput(QStringLiteral("3 \u2192 Ost")).cancelInput();
-    EXPECT_FALSE(planning::enterVariation(dialogs, state.flight, state.dataDirectory));
+    EXPECT_FALSE(
+        planning::enterVariation(dialogs, state.flight, state.dataDirectory, state.filesToKeep));
     EXPECT_EQ(dialogs.inputs().size(), 2u);
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_TRUE(dialogs.messages()[0].text.contains(QStringLiteral("variat.dat")));

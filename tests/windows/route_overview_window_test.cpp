@@ -33,7 +33,8 @@ class OutcomePrintJob : public support::KeptPrintJob {
   public:
     explicit OutcomePrintJob(platform::PrintOutcome outcome) : outcome_(std::move(outcome)) {}
     platform::PrintOutcome finish() override {
-        support::KeptPrintJob::finish();
+        // The pages are kept all the same; the outcome is the one told.
+        static_cast<void>(support::KeptPrintJob::finish());
         return outcome_;
     }
 

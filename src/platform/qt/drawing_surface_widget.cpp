@@ -93,7 +93,6 @@ void DrawingSurfaceWidget::mousePressEvent(QMouseEvent* event) {
 
 void DrawingSurfaceWidget::mouseReleaseEvent(QMouseEvent* event) {
     const QPointF at = twipsOf(event);
-    emit mouseReleased(event->button(), at.x(), at.y());
     const bool endsDoubleClick = std::exchange(releaseEndsDoubleClick_, false);
     if (!endsDoubleClick && event->button() == Qt::LeftButton &&
         rect().contains(event->position().toPoint())) {

@@ -20,7 +20,6 @@ class DrawingSurfaceWidget : public QWidget {
     ~DrawingSurfaceWidget() override;
 
     Canvas& canvas() { return *canvas_; }
-    QtCanvas& qtCanvas() { return *canvas_; }
 
     Color surfaceColor() const { return canvas_->background(); }
     // Takes a new background colour; like clear(), it wipes what was drawn.
@@ -32,7 +31,6 @@ class DrawingSurfaceWidget : public QWidget {
 
   signals:
     void mousePressed(Qt::MouseButton button, double x, double y);
-    void mouseReleased(Qt::MouseButton button, double x, double y);
     void mouseMoved(Qt::MouseButtons buttons, double x, double y);
     // Left button pressed and released over the surface; the release that
     // ends a double click is not a click again.

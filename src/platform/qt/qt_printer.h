@@ -54,7 +54,6 @@ class QtPrintJob final : public PrintJob {
     QSizeF pageSizeTwips() const;
     double printableWidthTwips() const override { return pageSizeTwips().width(); }
     int pageCount() const { return pageCount_; }
-    bool toPdf() const { return queue_.isEmpty(); }
     // The queue the pages go to; empty for a PDF.
     const QString& queue() const { return queue_; }
 

@@ -19,10 +19,6 @@ void setTwipsGeometry(QWidget* widget, double left, double top, double width, do
     widget->setGeometry(twipsRect(left, top, width, height));
 }
 
-void setClientSizeTwips(QWidget* window, double width, double height) {
-    window->resize(twips(width), twips(height));
-}
-
 void setFixedClientSizeTwips(QWidget* window, double width, double height) {
     window->setFixedSize(twips(width), twips(height));
 }

@@ -30,10 +30,8 @@ constexpr QRect twipsRect(double left, double top, double width, double height) 
 // Puts a child control where the layout tables place it.
 void setTwipsGeometry(QWidget* widget, double left, double top, double width, double height);
 
-// The size of a window's inner surface, which is what the layout tables give.
-void setClientSizeTwips(QWidget* window, double width, double height);
-
-// The same, and the window cannot be resized: its controls sit at fixed places.
+// The size of a window's inner surface, which is what the layout tables give;
+// the window cannot be resized: its controls sit at fixed places.
 void setFixedClientSizeTwips(QWidget* window, double width, double height);
 
 // Moves a window's frame to a position on the screen given in twips,

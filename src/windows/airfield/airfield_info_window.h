@@ -29,7 +29,6 @@ class AirfieldInfoWindow : public QWidget {
   public:
     explicit AirfieldInfoWindow(windows::WindowRegistry& registry, QWidget* parent = nullptr);
 
-    const airfields::AirfieldInfoState& infoState() const { return info_; }
     platform::DrawingSurfaceWidget* surface() const { return surface_; }
 
     std::array<QFrame*, 8> Figur{};
