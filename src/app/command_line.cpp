@@ -87,8 +87,8 @@ int printPlan(int argc, char** argv, const batch::Request& request) {
     }
     report(messages.lines());
 
-    const platform::QtPrinter printer(directory, platform::PrintTarget::PdfOnly);
-    platform::QtPrintJob job(QStringLiteral("Flugplan"), directory, platform::PrintTarget::PdfOnly);
+    const platform::QtPrinter printer(directory);
+    platform::QtPrintJob job(QStringLiteral("Flugplan"), directory);
     batch::printPlan(job, *plan, printer.fontNames(), directory, QDate::currentDate());
     const platform::PrintOutcome outcome = job.finishAsPdf(out);
     if (!outcome.ok) {

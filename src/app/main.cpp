@@ -4,6 +4,7 @@
 #include "app/command_line.h"
 #include "app/window_catalogue.h"
 #include "platform/qt/control_style.h"
+#include "platform/qt/cups_print_system.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/system_clock.h"
@@ -30,7 +31,8 @@ int main(int argc, char** argv) {
     state.dataDirectory = QDir::currentPath();
 
     platform::QtDialogs dialogs;
-    platform::QtPrinter printer(state.dataDirectory);
+    platform::CupsPrintSystem printSystem;
+    platform::QtPrinter printer(state.dataDirectory, printSystem, dialogs);
     platform::SystemClock clock;
     windows::WindowRegistry registry(state, dialogs, printer, clock);
     app::registerWindows(registry);

@@ -53,7 +53,7 @@ class RadiusWindowsTest : public support::TempDirectoryTest {
                                        .toLatin1());
         writeBytes("orte.dat", " 1\r\nHeimatort            5041N 0813E\r\n");
         state.dataDirectory = dir();
-        printer = std::make_unique<platform::QtPrinter>(dir(), platform::PrintTarget::PdfOnly);
+        printer = std::make_unique<platform::QtPrinter>(dir());
         registry = std::make_unique<windows::WindowRegistry>(state, dialogs, *printer, clock);
         registry->define(windows::SEARCH_WINDOW, [](windows::WindowRegistry& windows) -> QWidget* {
             return new RadiusSearchWindow(windows);

@@ -7,13 +7,10 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <QSet>
 #include <QWidget>
 #include <algorithm>
 #include <utility>
 
-#include "platform/qt/cups_print_system.h"
-#include "platform/qt/qt_dialogs.h"
 #include "platform/qt/twips.h"
 
 namespace platform {
@@ -51,18 +48,15 @@ QString baseNameOf(const QString& documentName) {
     return base.isEmpty() ? QStringLiteral("ausdruck") : base;
 }
 
-// The PDFs of jobs still open: their files appear only when they finish.
-QSet<QString>& pathsInUse() {
-    static QSet<QString> paths;
-    return paths;
-}
-
-// Two jobs within the same second must not overwrite each other.
-QString freePdfPath(const QString& directory, const QString& documentName) {
+// Two jobs within the same second must not overwrite each other. The PDFs
+// of jobs still open are in `inUse`: their files appear only when they
+// finish.
+QString freePdfPath(const QString& directory, const QString& documentName,
+                    const QSet<QString>* inUse) {
     const QString name = pdfFileName(documentName, QDateTime::currentDateTime());
     const QDir dir(directory);
     QString path = dir.filePath(name);
-    for (int n = 2; QFileInfo::exists(path) || pathsInUse().contains(path); ++n) {
+    for (int n = 2; QFileInfo::exists(path) || (inUse != nullptr && inUse->contains(path)); ++n) {
         path = dir.filePath(name.chopped(4) + QStringLiteral("-%1.pdf").arg(n));
     }
     return path;
@@ -104,16 +98,6 @@ QString queueProblem(const QString& queue, const QueueState& state) {
     return printer + what + reasonEnding(state.reason);
 }
 
-PrintSystem& systemPrintSystem() {
-    static CupsPrintSystem system;
-    return system;
-}
-
-Dialogs& systemDialogs() {
-    static QtDialogs dialogs;
-    return dialogs;
-}
-
 }  // namespace
 
 QString pdfFileName(const QString& documentName, const QDateTime& when) {
@@ -122,17 +106,12 @@ QString pdfFileName(const QString& documentName, const QDateTime& when) {
 }
 
 QtPrintJob::QtPrintJob(const QString& documentName, const QString& outputDirectory,
-                       PrintTarget target)
-    : QtPrintJob(documentName, outputDirectory,
-                 target == PrintTarget::DefaultPrinter ? &systemPrintSystem() : nullptr,
-                 target == PrintTarget::DefaultPrinter ? &systemDialogs() : nullptr) {}
-
-QtPrintJob::QtPrintJob(const QString& documentName, const QString& outputDirectory,
-                       PrintSystem* printSystem, Dialogs* dialogs)
+                       PrintSystem* printSystem, Dialogs* dialogs, QSet<QString>* pdfPathsInUse)
     : documentName_(documentName),
       outputDirectory_(outputDirectory),
       printSystem_(printSystem),
-      dialogs_(dialogs) {
+      dialogs_(dialogs),
+      pdfPathsInUse_(pdfPathsInUse) {
     chooseQueue();
     // The page of a queue keeps the edges its printer cannot reach, as
     // QPrinter lays it out for that printer.
@@ -209,7 +188,7 @@ bool QtPrintJob::writePdf(const QString& path) const {
 }
 
 PrintOutcome QtPrintJob::writeInstead() const {
-    const QString path = freePdfPath(outputDirectory_, documentName_);
+    const QString path = freePdfPath(outputDirectory_, documentName_, pdfPathsInUse_);
     const QString file = QFileInfo(path).fileName();
     if (!writePdf(path)) {
         return {false, QString(),
@@ -220,10 +199,12 @@ PrintOutcome QtPrintJob::writeInstead() const {
 }
 
 PrintOutcome QtPrintJob::offerPdf(const QString& problem) const {
-    const QString path = freePdfPath(outputDirectory_, documentName_);
+    const QString path = freePdfPath(outputDirectory_, documentName_, pdfPathsInUse_);
     const QString file = QFileInfo(path).fileName();
     // Another job must not take the name while the question is open.
-    pathsInUse().insert(path);
+    if (pdfPathsInUse_ != nullptr) {
+        pdfPathsInUse_->insert(path);
+    }
     const QString offer =
         pageCount_ == 1
             ? QStringLiteral("Soll die Seite stattdessen in die Datei \"%1\" geschrieben werden?")
@@ -246,7 +227,9 @@ PrintOutcome QtPrintJob::offerPdf(const QString& problem) const {
         outcome = {false, QString(),
                    QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(file)};
     }
-    pathsInUse().remove(path);
+    if (pdfPathsInUse_ != nullptr) {
+        pdfPathsInUse_->remove(path);
+    }
     return outcome;
 }
 
@@ -303,13 +286,7 @@ PrintOutcome QtPrintJob::finishAsPdf(const QString& path) {
     return outcome_;
 }
 
-QtPrinter::QtPrinter(QString outputDirectory, PrintTarget target)
-    : outputDirectory_(std::move(outputDirectory)) {
-    if (target == PrintTarget::DefaultPrinter) {
-        printSystem_ = &systemPrintSystem();
-        dialogs_ = &systemDialogs();
-    }
-}
+QtPrinter::QtPrinter(QString outputDirectory) : outputDirectory_(std::move(outputDirectory)) {}
 
 QtPrinter::QtPrinter(QString outputDirectory, PrintSystem& printSystem, Dialogs& dialogs)
     : outputDirectory_(std::move(outputDirectory)),
@@ -327,7 +304,8 @@ QStringList QtPrinter::fontNames() const {
 }
 
 std::unique_ptr<PrintJob> QtPrinter::startJob(const QString& documentName) {
-    return std::make_unique<QtPrintJob>(documentName, outputDirectory_, printSystem_, dialogs_);
+    return std::make_unique<QtPrintJob>(documentName, outputDirectory_, printSystem_, dialogs_,
+                                        &pdfPathsInUse_);
 }
 
 bool printHardcopy(PrintJob& job, QWidget& window) {

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QPainter>
+#include <QSet>
 #include <QSizeF>
 #include <QString>
 #include <memory>
@@ -18,11 +19,6 @@ class QWidget;
 
 namespace platform {
 
-enum class PrintTarget {
-    DefaultPrinter,  // the system's print queues; a PDF when there is none to use
-    PdfOnly,         // always a PDF (tests, machines without a print system)
-};
-
 // One print job on A4. Its pages are laid out as a PDF; finish() hands
 // them to a print queue — the default queue, or the only one when none is
 // the default — or writes them through QSaveFile into the output directory
@@ -33,11 +29,13 @@ enum class PrintTarget {
 // printable area.
 class QtPrintJob final : public PrintJob {
   public:
-    // Without a print system the job is a PDF.
-    QtPrintJob(const QString& documentName, const QString& outputDirectory,
-               PrintSystem* printSystem, Dialogs* dialogs);
-    // DefaultPrinter: the system's print queues, questions in message boxes.
-    QtPrintJob(const QString& documentName, const QString& outputDirectory, PrintTarget target);
+    // Without a print system the job is a PDF. The questions go to
+    // `dialogs`; while one is open, the PDF it offers is held in
+    // `pdfPathsInUse` (shared by the jobs of one printer), so that another
+    // job does not take the same name.
+    explicit QtPrintJob(const QString& documentName, const QString& outputDirectory,
+                        PrintSystem* printSystem = nullptr, Dialogs* dialogs = nullptr,
+                        QSet<QString>* pdfPathsInUse = nullptr);
     ~QtPrintJob() override;
     QtPrintJob(const QtPrintJob&) = delete;
     QtPrintJob& operator=(const QtPrintJob&) = delete;
@@ -67,6 +65,7 @@ class QtPrintJob final : public PrintJob {
     QString outputDirectory_;
     PrintSystem* printSystem_ = nullptr;
     Dialogs* dialogs_ = nullptr;
+    QSet<QString>* pdfPathsInUse_ = nullptr;
     QString queue_;
     QString noQueue_;  // why there is no queue to use, for the message
     QByteArray document_;
@@ -84,17 +83,21 @@ class QtPrintJob final : public PrintJob {
 // directory) when the system has none to use.
 class QtPrinter final : public Printer {
   public:
-    // DefaultPrinter: the system's print queues, questions in message boxes.
-    explicit QtPrinter(QString outputDirectory, PrintTarget target = PrintTarget::DefaultPrinter);
+    // Every job a PDF (machines without a print system, tests).
+    explicit QtPrinter(QString outputDirectory);
+    // The system's print queues, questions in `dialogs`. Both outlive the
+    // printer and its jobs.
     QtPrinter(QString outputDirectory, PrintSystem& printSystem, Dialogs& dialogs);
 
     QStringList fontNames() const override;
+    // The job must not outlive the printer.
     std::unique_ptr<PrintJob> startJob(const QString& documentName) override;
 
   private:
     QString outputDirectory_;
     PrintSystem* printSystem_ = nullptr;
     Dialogs* dialogs_ = nullptr;
+    QSet<QString> pdfPathsInUse_;
 };
 
 // The bare name of the PDF for a document printed at `when`:

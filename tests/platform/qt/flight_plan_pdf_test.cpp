@@ -118,7 +118,7 @@ TEST_P(FlightPlanPdfTest, OnePageWithTheRowsOfItsSizeAndLanguage) {
     state.print.printSize = size;
     state.print.printLanguage = QString::fromUtf8(GetParam().printLanguage);
 
-    platform::QtPrintJob job(QStringLiteral("Flugplan"), dir(), platform::PrintTarget::PdfOnly);
+    platform::QtPrintJob job(QStringLiteral("Flugplan"), dir());
     printout::printFlightPlan(job, state.print, state.routing, state.flight,
                               QStringLiteral("Liberation Sans"), 10, QDate(2025, 7, 15));
     const platform::PrintOutcome outcome = job.finish();
@@ -173,7 +173,7 @@ TEST_F(FlightPlanPdfTest, LargeFontsScaleThePageDownSoNothingIsCut) {
     windows::SharedState state = roundTrip();
     state.print.printSize = QStringLiteral("Gross");
     for (const int points : {8, 9, 10, 11, 12}) {
-        platform::QtPrintJob job(QStringLiteral("Flugplan"), dir(), platform::PrintTarget::PdfOnly);
+        platform::QtPrintJob job(QStringLiteral("Flugplan"), dir());
         const double width =
             printout::flightPlanWidthTwips(job.page(), QStringLiteral("Liberation Sans"), points);
         // Sizes 8 and 9 fit as laid out and are printed unchanged; 12 does not.

@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QWidget>
+#include <functional>
+#include <utility>
 
 #include "platform/qt/control_style.h"
 #include "support/kept_print_job.h"
@@ -18,7 +20,6 @@
 namespace {
 
 using platform::PrintOutcome;
-using platform::PrintTarget;
 using platform::QtPrinter;
 using platform::QueueState;
 
@@ -35,7 +36,7 @@ class QtPrinterTest : public support::TempDirectoryTest {
 };
 
 TEST_F(QtPrinterTest, WithoutPrinterAJobBecomesAOnePagePdfNamedAfterTheDocument) {
-    QtPrinter printer(dir(), PrintTarget::PdfOnly);
+    QtPrinter printer(dir());
     auto job = printer.startJob(QStringLiteral("Flugplan"));
     job->page().setFont(QStringLiteral("Courier"), 12, false);
     job->page().print(QStringLiteral("Flugplan von START nach Ziel1"));
@@ -58,7 +59,7 @@ TEST_F(QtPrinterTest, WithoutPrinterAJobBecomesAOnePagePdfNamedAfterTheDocument)
 }
 
 TEST_F(QtPrinterTest, EveryNewPageIsAPageOfTheFileAndJobsDoNotOverwriteEachOther) {
-    QtPrinter printer(dir(), PrintTarget::PdfOnly);
+    QtPrinter printer(dir());
     auto first = printer.startJob(QStringLiteral("Winddreieck"));
     auto second = printer.startJob(QStringLiteral("Winddreieck"));
     first->page().print(QStringLiteral("Strecke 1"));
@@ -78,13 +79,13 @@ TEST_F(QtPrinterTest, EveryNewPageIsAPageOfTheFileAndJobsDoNotOverwriteEachOther
 
 TEST_F(QtPrinterTest, UnfinishedOrFailedJobsLeaveNoFile) {
     {
-        QtPrinter printer(dir(), PrintTarget::PdfOnly);
+        QtPrinter printer(dir());
         auto job = printer.startJob(QStringLiteral("Flugplan"));
         job->page().print(QStringLiteral("abgebrochen"));
     }
     EXPECT_TRUE(pdfs().isEmpty());
 
-    QtPrinter nowhere(path(QStringLiteral("fehlt/ganz")), PrintTarget::PdfOnly);
+    QtPrinter nowhere(path(QStringLiteral("fehlt/ganz")));
     auto job = nowhere.startJob(QStringLiteral("Flugplan"));
     job->page().print(QStringLiteral("ins Leere"));  // must not crash
     job->newPage();
@@ -294,6 +295,36 @@ TEST_F(PrintQueueTest, APdfOfferedForSeveralPagesSaysSoAndAFailedWriteIsReported
         << outcome.message.toStdString();
 }
 
+// Answers every question with Yes; while the first one is open, another job
+// of the same printer runs to its end.
+class JobMeanwhileDialogs : public platform::Dialogs {
+  public:
+    platform::Answer message(const QString&, const QString&, int) override {
+        if (const std::function<void()> run = std::exchange(meanwhile, nullptr)) {
+            run();
+        }
+        return platform::Answer::Yes;
+    }
+    std::optional<QString> input(const QString&, const QString&, const QString&) override {
+        return std::nullopt;
+    }
+
+    std::function<void()> meanwhile;
+};
+
+TEST_F(PrintQueueTest, ThePdfAnOpenQuestionOffersIsNotTakenByAnotherJob) {
+    system.states[QStringLiteral("Büro")] = {true, false, false, QString()};
+    JobMeanwhileDialogs asked;
+    QtPrinter printer(dir(), system, asked);
+    PrintOutcome other;
+    asked.meanwhile = [&] { other = printer.startJob(QStringLiteral("Flugplan"))->finish(); };
+    const PrintOutcome first = printer.startJob(QStringLiteral("Flugplan"))->finish();
+    ASSERT_TRUE(first.ok) << first.message.toStdString();
+    ASSERT_TRUE(other.ok) << other.message.toStdString();
+    EXPECT_NE(first.pdfFile, other.pdfFile);
+    EXPECT_EQ(pdfs().size(), 2);
+}
+
 TEST_F(PrintQueueTest, APageForAQueueKeepsTheEdgesItsPrinterCannotReach) {
     constexpr double TWIPS_PER_POINT = 20;
     constexpr double A4_WIDTH_TWIPS = 595 * TWIPS_PER_POINT;  // as Qt rounds A4 to points
@@ -342,7 +373,7 @@ TEST_F(QtPrinterTest, HardcopyPutsTheWindowAtTheTopLeftOfThePrintableArea) {
     support::KeptPrintJob kept;
     EXPECT_FALSE(platform::printHardcopy(kept, window));
 
-    QtPrinter printer(dir(), PrintTarget::PdfOnly);
+    QtPrinter printer(dir());
     auto job = printer.startJob(QStringLiteral("Karte"));
     ASSERT_TRUE(platform::printHardcopy(*job, window));
     const platform::PrintOutcome outcome = job->finish();
