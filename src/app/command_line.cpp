@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "batch/route_batch.h"
+#include "common/data_directory.h"
 #include "platform/qt/control_style.h"
 #include "platform/qt/qt_printer.h"
 
@@ -60,7 +61,7 @@ int convertToGpx(const batch::Request& request) {
     return 0;
 }
 
-int printPlan(int argc, char** argv, const batch::Request& request) {
+int printPlan(int argc, char** argv, const batch::Request& request, const QString& directory) {
     const QString out = outputPath(request, QStringLiteral(".pdf"));
     if (const QString problem = batch::outputProblem(request.routePath, out); !problem.isEmpty()) {
         report({problem});
@@ -76,8 +77,6 @@ int printPlan(int argc, char** argv, const batch::Request& request) {
     QGuiApplication::setApplicationName(QStringLiteral("ZIRKAVO"));
     platform::installFontSubstitutes();
 
-    // The data directory is the current one, as for the windows.
-    const QString directory = QDir::currentPath();
     batch::CollectedMessages messages;
     const std::optional<batch::Plan> plan = batch::preparePlan(request, directory, messages);
     if (!plan) {
@@ -109,8 +108,12 @@ QStringList argumentsOf(int argc, char** argv) {
 
 }  // namespace
 
-bool isCommandLineRun(int argc) {
-    return argc > 1;
+std::optional<batch::Request> windowStart(int argc, char** argv) {
+    const batch::ParsedArguments parsed = batch::parseArguments(argumentsOf(argc, argv));
+    if (parsed.request && parsed.request->command == batch::Command::Windows) {
+        return parsed.request;
+    }
+    return std::nullopt;
 }
 
 int runCommandLine(int argc, char** argv) {
@@ -119,14 +122,33 @@ int runCommandLine(int argc, char** argv) {
         report({parsed.error, QStringLiteral("Die Optionen nennt \"zirkavo --help\".")});
         return EXIT_BAD_OPTIONS;
     }
-    switch (parsed.request->command) {
-        case batch::Command::Help:
-            writeTo(stdout, batch::helpText());
-            return 0;
+    batch::Request request = *parsed.request;
+    if (request.command == batch::Command::Help) {
+        writeTo(stdout, batch::helpText());
+        return 0;
+    }
+
+    // The data directory as for the windows; a new one is set up first.
+    const QString directory =
+        common::chooseDataDirectory(common::dataDirectoryInputs(request.dataDirectory));
+    const common::DataDirectorySetup setup =
+        common::prepareDataDirectory(directory, common::defaultDataDirectory());
+    if (!setup.message.isEmpty()) {
+        report({setup.message});
+    }
+    if (!setup.ok) {
+        return EXIT_REFUSED;
+    }
+    request.routePath = common::findNamedFile(request.routePath, QDir::currentPath(), directory);
+
+    switch (request.command) {
         case batch::Command::Gpx:
-            return convertToGpx(*parsed.request);
+            return convertToGpx(request);
         case batch::Command::Plan:
-            return printPlan(argc, argv, *parsed.request);
+            return printPlan(argc, argv, request, directory);
+        case batch::Command::Help:
+        case batch::Command::Windows:
+            break;
     }
     return EXIT_BAD_OPTIONS;
 }

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <optional>
+
+#include "batch/route_batch.h"
+
 namespace app {
 
-// Started with any argument, the program runs without a window.
-bool isCommandLineRun(int argc);
+// The request of a start with windows: none, or only "--data-dir" and the
+// files to open (as a file manager passes them). Nothing for a run
+// without a window.
+std::optional<batch::Request> windowStart(int argc, char** argv);
 
 // Runs the options of the command line ("--plan", "--gpx", "--help") and
 // returns the exit status: 0 when done, 1 when a file or the route was

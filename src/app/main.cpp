@@ -1,8 +1,11 @@
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
 
 #include "app/command_line.h"
 #include "app/window_catalogue.h"
+#include "batch/route_batch.h"
+#include "common/data_directory.h"
 #include "platform/qt/control_style.h"
 #include "platform/qt/cups_print_system.h"
 #include "platform/qt/qt_dialogs.h"
@@ -16,21 +19,34 @@
 int main(int argc, char** argv) {
     // With options the program runs without a window and needs no display,
     // so the decision comes before any application object.
-    if (app::isCommandLineRun(argc)) {
+    const std::optional<batch::Request> start = app::windowStart(argc, argv);
+    if (!start) {
         return app::runCommandLine(argc, argv);
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZIRKAVO"));
+    // The desktop entry and icon the window system files the windows under.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zirkavo.Zirkavo"));
     platform::installFontSubstitutes();
     QApplication::setFont(platform::programFont(QStringLiteral("MS Sans Serif"), 8.25));
     QApplication::setWindowIcon(windows::StartWindow::programIcon());
 
-    // The program is started from its data directory and addresses its
-    // files there by bare name.
+    // The data files are addressed by bare name in the data directory, which
+    // a first start sets up with the default data.
     windows::SharedState state;
-    state.dataDirectory = QDir::currentPath();
-
+    state.dataDirectory =
+        common::chooseDataDirectory(common::dataDirectoryInputs(start->dataDirectory));
+    const common::DataDirectorySetup setup =
+        common::prepareDataDirectory(state.dataDirectory, common::defaultDataDirectory());
     platform::QtDialogs dialogs;
+    if (!setup.ok) {
+        dialogs.message(setup.message, QString(), platform::MB_STOP);
+        return 1;
+    }
+    const batch::FilesToOpen files =
+        batch::filesToOpen(start->files, QDir::currentPath(), state.dataDirectory);
+    state.routeToOpen = files.route;
+
     platform::CupsPrintSystem printSystem;
     platform::QtPrinter printer(state.dataDirectory, printSystem, dialogs);
     platform::SystemClock clock;
@@ -40,6 +56,20 @@ int main(int argc, char** argv) {
     registry.showModeless(windows::START_WINDOW);
     if (registry.ending()) {
         return 0;
+    }
+    // Said once the start window is on the screen, so the box stands over it.
+    QStringList notes;
+    for (const QString& note : {setup.message, files.message}) {
+        if (!note.isEmpty()) {
+            notes << note;
+        }
+    }
+    if (!notes.isEmpty()) {
+        QTimer::singleShot(0, &application, [&dialogs, notes] {
+            for (const QString& note : notes) {
+                dialogs.message(note, QString(), platform::MB_OK);
+            }
+        });
     }
     return QApplication::exec();
 }

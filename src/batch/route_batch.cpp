@@ -4,8 +4,10 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "airfields/data_files.h"
+#include "common/data_directory.h"
 #include "common/number_text.h"
 #include "planning/flight_parameters.h"
 #include "planning/leg_computation.h"
@@ -26,6 +28,7 @@ const QString GPX = QStringLiteral("gpx");
 const QString WIND = QStringLiteral("wind");
 const QString OUT = QStringLiteral("out");
 const QString HELP = QStringLiteral("help");
+const QString DATA_DIR = QStringLiteral("data-dir");
 
 QString typed(const QString& name) {
     return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
@@ -48,7 +51,7 @@ QString parseError(const QCommandLineParser& parser, const QStringList& argument
     // The parser takes the next argument as the value whatever it is, so
     // only an option at the end can lack one.
     const QString last = arguments.size() > 1 ? arguments.last() : QString();
-    for (const QString& name : {PLAN, GPX, WIND, OUT}) {
+    for (const QString& name : {PLAN, GPX, WIND, OUT, DATA_DIR}) {
         if (last == QStringLiteral("--") + name || last == QStringLiteral("-") + name) {
             return QStringLiteral("Bei der Option %1 fehlt der Wert.").arg(quoted(typed(name)));
         }
@@ -68,6 +71,7 @@ ParsedArguments parseArguments(const QStringList& arguments) {
         QCommandLineOption(GPX, QString(), QStringLiteral("ROUTE")),
         QCommandLineOption(WIND, QString(), QStringLiteral("RICHTUNG/KNOTEN")),
         QCommandLineOption(OUT, QString(), QStringLiteral("DATEI")),
+        QCommandLineOption(DATA_DIR, QString(), QStringLiteral("ORDNER")),
         QCommandLineOption(QStringList{QStringLiteral("h"), HELP}),
     });
     ParsedArguments parsed;
@@ -80,12 +84,7 @@ ParsedArguments parseArguments(const QStringList& arguments) {
         parsed.request = request;
         return parsed;
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        parsed.error =
-            QStringLiteral("Unerwartete Angabe %1.").arg(quoted(parser.positionalArguments()[0]));
-        return parsed;
-    }
-    for (const QString& name : {PLAN, GPX, WIND, OUT}) {
+    for (const QString& name : {PLAN, GPX, WIND, OUT, DATA_DIR}) {
         const QStringList values = parser.values(name);
         if (values.size() > 1) {
             parsed.error =
@@ -102,8 +101,20 @@ ParsedArguments parseArguments(const QStringList& arguments) {
         parsed.error = QStringLiteral("Die Optionen \"--plan\" und \"--gpx\" schließen sich aus.");
         return parsed;
     }
+    request.dataDirectory = parser.value(DATA_DIR);
     if (!parser.isSet(PLAN) && !parser.isSet(GPX)) {
-        parsed.error = QStringLiteral("Bitte \"--plan\" oder \"--gpx\" angeben.");
+        if (parser.isSet(WIND) || parser.isSet(OUT)) {
+            parsed.error = QStringLiteral("Bitte \"--plan\" oder \"--gpx\" angeben.");
+            return parsed;
+        }
+        request.command = Command::Windows;
+        request.files = parser.positionalArguments();
+        parsed.request = request;
+        return parsed;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        parsed.error =
+            QStringLiteral("Unerwartete Angabe %1.").arg(quoted(parser.positionalArguments()[0]));
         return parsed;
     }
     if (parser.isSet(WIND) && !parser.isSet(PLAN)) {
@@ -134,15 +145,17 @@ ParsedArguments parseArguments(const QStringList& arguments) {
 QString helpText() {
     return QStringLiteral(
         "Aufruf:\n"
-        "  zirkavo                 öffnet das Programm mit seinen Fenstern\n"
+        "  zirkavo [--data-dir ORDNER] [ROUTE]\n"
+        "                          öffnet das Programm mit seinen Fenstern (und nach\n"
+        "                          \"START des Programmes\" die Route ROUTE)\n"
         "  zirkavo --plan ROUTE [--wind RICHTUNG/KNOTEN] [--out DATEI.pdf]\n"
         "  zirkavo --gpx ROUTE.rou [--out DATEI.gpx]\n"
         "  zirkavo --help\n"
         "\n"
-        "Mit diesen Optionen öffnet das Programm kein Fenster und braucht keinen\n"
-        "Bildschirm. Die Flugzeugdaten, die Deviationen, die Variation, die\n"
+        "Mit \"--plan\" oder \"--gpx\" öffnet das Programm kein Fenster und braucht\n"
+        "keinen Bildschirm. Die Flugzeugdaten, die Deviationen, die Variation, die\n"
         "Flugplätze und die eigenen Orte kommen wie beim Start mit Fenstern aus\n"
-        "dem aktuellen Ordner.\n"
+        "dem Datenordner.\n"
         "\n"
         "Optionen:\n"
         "  --plan ROUTE      berechnet die Route der Datei ROUTE (\".rou\" oder \".gpx\")\n"
@@ -153,7 +166,16 @@ QString helpText() {
         "  --gpx ROUTE.rou   schreibt die Route der Datei als GPX-Route\n"
         "  --out DATEI       die Datei, die geschrieben wird; ohne diese Option der\n"
         "                    Name der Route mit \".pdf\" bzw. \".gpx\" im aktuellen Ordner\n"
+        "  --data-dir ORDNER der Datenordner (siehe unten)\n"
         "  -h, --help        zeigt diese Hilfe\n"
+        "\n"
+        "Der Datenordner ist der mit \"--data-dir\" angegebene, sonst der in der\n"
+        "Umgebungsvariablen ZIRKAVO_DATA_DIR genannte, sonst der aktuelle Ordner,\n"
+        "wenn er \"flughafn.dat\" enthält, sonst $XDG_DATA_HOME/zirkavo (ohne\n"
+        "XDG_DATA_HOME: ~/.local/share/zirkavo). Fehlt er, wird er angelegt und mit\n"
+        "den mitgelieferten Daten gefüllt; eine Datei, die schon da ist, wird nie\n"
+        "ersetzt. Eine Route wird zuerst vom aktuellen Ordner aus gesucht, dann im\n"
+        "Datenordner.\n"
         "\n"
         "Geschrieben wird nur, wenn alles gelesen und berechnet werden konnte; der\n"
         "Pfad der geschriebenen Datei wird ausgegeben. Fehler werden auf der\n"
@@ -259,6 +281,31 @@ common::FileSave convertToGpx(const QString& routePath, const QString& outPath) 
     }
     const QString name = routefiles::routeNameOfFile(QFileInfo(routePath).fileName());
     return routefiles::writeGpxRoute(outPath, name, read.value);
+}
+
+FilesToOpen filesToOpen(const QStringList& typed, const QString& workingDirectory,
+                        const QString& dataDirectory) {
+    FilesToOpen files;
+    QStringList others;
+    const QStringList extensions = routefiles::loadableRouteExtensions();
+    for (const QString& name : typed) {
+        const bool isRoute =
+            std::any_of(extensions.cbegin(), extensions.cend(), [&name](const QString& extension) {
+                return name.endsWith(extension, Qt::CaseInsensitive);
+            });
+        if (isRoute && files.route.isEmpty()) {
+            files.route = common::findNamedFile(name, workingDirectory, dataDirectory);
+        } else {
+            others << quoted(name);
+        }
+    }
+    if (!others.isEmpty()) {
+        files.message = QStringLiteral(
+                            "ZIRKAVO öffnet eine Route (\".rou\" oder \".gpx\") auf einmal. "
+                            "Nicht geöffnet: %1.")
+                            .arg(others.join(QStringLiteral(", ")));
+    }
+    return files;
 }
 
 QString outputProblem(const QString& routePath, const QString& outPath) {

@@ -17,7 +17,9 @@
 // and a route file as GPX, for scripts and for converting routes in bulk.
 namespace batch {
 
-enum class Command { Help, Plan, Gpx };
+// Windows: no command option, the program opens its windows (with the
+// files named, as a file manager starts it).
+enum class Command { Windows, Help, Plan, Gpx };
 
 // The wind of "--wind 270/15": from 270° at 15 kts.
 struct Wind {
@@ -30,6 +32,8 @@ struct Request {
     QString routePath;  // as typed
     QString outPath;    // as typed; empty for the default
     Wind wind;
+    QString dataDirectory;  // "--data-dir" as typed; empty when not given
+    QStringList files;      // the files named for the windows, as typed
 };
 
 // The options as parsed, or a German message saying what is wrong with
@@ -93,6 +97,17 @@ void printPlan(platform::PrintJob& job, const Plan& plan, const QStringList& fon
 // after its file. A ".gpx" file, one that cannot be read, and a write that
 // fails give ok false and a German message; nothing is written then.
 common::FileSave convertToGpx(const QString& routePath, const QString& outPath);
+
+// The files a start with windows is given, each found as a route of the
+// command line is (common/data_directory.h): the first route file (".rou"
+// or ".gpx") is loaded once START has read the data; every other file is
+// named in a German message, since one route is planned at a time.
+struct FilesToOpen {
+    QString route;  // empty when none
+    QString message;
+};
+FilesToOpen filesToOpen(const QStringList& typed, const QString& workingDirectory,
+                        const QString& dataDirectory);
 
 // Refuses an output that is the route file itself, which writing would
 // destroy. Empty when the output may be written.

@@ -25,6 +25,7 @@
 #include "platform/qt/control_style.h"
 #include "platform/qt/drawing_surface_widget.h"
 #include "platform/qt/twips.h"
+#include "routefiles/route_storage.h"
 #include "windows/controls.h"
 #include "windows/record_list_view.h"
 #include "windows/route_overview_window.h"
@@ -480,6 +481,12 @@ bool FlightDataWindow::loadStep() {
     state_.routing.route.selectedPoint = 1;
     refreshFromState();
     redrawDeviationTable();
+    // Taken over with the next repaint, as a route from "Route laden".
+    if (ready && !state_.routeToOpen.isEmpty()) {
+        routefiles::loadRoute(state_.routing, dialogs_, state_.lists, state_.dataDirectory,
+                              state_.routeToOpen);
+    }
+    state_.routeToOpen.clear();
     return ready;
 }
 

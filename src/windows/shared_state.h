@@ -22,6 +22,9 @@ struct SharedState {
     QString dataDirectory = QStringLiteral(".");
     // Those read with faults at start, kept before they are first written.
     common::FilesToKeep filesToKeep;
+    // A route file the program was started with: loaded once START has read
+    // the data files, then forgotten.
+    QString routeToOpen;
 
     airfields::PlaceLists lists;
     planning::RouteState routing;

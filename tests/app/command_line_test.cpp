@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include "airfields/aircraft_file.h"
 #include "airfields/airfield_file.h"
@@ -25,7 +26,7 @@ struct Finished {
 
 // The program itself in a data directory of its own, started as a script
 // starts it on a machine without a display: no DISPLAY, no Wayland, no
-// platform chosen.
+// platform chosen, and a home of its own.
 class CommandLineTest : public support::TempDirectoryTest {
   protected:
     CommandLineTest() {
@@ -45,14 +46,22 @@ class CommandLineTest : public support::TempDirectoryTest {
         EXPECT_TRUE(routefiles::writeRouteFile(path(QStringLiteral("tour.rou")), route).ok);
     }
 
-    Finished run(const QStringList& arguments) const {
+    Finished run(const QStringList& arguments) const { return runIn(dir(), arguments); }
+
+    Finished runIn(const QString& workingDirectory, const QStringList& arguments,
+                   const QString& dataDirectoryVariable = QString()) const {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM",
+                                 "ZIRKAVO_DATA_DIR", "XDG_DATA_HOME"}) {
             environment.remove(QString::fromLatin1(name));
         }
+        environment.insert(QStringLiteral("HOME"), home_.path());
+        if (!dataDirectoryVariable.isEmpty()) {
+            environment.insert(QStringLiteral("ZIRKAVO_DATA_DIR"), dataDirectoryVariable);
+        }
         process.setProcessEnvironment(environment);
-        process.setWorkingDirectory(dir());
+        process.setWorkingDirectory(workingDirectory);
         process.start(QStringLiteral(ZIRKAVO_EXECUTABLE), arguments);
         Finished result;
         if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
@@ -66,6 +75,10 @@ class CommandLineTest : public support::TempDirectoryTest {
     }
 
     QStringList files() const { return QDir(dir()).entryList(QDir::Files, QDir::Name); }
+    QString home() const { return home_.path(); }
+
+  private:
+    QTemporaryDir home_;
 };
 
 QString pdfText(const QString& pdf) {
@@ -149,12 +162,69 @@ TEST_F(CommandLineTest, RefusalsExitWithTheirMessageAndWriteNothing) {
     EXPECT_EQ(readBytes(QStringLiteral("tour.rou")), route);
 }
 
+TEST_F(CommandLineTest, FromAnyFolderTheDataDirectoryIsFoundAndAFirstStartSetsItUp) {
+    const QString empty = path(QStringLiteral("leer"));
+    ASSERT_TRUE(QDir().mkpath(empty));
+    const QString own = home() + QStringLiteral("/.local/share/zirkavo");
+
+    // A first start from an empty folder with an empty home: the user's data
+    // directory is made from the default data, and the route looked for there.
+    const Finished first = runIn(empty, {QStringLiteral("--gpx"), QStringLiteral("tour.rou")});
+    EXPECT_EQ(first.exitCode, 1);
+    EXPECT_TRUE(first.err.startsWith(QStringLiteral("zirkavo: Der Datenordner \"%1\" wurde "
+                                                    "angelegt und mit den mitgelieferten Daten "
+                                                    "gefüllt (NOTICE, flughafn.dat")
+                                         .arg(own)))
+        << first.err.toStdString();
+    EXPECT_TRUE(first.err.contains(QStringLiteral("\"tour.rou\" wurde nicht gefunden")))
+        << first.err.toStdString();
+    const QStringList defaults =
+        QDir(QStringLiteral(ZIRKAVO_SOURCE_DIR "/data")).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(QDir(own).entryList(QDir::Files, QDir::Name), defaults);
+
+    // A route in the data directory is found from anywhere; the output goes
+    // to the working directory, and a directory set up says nothing more.
+    ASSERT_TRUE(QFile::copy(path(QStringLiteral("tour.rou")), own + QStringLiteral("/tour.rou")));
+    const Finished second = runIn(empty, {QStringLiteral("--gpx"), QStringLiteral("tour.rou")});
+    EXPECT_EQ(second.exitCode, 0) << second.err.toStdString();
+    EXPECT_EQ(second.err, QString());
+    EXPECT_TRUE(QFileInfo::exists(empty + QStringLiteral("/tour.gpx")));
+
+    // "--data-dir" comes before ZIRKAVO_DATA_DIR, and both before the home's.
+    const Finished named =
+        runIn(empty,
+              {QStringLiteral("--plan"), QStringLiteral("tour.rou"), QStringLiteral("--data-dir"),
+               dir(), QStringLiteral("--out"), QStringLiteral("x.pdf")},
+              empty + QStringLiteral("/nirgends"));
+    EXPECT_EQ(named.exitCode, 0) << named.err.toStdString();
+    EXPECT_EQ(named.err, QString());
+    const Finished variable = runIn(empty,
+                                    {QStringLiteral("--plan"), path(QStringLiteral("tour.rou")),
+                                     QStringLiteral("--out"), QStringLiteral("y.pdf")},
+                                    QStringLiteral("neu"));
+    EXPECT_EQ(variable.exitCode, 0) << variable.err.toStdString();
+    EXPECT_TRUE(variable.err.startsWith(
+        QStringLiteral("zirkavo: Der Datenordner \"%1/neu\" wurde angelegt").arg(empty)))
+        << variable.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(empty + QStringLiteral("/nirgends")));
+
+    const Finished refused =
+        runIn(empty, {QStringLiteral("--gpx"), QStringLiteral("tour.rou"),
+                      QStringLiteral("--data-dir"), path(QStringLiteral("tour.rou"))});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.startsWith(QStringLiteral("zirkavo: Der Datenordner \"%1\" ist "
+                                                      "kein Ordner.")
+                                           .arg(path(QStringLiteral("tour.rou")))))
+        << refused.err.toStdString();
+}
+
 TEST_F(CommandLineTest, HelpNamesTheOptionsInGerman) {
     const Finished help = run({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_EQ(help.err, QString());
-    for (const char* text : {"Aufruf:", "--plan ROUTE", "--wind R/K", "--gpx ROUTE.rou",
-                             "--out DATEI", "-h, --help"}) {
+    for (const char* text :
+         {"Aufruf:", "--plan ROUTE", "--wind R/K", "--gpx ROUTE.rou", "--out DATEI",
+          "--data-dir ORDNER", "ZIRKAVO_DATA_DIR", "~/.local/share/zirkavo", "-h, --help"}) {
         EXPECT_TRUE(help.out.contains(QString::fromUtf8(text))) << text;
     }
 }

@@ -82,7 +82,9 @@ TEST(BatchArguments, WrongOptionsAreNamedInGerman) {
         {{"--plan", "a.rou", "--gpx", "a.rou"},
          "Die Optionen \"--plan\" und \"--gpx\" schließen sich aus."},
         {{"--out", "a.pdf"}, "Bitte \"--plan\" oder \"--gpx\" angeben."},
-        {{"tour.rou"}, "Unerwartete Angabe \"tour.rou\"."},
+        {{"tour.rou", "--wind", "270/15"}, "Bitte \"--plan\" oder \"--gpx\" angeben."},
+        {{"--plan", "a.rou", "b.rou"}, "Unerwartete Angabe \"b.rou\"."},
+        {{"--data-dir"}, "Bei der Option \"--data-dir\" fehlt der Wert."},
         {{"--gpx", "a.rou", "--wind", "270/15"},
          "Die Option \"--wind\" gilt nur zusammen mit \"--plan\"."},
         {{"--plan", "a.rou", "--wind", "270"}, "Der Wind \"270\" ist ungültig."},
@@ -92,6 +94,33 @@ TEST(BatchArguments, WrongOptionsAreNamedInGerman) {
         EXPECT_FALSE(parsed.request) << c.error;
         EXPECT_TRUE(parsed.error.startsWith(QString::fromUtf8(c.error)))
             << parsed.error.toStdString();
+    }
+}
+
+TEST(BatchArguments, WithoutACommandTheWindowsOpenWithTheFilesNamed) {
+    const struct {
+        std::initializer_list<const char*> arguments;
+        batch::Command command;
+        const char* dataDirectory;
+        QStringList files;
+    } cases[] = {
+        {{}, batch::Command::Windows, "", {}},
+        {{"tour.rou", "b.gpx"},
+         batch::Command::Windows,
+         "",
+         {QStringLiteral("tour.rou"), QStringLiteral("b.gpx")}},
+        {{"--data-dir", "~/flug", "tour.rou"},
+         batch::Command::Windows,
+         "~/flug",
+         {QStringLiteral("tour.rou")}},
+        {{"--gpx", "tour.rou", "--data-dir=/srv/ul"}, batch::Command::Gpx, "/srv/ul", {}},
+    };
+    for (const auto& c : cases) {
+        const batch::ParsedArguments parsed = batch::parseArguments(args(c.arguments));
+        ASSERT_TRUE(parsed.request) << parsed.error.toStdString();
+        EXPECT_EQ(parsed.request->command, c.command);
+        EXPECT_EQ(parsed.request->dataDirectory, QString::fromUtf8(c.dataDirectory));
+        EXPECT_EQ(parsed.request->files, c.files);
     }
 }
 
@@ -265,3 +294,21 @@ TEST_F(BatchPlanTest, TheRouteFileItselfIsNeverTheOutput) {
 }
 
 }  // namespace
+
+TEST_F(BatchPlanTest, TheFirstRouteNamedOpensWithTheWindowsAndTheRestIsNamed) {
+    QDir(dir()).mkdir(QStringLiteral("daten"));
+    writeBytes(QStringLiteral("daten/weiter.gpx"), "<gpx/>");
+    const batch::FilesToOpen files = batch::filesToOpen(
+        {QStringLiteral("notiz.txt"), QStringLiteral("WEITER.GPX"), QStringLiteral("tour.rou")},
+        dir(), path(QStringLiteral("daten")));
+    // Not in the working directory, so the one of the data directory.
+    EXPECT_EQ(files.route, path(QStringLiteral("daten/weiter.gpx")));
+    EXPECT_EQ(files.message, QStringLiteral("ZIRKAVO öffnet eine Route (\".rou\" oder \".gpx\") "
+                                            "auf einmal. Nicht geöffnet: \"notiz.txt\", "
+                                            "\"tour.rou\"."));
+
+    const batch::FilesToOpen one = batch::filesToOpen({QStringLiteral("tour.rou")}, dir(), dir());
+    EXPECT_EQ(one.route, path(QStringLiteral("tour.rou")));
+    EXPECT_EQ(one.message, QString());
+    EXPECT_EQ(batch::filesToOpen({}, dir(), dir()).route, QString());
+}
