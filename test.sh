@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Sets everything up, builds the test build (warnings as errors, sanitizers)
-# and the release build, and runs every test headless.
+# and the release build, runs every test headless, builds the Debian package
+# from the release build and checks it, and runs the fuzzers.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-"$here/setup.sh"
+"$here/setup.sh" test
 cmake -S "$here" -B "$here/build-test" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZIRKAVO_TEST_BUILD=ON
 cmake --build "$here/build-test"
 # The release build ./run.sh makes, with warnings as errors: optimising
@@ -15,8 +16,25 @@ clang-format --dry-run -Werror $(cd "$here" && git ls-files '*.cpp' '*.h' | sed 
 (cd "$here" && python3 -m unittest discover -s tools -q)
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=0
-cd "$here/build-test"
-ctest --output-on-failure -j "$(nproc)"
+(cd "$here/build-test" && ctest --output-on-failure -j "$(nproc)")
+
+# The Debian package of the release build, and the menu entry and metadata
+# it installs. dpkg-shlibdeps must have found the libraries: a package
+# without them installs and then does not start.
+rm -f "$here"/build-release/zirkavo_*.deb
+(cd "$here/build-release" && cpack -G DEB)
+deb=$(echo "$here"/build-release/zirkavo_*.deb)
+dpkg-deb --info "$deb"
+dpkg-deb --contents "$deb"
+if ! dpkg-deb --field "$deb" Depends | grep -q libqt6widgets6; then
+    echo "the package does not depend on the Qt libraries: dpkg-shlibdeps was not run"
+    exit 1
+fi
+if command -v lintian >/dev/null; then
+    lintian --fail-on error,warning "$deb"
+fi
+desktop-file-validate "$here/dist/org.zirkavo.Zirkavo.desktop"
+appstreamcli validate --no-net "$here/dist/org.zirkavo.Zirkavo.metainfo.xml"
 
 # The loaders' fuzz targets, built with clang in a build of their own: each
 # runs for FUZZ_SECONDS (30 unless set) from its seed corpus, all at once, and

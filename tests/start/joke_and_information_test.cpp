@@ -86,6 +86,10 @@ TEST(InformationPageTest, IsWrittenFromTheTopOnceForEveryPress) {
     EXPECT_EQ(lines.mid(at, disclaimer.size()), disclaimer);
     EXPECT_TRUE(lines.join(' ').contains(QStringLiteral("OurAirports")));
     EXPECT_TRUE(lines.join(' ').contains(QStringLiteral("GeoNames")));
+    EXPECT_TRUE(lines.join(' ').contains(
+        QStringLiteral("freie Software: Sie dürfen es unter den Bedingungen   der GNU General "
+                       "Public License, Version 3 oder (nach Ihrer Wahl) jeder   späteren "
+                       "Version")));
 }
 
 }  // namespace
