@@ -65,7 +65,9 @@ void centreOnOwner(QWidget& box) {
 // The window that asks: the active window, else the window with the
 // keyboard focus, else the window of the box before while it is on the
 // screen (a box just closed leaves no window active until the window
-// system has given the activation back); none otherwise.
+// system has given the activation back), else the only window on the
+// screen (right after the start, before the window system activated it);
+// none otherwise.
 QWidget* askingWindow(QWidget* previous) {
     if (QWidget* active = QApplication::activeWindow()) {
         return active;
@@ -80,7 +82,20 @@ QWidget* askingWindow(QWidget* previous) {
             }
         }
     }
-    return previous != nullptr && previous->isVisible() ? previous : nullptr;
+    if (previous != nullptr && previous->isVisible()) {
+        return previous;
+    }
+    QWidget* shown = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowType() != Qt::Popup &&
+            window->windowType() != Qt::ToolTip) {
+            if (shown != nullptr) {
+                return nullptr;
+            }
+            shown = window;
+        }
+    }
+    return shown;
 }
 
 // Gives the activation back to the window that asked once its box is gone.
