@@ -301,8 +301,8 @@ FilesToOpen filesToOpen(const QStringList& typed, const QString& workingDirector
     }
     if (!others.isEmpty()) {
         files.message = QStringLiteral(
-                            "ZIRKAVO öffnet eine Route (\".rou\" oder \".gpx\") auf einmal. "
-                            "Nicht geöffnet: %1.")
+                            "Nicht geöffnet: %1. Beim Start öffnet ZIRKAVO eine Route "
+                            "(\".rou\" oder \".gpx\").")
                             .arg(others.join(QStringLiteral(", ")));
     }
     return files;

@@ -303,9 +303,9 @@ TEST_F(BatchPlanTest, TheFirstRouteNamedOpensWithTheWindowsAndTheRestIsNamed) {
         dir(), path(QStringLiteral("daten")));
     // Not in the working directory, so the one of the data directory.
     EXPECT_EQ(files.route, path(QStringLiteral("daten/weiter.gpx")));
-    EXPECT_EQ(files.message, QStringLiteral("ZIRKAVO öffnet eine Route (\".rou\" oder \".gpx\") "
-                                            "auf einmal. Nicht geöffnet: \"notiz.txt\", "
-                                            "\"tour.rou\"."));
+    EXPECT_EQ(files.message,
+              QStringLiteral("Nicht geöffnet: \"notiz.txt\", \"tour.rou\". Beim Start öffnet "
+                             "ZIRKAVO eine Route (\".rou\" oder \".gpx\")."));
 
     const batch::FilesToOpen one = batch::filesToOpen({QStringLiteral("tour.rou")}, dir(), dir());
     EXPECT_EQ(one.route, path(QStringLiteral("tour.rou")));
