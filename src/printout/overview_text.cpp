@@ -43,10 +43,17 @@ void writeLeg(platform::Canvas& canvas, const planning::RoutePlan& plan, int k) 
         plan.knots
             ? roundedNumber(leg.groundSpeedKmh / planning::KMH_PER_KNOT) + QStringLiteral(" kts, ")
             : roundedNumber(leg.groundSpeedKmh) + QStringLiteral(" km/h, ");
+    // With "auto" every leg has a variation of its own; it stands between
+    // the two headings it links.
+    const QString variation =
+        plan.automaticVariation
+            ? QStringLiteral(" Variation:") + number(leg.variation) + QStringLiteral("Grad, ")
+            : QString();
     writeLine(canvas, QStringLiteral(" Groundspeed:") + groundSpeed +
                           QStringLiteral(" True Heading:") + roundedNumber(leg.trueHeading) +
-                          QStringLiteral("Grad, ") + QStringLiteral(" Magnetic Heading: ") +
-                          number(leg.magneticHeading) + QStringLiteral("Grad"));
+                          QStringLiteral("Grad, ") + variation +
+                          QStringLiteral(" Magnetic Heading: ") + number(leg.magneticHeading) +
+                          QStringLiteral("Grad"));
 
     writeLine(canvas, QStringLiteral(" Deviation: ") + number(leg.deviation) +
                           QStringLiteral("Grad, also ist Compass Heading: ") +
@@ -76,10 +83,20 @@ void writeTotals(platform::Canvas& canvas, const planning::RoutePlan& plan) {
     canvas.setTextColor(platform::BLACK);
 }
 
+void writeDaylight(platform::Canvas& canvas, const planning::RoutePlan& plan,
+                   const QString& timeMode) {
+    if (!plan.daylight) {
+        return;
+    }
+    for (const QString& line : planning::daylightWindowLines(*plan.daylight, timeMode)) {
+        writeLine(canvas, QLatin1Char(' ') + line);
+    }
+}
+
 }  // namespace
 
 int summaryLineCount(int legCount) {
-    return 5 * legCount + 4;
+    return 5 * legCount + 4 + 2;
 }
 
 double summaryHeightTwips(int legCount, double lineHeightTwips) {
@@ -92,13 +109,15 @@ QString decimalCommaText(double value) {
     return text;
 }
 
-void writeRouteSummary(platform::Canvas& canvas, const planning::RoutePlan& plan) {
+void writeRouteSummary(platform::Canvas& canvas, const planning::RoutePlan& plan,
+                       const QString& timeMode) {
     canvas.setFont(SUMMARY_FONT, SUMMARY_POINTS, false);
     canvas.moveTo(0, 0);
     for (int k = 1; k <= plan.legCount; ++k) {
         writeLeg(canvas, plan, k);
     }
     writeTotals(canvas, plan);
+    writeDaylight(canvas, plan, timeMode);
 }
 
 }  // namespace printout

@@ -63,9 +63,10 @@ platform::Canvas& RouteOverviewWindow::summaryCanvas() {
 }
 
 void RouteOverviewWindow::showSummary(const planning::RoutePlan& plan) {
+    plan_ = plan;
     platform::Canvas& canvas = summary_->canvas();
     canvas.clear();
-    printout::writeRouteSummary(canvas, plan);
+    printout::writeRouteSummary(canvas, plan, registry_.state().print.timeMode);
 }
 
 printout::FontChoice RouteOverviewWindow::fontChoice() const {
@@ -211,8 +212,13 @@ void RouteOverviewWindow::chooseOption(printout::OverviewOption option, bool che
         return;
     }
     windows::SharedState& state = registry_.state();
+    const QString timeMode = state.print.timeMode;
     printout::chooseOverviewOption(state.print, option);
     Rahmen3->setVisible(printout::timeModeFrameVisible(state.print));
+    // The daylight window of the summary speaks in the chosen time.
+    if (plan_ && state.print.timeMode != timeMode) {
+        showSummary(*plan_);
+    }
 }
 
 void RouteOverviewWindow::saveFontChoice() {
