@@ -288,7 +288,10 @@ constexpr double LOWER_BOX_BOTTOM = 15000;
 constexpr double DAYLIGHT_BOX_TOP = 9850;
 constexpr double DAYLIGHT_TEXT_LEFT = 700;
 constexpr double DAYLIGHT_LINE_PITCH = 250;  // that of the totals
+constexpr double TITLE_TOP = 10200;
 constexpr double BLOCK_LEFT = 700;
+// Left of the reference column and inside the lower box.
+constexpr double BLOCK_RIGHT = 8000;
 constexpr double BLOCK_ORIGIN = 9850;  // a block's top is this plus 640 per place
 constexpr double BLOCK_PITCH = 640;
 constexpr double BLOCK_LINE_PITCH = 180;
@@ -297,13 +300,20 @@ constexpr double MARGIN = 100;
 // The last light signal, the lowest text of the reference column.
 constexpr double REFERENCE_LAST_TOP = 12750;
 
+// A line of an airfield block: a bold beginning (the first line's name)
+// and the rest in normal weight.
+struct BlockLine {
+    QString bold;
+    QString text;
+};
+
 struct AirfieldBlock {
-    QString record;
     double top = 0;  // before the shift of the lower part
-    QString runwayWind;
+    std::vector<BlockLine> lines;
 };
 
 struct PageLayout {
+    QStringList titleLines;  // of the lower box, bold
     QStringList daylightLines;
     double lineHeight = 0;
     double daylightPitch = DAYLIGHT_LINE_PITCH;
@@ -327,6 +337,34 @@ QStringList wrapped(const Canvas& page, const QString& text, double width) {
             line = word;
         } else {
             line = longer;
+        }
+    }
+    lines << line;
+    return lines;
+}
+
+// The fields of an airfield line (pieces that follow two blanks) put on
+// lines no wider than `width`, each line after the first starting with its
+// field.
+QStringList wrappedAtFields(const Canvas& page, const QString& text, double width) {
+    QStringList fields;
+    qsizetype start = 0;
+    for (qsizetype i = 2; i < text.size(); ++i) {
+        if (text[i] != QLatin1Char(' ') && text[i - 1] == QLatin1Char(' ') &&
+            text[i - 2] == QLatin1Char(' ')) {
+            fields << text.mid(start, i - start);
+            start = i;
+        }
+    }
+    fields << text.mid(start);
+    QStringList lines;
+    QString line;
+    for (const QString& field : fields) {
+        if (!line.isEmpty() && page.textWidth(line + field) > width) {
+            lines << line;
+            line = field;
+        } else {
+            line += field;
         }
     }
     lines << line;
@@ -370,6 +408,61 @@ QString runwayWindLine(const planning::RouteResults& results,
     return wind ? planning::runwayWindText(*wind) : QString();
 }
 
+// The lines of an airfield's block: name, frequency, runway and length;
+// position, weather area, surface, approval and elevation; customs, fuel,
+// sunrise and sunset; and the runway wind where there is one. A line that
+// would reach the reference column goes on with its next field.
+std::vector<BlockLine> blockLines(Canvas& page, const QString& timeMode, const QString& record,
+                                  const QString& runwayWind, QDate planDate) {
+    using namespace airfields;
+    const double width = BLOCK_RIGHT - BLOCK_LEFT;
+    std::vector<BlockLine> lines;
+    auto add = [&](const QString& text) {
+        for (const QString& part : wrappedAtFields(page, text, width)) {
+            lines.push_back({QString(), part});
+        }
+    };
+
+    QString heading;
+    if (locationIndicator(record) != QLatin1String("????")) {
+        heading = locationIndicator(record) + QStringLiteral("  ");
+    }
+    heading += name(record);
+    const QString first = QStringLiteral("  Freq: ") +
+                          fieldText(record, FREQUENCY_MEGAHERTZ_FIELD) + QStringLiteral(",") +
+                          fieldText(record, FREQUENCY_KILOHERTZ_FIELD) +
+                          QStringLiteral("  Richt: ") + printedRunwayText(record) +
+                          QStringLiteral("  Lang (m): ") + runwayLengthField(record);
+    page.setBold(true);
+    const double headingWidth = page.textWidth(heading);
+    page.setBold(false);
+    if (headingWidth + page.textWidth(first) <= width) {
+        lines.push_back({heading, first});
+    } else {
+        lines.push_back({heading, QString()});
+        add(first.mid(2));
+    }
+
+    add(coordinatesText(record) + QStringLiteral("  GAFOR ") + gaforZoneCode(record) +
+        QStringLiteral("  Belag: ") + surfaceText(surfaceCode(record)) +
+        QStringLiteral(" Zulass: ") + approvalText(record) + QStringLiteral("  Höhe (m): ") +
+        elevationField(record));
+
+    earth::SunTimes sun;
+    airfields::setSunPlace(sun, record);
+    sun.sunDay = planDate.day();
+    sun.sunMonth = planDate.month();
+    sun.sunYear = planDate.year();
+    earth::computeSunTimes(sun, timeMode, planDate);
+    add(customsText(customsCode(record)) + fuelText(record) + QStringLiteral("  SR :") +
+        sun.sunriseText + QStringLiteral("   SS :") + sun.sunsetText);
+
+    if (!runwayWind.isEmpty()) {
+        add(runwayWind);
+    }
+    return lines;
+}
+
 PageLayout layOut(Canvas& page, const PrintOptions& options, const planning::RouteState& routing,
                   const planning::FlightParameters& flight, int legCount, QDate planDate) {
     const planning::RouteResults& results = routing.results;
@@ -395,14 +488,29 @@ PageLayout layOut(Canvas& page, const PrintOptions& options, const planning::Rou
 
     layout.lowerBottom = LOWER_BOX_BOTTOM + layout.shift;
     layout.bottom = std::max(layout.lowerBottom, REFERENCE_LAST_TOP + layout.lineHeight);
-    if (options.printSize != PRINT_SIZE_EXTRA) {
+    const bool extra = options.printSize == PRINT_SIZE_EXTRA;
+    if (extra || options.printSize == PRINT_SIZE_LARGE) {
+        // The season is that of the plan's date, whether or not the sun
+        // times were worked out before in this run.
+        const QString title =
+            extra ? QStringLiteral("ZUSATZINFORMATIONEN über die Flugplätze (Stand ") +
+                        planDate.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(", ") +
+                        earth::seasonNameFor(planDate) + QStringLiteral(")")
+                  : QStringLiteral("Platz für weitere Vermerke (Frequenzen, Anflugrichtung,...)");
+        page.setBold(true);
+        layout.titleLines = wrapped(page, title, BLOCK_RIGHT - BLOCK_LEFT);
+        page.setBold(false);
+    }
+    if (!extra) {
         return layout;
     }
     // A place skipped (an own place, or an airfield listed already) moves
     // the next block up into its room.
     layout.blockLinePitch = std::max(BLOCK_LINE_PITCH, layout.lineHeight);
     const int lastPoint = legCount + 1;
-    double nextTop = BLOCK_ORIGIN + BLOCK_PITCH;
+    double nextTop =
+        std::max(BLOCK_ORIGIN + BLOCK_PITCH,
+                 TITLE_TOP + double(layout.titleLines.size()) * layout.lineHeight + BLOCK_GAP);
     for (int p = 1; p <= lastPoint; ++p) {
         const QString& record = routing.route.routePointRecord[p];
         // Own places carry "nix", or their short place text after a route
@@ -415,14 +523,13 @@ PageLayout layOut(Canvas& page, const PrintOptions& options, const planning::Rou
             continue;
         }
         AirfieldBlock block;
-        block.record = record;
         block.top = nextTop;
-        if (landsAt(routing, legCount, record)) {
-            block.runwayWind = runwayWindLine(results, flight, record, planDate);
-        }
-        const int lines = block.runwayWind.isEmpty() ? 3 : 4;
+        const QString runwayWind = landsAt(routing, legCount, record)
+                                       ? runwayWindLine(results, flight, record, planDate)
+                                       : QString();
+        block.lines = blockLines(page, options.timeMode, record, runwayWind, planDate);
         const double blockBottom =
-            block.top + (lines - 1) * layout.blockLinePitch + layout.lineHeight;
+            block.top + double(block.lines.size() - 1) * layout.blockLinePitch + layout.lineHeight;
         nextTop = std::max(block.top + BLOCK_PITCH, blockBottom + BLOCK_GAP);
         layout.lowerBottom = std::max(layout.lowerBottom, blockBottom + layout.shift + MARGIN);
         layout.blocks.push_back(block);
@@ -443,43 +550,18 @@ void writeDaylight(Canvas& page, const PageLayout& layout) {
     }
 }
 
-void writeAirfieldBlock(Canvas& page, const QString& timeMode, const AirfieldBlock& block,
-                        double top, double pitch, QDate planDate) {
-    using namespace airfields;
-    const QString& record = block.record;
-    QString heading;
-    if (locationIndicator(record) != QLatin1String("????")) {
-        heading = locationIndicator(record) + QStringLiteral("  ");
-    }
-    page.setBold(true);
-    textAt(page, BLOCK_LEFT, top, heading + name(record));
-    page.setBold(false);
-    page.print(QStringLiteral("  Freq: ") + fieldText(record, FREQUENCY_MEGAHERTZ_FIELD) +
-               QStringLiteral(",") + fieldText(record, FREQUENCY_KILOHERTZ_FIELD) +
-               QStringLiteral("  Richt: ") + printedRunwayText(record) +
-               QStringLiteral("  Lang (m): ") + runwayLengthField(record));
-    page.endLine();
-
-    textAt(page, BLOCK_LEFT, top + pitch,
-           coordinatesText(record) + QStringLiteral("  GAFOR ") + gaforZoneCode(record) +
-               QStringLiteral("  Belag: ") + surfaceText(surfaceCode(record)) +
-               QStringLiteral(" Zulass: ") + approvalText(record) + QStringLiteral("  Höhe (m): ") +
-               elevationField(record));
-    page.endLine();
-
-    earth::SunTimes sun;
-    airfields::setSunPlace(sun, record);
-    sun.sunDay = planDate.day();
-    sun.sunMonth = planDate.month();
-    sun.sunYear = planDate.year();
-    earth::computeSunTimes(sun, timeMode, planDate);
-    textAt(page, BLOCK_LEFT, top + 2 * pitch,
-           customsText(customsCode(record)) + fuelText(record) + QStringLiteral("  SR :") +
-               sun.sunriseText + QStringLiteral("   SS :") + sun.sunsetText);
-    page.endLine();
-
-    if (!block.runwayWind.isEmpty()) {
-        textAt(page, BLOCK_LEFT, top + 3 * pitch, block.runwayWind);
+void writeAirfieldBlock(Canvas& page, const AirfieldBlock& block, double top, double pitch) {
+    for (std::size_t i = 0; i < block.lines.size(); ++i) {
+        const BlockLine& line = block.lines[i];
+        const double y = top + pitch * double(i);
+        if (!line.bold.isEmpty()) {
+            page.setBold(true);
+            textAt(page, BLOCK_LEFT, y, line.bold);
+            page.setBold(false);
+            page.print(line.text);
+        } else {
+            textAt(page, BLOCK_LEFT, y, line.text);
+        }
         page.endLine();
     }
 }
@@ -527,20 +609,12 @@ void printFlightPlan(platform::PrintJob& job, const PrintOptions& options,
         return;
     }
 
-    const bool extra = options.printSize == PRINT_SIZE_EXTRA;
     const double shift = layout.shift;
     page.box(400, LOWER_BOX_TOP + shift, OUTER_BOX_RIGHT, layout.lowerBottom, BLACK);
     page.setBold(true);
-    if (options.printSize == PRINT_SIZE_LARGE) {
-        textAt(page, 700, 10200 + shift,
-               QStringLiteral("Platz für weitere Vermerke (Frequenzen, Anflugrichtung,...)"));
-    } else if (extra) {
-        // The season is that of the plan's date, whether or not the sun
-        // times were worked out before in this run.
-        textAt(page, 700, 10200 + shift,
-               QStringLiteral("ZUSATZINFORMATIONEN über die Flugplätze (Stand ") +
-                   planDate.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(", ") +
-                   earth::seasonNameFor(planDate) + QStringLiteral(")"));
+    for (qsizetype i = 0; i < layout.titleLines.size(); ++i) {
+        textAt(page, BLOCK_LEFT, TITLE_TOP + shift + layout.lineHeight * double(i),
+               layout.titleLines[i]);
     }
     page.setBold(false);
 
@@ -554,8 +628,7 @@ void printFlightPlan(platform::PrintJob& job, const PrintOptions& options,
 
     writeReferenceColumn(page);
     for (const AirfieldBlock& block : layout.blocks) {
-        writeAirfieldBlock(page, options.timeMode, block, block.top + shift, layout.blockLinePitch,
-                           planDate);
+        writeAirfieldBlock(page, block, block.top + shift, layout.blockLinePitch);
     }
 }
 
