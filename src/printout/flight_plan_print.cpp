@@ -325,24 +325,6 @@ struct PageLayout {
     double bottom = OUTER_BOX_BOTTOM;  // of the lowest line or text
 };
 
-// Words put on lines no wider than `width`; a word wider on its own keeps a
-// line to itself.
-QStringList wrapped(const Canvas& page, const QString& text, double width) {
-    QStringList lines;
-    QString line;
-    for (const QString& word : text.split(QLatin1Char(' '))) {
-        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (!line.isEmpty() && page.textWidth(longer) > width) {
-            lines << line;
-            line = word;
-        } else {
-            line = longer;
-        }
-    }
-    lines << line;
-    return lines;
-}
-
 // The fields of an airfield line (pieces that follow two blanks) put on
 // lines no wider than `width`, each line after the first starting with its
 // field.
@@ -474,7 +456,7 @@ PageLayout layOut(Canvas& page, const PrintOptions& options, const planning::Rou
         const double width = TABLE_FRAME_RIGHT - MARGIN - DAYLIGHT_TEXT_LEFT;
         for (const QString& line :
              planning::daylightWindowLines(*results.daylight, options.timeMode)) {
-            layout.daylightLines << wrapped(page, line, width);
+            layout.daylightLines << wrappedToWidth(page, line, width);
         }
         const double boxBottom = DAYLIGHT_BOX_TOP + MARGIN +
                                  layout.daylightPitch * layout.daylightLines.size() + MARGIN / 2;
@@ -498,7 +480,7 @@ PageLayout layOut(Canvas& page, const PrintOptions& options, const planning::Rou
                         earth::seasonNameFor(planDate) + QStringLiteral(")")
                   : QStringLiteral("Platz für weitere Vermerke (Frequenzen, Anflugrichtung,...)");
         page.setBold(true);
-        layout.titleLines = wrapped(page, title, BLOCK_RIGHT - BLOCK_LEFT);
+        layout.titleLines = wrappedToWidth(page, title, BLOCK_RIGHT - BLOCK_LEFT);
         page.setBold(false);
     }
     if (!extra) {

@@ -43,19 +43,18 @@ void writeLeg(platform::Canvas& canvas, const planning::RoutePlan& plan, int k) 
         plan.knots
             ? roundedNumber(leg.groundSpeedKmh / planning::KMH_PER_KNOT) + QStringLiteral(" kts, ")
             : roundedNumber(leg.groundSpeedKmh) + QStringLiteral(" km/h, ");
-    // With "auto" every leg has a variation of its own; it stands between
-    // the two headings it links.
-    const QString variation =
-        plan.automaticVariation
-            ? QStringLiteral(" Variation:") + number(leg.variation) + QStringLiteral("Grad, ")
-            : QString();
     writeLine(canvas, QStringLiteral(" Groundspeed:") + groundSpeed +
                           QStringLiteral(" True Heading:") + roundedNumber(leg.trueHeading) +
-                          QStringLiteral("Grad, ") + variation +
-                          QStringLiteral(" Magnetic Heading: ") + number(leg.magneticHeading) +
-                          QStringLiteral("Grad"));
+                          QStringLiteral("Grad, ") + QStringLiteral(" Magnetic Heading: ") +
+                          number(leg.magneticHeading) + QStringLiteral("Grad"));
 
-    writeLine(canvas, QStringLiteral(" Deviation: ") + number(leg.deviation) +
+    // With "auto" every leg has a variation of its own, named with the
+    // deviation as the second of the two corrections.
+    const QString variation =
+        plan.automaticVariation
+            ? QStringLiteral(" Variation:") + number(leg.variation) + QStringLiteral("Grad,")
+            : QString();
+    writeLine(canvas, variation + QStringLiteral(" Deviation: ") + number(leg.deviation) +
                           QStringLiteral("Grad, also ist Compass Heading: ") +
                           number(leg.compassHeading) + QStringLiteral(" Grad"));
 
@@ -88,15 +87,35 @@ void writeDaylight(platform::Canvas& canvas, const planning::RoutePlan& plan,
     if (!plan.daylight) {
         return;
     }
+    // Room for the scroll bar the area shows when the text is taller.
+    const double width = SUMMARY_WIDTH_TWIPS - 300;
     for (const QString& line : planning::daylightWindowLines(*plan.daylight, timeMode)) {
-        writeLine(canvas, QLatin1Char(' ') + line);
+        for (const QString& part : wrappedToWidth(canvas, QLatin1Char(' ') + line, width)) {
+            writeLine(canvas, part.startsWith(QLatin1Char(' ')) ? part : QLatin1Char(' ') + part);
+        }
     }
 }
 
 }  // namespace
 
 int summaryLineCount(int legCount) {
-    return 5 * legCount + 4 + 2;
+    return 5 * legCount + 4 + 4;
+}
+
+QStringList wrappedToWidth(const platform::Canvas& canvas, const QString& text, double width) {
+    QStringList lines;
+    QString line;
+    for (const QString& word : text.split(QLatin1Char(' '))) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.trimmed().isEmpty() && canvas.textWidth(longer) > width) {
+            lines << line;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    lines << line;
+    return lines;
 }
 
 double summaryHeightTwips(int legCount, double lineHeightTwips) {

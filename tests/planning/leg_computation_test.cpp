@@ -113,14 +113,15 @@ TEST_F(LegComputationTest, SummaryTextAndColours) {
         // Civil twilight on 21 June 2024: from 2.43 at 48 degrees north, to
         // 20.15 at 49 degrees north, less the 1 h 6 min of the flight.
         QStringLiteral(" Start frühestens  2.43 UTC (bürgerliche Morgendämmerung in Südfeld)"),
-        QStringLiteral(" Start spätestens  19.09 UTC (Landung in Nordfeld bis 20.15 UTC, Ende "
-                       "der bürgerlichen Abenddämmerung)"),
+        // Wrapped where it would leave the text area.
+        QStringLiteral(" Start spätestens  19.09 UTC (Landung in Nordfeld bis 20.15 UTC, Ende"),
+        QStringLiteral(" der bürgerlichen Abenddämmerung)"),
     };
     EXPECT_EQ(canvas.textLines(), expected);
 
     ASSERT_EQ(canvas.operations().front().kind, support::CanvasOperation::Kind::Clear);
     const auto texts = canvas.texts();
-    ASSERT_EQ(texts.size(), 11u);
+    ASSERT_EQ(texts.size(), 12u);
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const bool red = i == 0 || (i >= 5 && i <= 8);
         EXPECT_EQ(texts[i].color, red ? platform::Color::fromBgr(255) : platform::BLACK) << i;
@@ -160,7 +161,7 @@ TEST_F(LegComputationTest, TotalsAddTheUnroundedLegTimes) {
     EXPECT_EQ(state.routing.results.totalMinutes, 13);
     EXPECT_NEAR(state.routing.results.totalDistanceKm, 222.355, 0.001);
     EXPECT_DOUBLE_EQ(state.routing.results.totalFuelLitres, 27);  // Int(0.5 + 22.235 + 5)
-    EXPECT_EQ(canvas.textLines().size(), 16);
+    EXPECT_EQ(canvas.textLines().size(), 17);
     EXPECT_DOUBLE_EQ(state.search.searchCentreLatitude, 49);  // start of the last leg
 }
 
@@ -249,9 +250,11 @@ TEST_F(LegComputationTest, AutoTakesEachLegsVariationFromTheModelAtItsMidpoint) 
             // Without wind the true heading is the course, so the magnetic
             // heading is the course less the whole degrees.
             EXPECT_EQ(r.legMagneticHeading[k], r.legTrueCourse[k] - c.variation[k - 1]);
-            EXPECT_TRUE(canvas.textLines()[5 * k - 3].contains(
-                QStringLiteral(" Variation: %1 Grad,  Magnetic Heading: ").arg(c.variation[k - 1])))
-                << canvas.textLines()[5 * k - 3].toStdString();
+            EXPECT_EQ(canvas.textLines()[5 * k - 2],
+                      QStringLiteral(" Variation: %1 Grad, Deviation:  0 Grad, also ist Compass "
+                                     "Heading:  %2  Grad")
+                          .arg(c.variation[k - 1])
+                          .arg(r.legCompassHeading[k]));
         }
     }
 }
