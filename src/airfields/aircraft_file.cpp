@@ -46,6 +46,10 @@ QString linesProblem(qsizetype count, const QString& one, const QString& many) {
 
 }  // namespace
 
+bool isAutomaticVariation(const QString& variationText) {
+    return variationText.trimmed().compare(AUTOMATIC_VARIATION, Qt::CaseInsensitive) == 0;
+}
+
 common::FileLoad<AircraftData> loadAircraftFile(const QString& directory) {
     common::FileLoad<AircraftData> result;
     const QString path = common::findFileIgnoringCase(directory, AIRCRAFT_FILE);
@@ -131,7 +135,8 @@ common::FileLoad<QString> loadVariationFile(const QString& directory) {
     const common::FileLoad<common::DecodedLines> read = common::readDecodedLines(path);
     if (!read.ok) {
         result.ok = false;
-        result.message = read.message + QStringLiteral(" Die Variation wird auf 0 Grad gesetzt.");
+        result.value = AUTOMATIC_VARIATION;
+        result.message = read.message + QStringLiteral(" Die Variation wird automatisch bestimmt.");
         return result;
     }
     const QStringList& lines = read.value.lines;
@@ -143,6 +148,8 @@ common::FileLoad<QString> loadVariationFile(const QString& directory) {
         problems.append(
             QStringLiteral("sie enthält keinen Wert, die Variation wird auf 0 Grad "
                            "gesetzt"));
+    } else if (isAutomaticVariation(first)) {
+        result.value = AUTOMATIC_VARIATION;
     } else if (common::hasControlCharacter(first) || !hasLeadingNumber(first)) {
         problems.append(
             QStringLiteral("ihre erste Zeile ist keine Zahl, die Variation wird auf "

@@ -25,6 +25,11 @@ struct AircraftData {
 inline const QString AIRCRAFT_FILE = QStringLiteral("flugzeug.dat");
 inline const QString VARIATION_FILE = QStringLiteral("variat.dat");
 
+// The variation text that has every leg take its variation from the
+// magnetic model; typed and read in any case, kept in lower case.
+inline const QString AUTOMATIC_VARIATION = QStringLiteral("auto");
+bool isAutomaticVariation(const QString& variationText);
+
 // Paths are the file in the working directory, its name matched without
 // regard to letter case. A save keeps the old file first when `toKeep`
 // holds it.
@@ -32,6 +37,8 @@ common::FileLoad<AircraftData> loadAircraftFile(const QString& directory);
 common::FileSave saveAircraftFile(const QString& directory, const AircraftData& aircraft,
                                   common::FilesToKeep& toKeep);
 
+// The variation as typed, or AUTOMATIC_VARIATION, also when the file is
+// missing.
 common::FileLoad<QString> loadVariationFile(const QString& directory);
 common::FileSave saveVariationFile(const QString& directory, const QString& variationText,
                                    common::FilesToKeep& toKeep);

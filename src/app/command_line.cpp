@@ -61,7 +61,7 @@ int convertToGpx(const batch::Request& request) {
     return 0;
 }
 
-int printPlan(int argc, char** argv, const batch::Request& request, const QString& directory) {
+int printPlan(int argc, char** argv, batch::Request request, const QString& directory) {
     const QString out = outputPath(request, QStringLiteral(".pdf"));
     if (const QString problem = batch::outputProblem(request.routePath, out); !problem.isEmpty()) {
         report({problem});
@@ -77,6 +77,9 @@ int printPlan(int argc, char** argv, const batch::Request& request, const QStrin
     QGuiApplication::setApplicationName(QStringLiteral("ZIRKAVO"));
     platform::installFontSubstitutes();
 
+    if (!request.date.isValid()) {
+        request.date = QDate::currentDate();
+    }
     batch::CollectedMessages messages;
     const std::optional<batch::Plan> plan = batch::preparePlan(request, directory, messages);
     if (!plan) {
@@ -88,7 +91,7 @@ int printPlan(int argc, char** argv, const batch::Request& request, const QStrin
 
     const platform::QtPrinter printer(directory);
     platform::QtPrintJob job(QStringLiteral("Flugplan"), directory);
-    batch::printPlan(job, *plan, printer.fontNames(), directory, QDate::currentDate());
+    batch::printPlan(job, *plan, printer.fontNames(), directory);
     const platform::PrintOutcome outcome = job.finishAsPdf(out);
     if (!outcome.ok) {
         report({outcome.message});

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "airfields/data_files.h"
+#include "airfields/daylight.h"
 #include "common/data_directory.h"
 #include "common/number_text.h"
 #include "planning/flight_parameters.h"
@@ -27,6 +28,7 @@ const QString PLAN = QStringLiteral("plan");
 const QString GPX = QStringLiteral("gpx");
 const QString WIND = QStringLiteral("wind");
 const QString OUT = QStringLiteral("out");
+const QString DATE = QStringLiteral("date");
 const QString HELP = QStringLiteral("help");
 const QString DATA_DIR = QStringLiteral("data-dir");
 
@@ -51,7 +53,7 @@ QString parseError(const QCommandLineParser& parser, const QStringList& argument
     // The parser takes the next argument as the value whatever it is, so
     // only an option at the end can lack one.
     const QString last = arguments.size() > 1 ? arguments.last() : QString();
-    for (const QString& name : {PLAN, GPX, WIND, OUT, DATA_DIR}) {
+    for (const QString& name : {PLAN, GPX, WIND, OUT, DATA_DIR, DATE}) {
         if (last == QStringLiteral("--") + name || last == QStringLiteral("-") + name) {
             return QStringLiteral("Bei der Option %1 fehlt der Wert.").arg(quoted(typed(name)));
         }
@@ -72,6 +74,7 @@ ParsedArguments parseArguments(const QStringList& arguments) {
         QCommandLineOption(WIND, QString(), QStringLiteral("RICHTUNG/KNOTEN")),
         QCommandLineOption(OUT, QString(), QStringLiteral("DATEI")),
         QCommandLineOption(DATA_DIR, QString(), QStringLiteral("ORDNER")),
+        QCommandLineOption(DATE, QString(), QStringLiteral("JJJJ-MM-TT")),
         QCommandLineOption(QStringList{QStringLiteral("h"), HELP}),
     });
     ParsedArguments parsed;
@@ -84,7 +87,7 @@ ParsedArguments parseArguments(const QStringList& arguments) {
         parsed.request = request;
         return parsed;
     }
-    for (const QString& name : {PLAN, GPX, WIND, OUT, DATA_DIR}) {
+    for (const QString& name : {PLAN, GPX, WIND, OUT, DATA_DIR, DATE}) {
         const QStringList values = parser.values(name);
         if (values.size() > 1) {
             parsed.error =
@@ -103,7 +106,7 @@ ParsedArguments parseArguments(const QStringList& arguments) {
     }
     request.dataDirectory = parser.value(DATA_DIR);
     if (!parser.isSet(PLAN) && !parser.isSet(GPX)) {
-        if (parser.isSet(WIND) || parser.isSet(OUT)) {
+        if (parser.isSet(WIND) || parser.isSet(OUT) || parser.isSet(DATE)) {
             parsed.error = QStringLiteral("Bitte \"--plan\" oder \"--gpx\" angeben.");
             return parsed;
         }
@@ -135,6 +138,23 @@ ParsedArguments parseArguments(const QStringList& arguments) {
         }
         request.wind = *wind;
     }
+    if (parser.isSet(DATE) && !parser.isSet(PLAN)) {
+        parsed.error = QStringLiteral("Die Option \"--date\" gilt nur zusammen mit \"--plan\".");
+        return parsed;
+    }
+    if (parser.isSet(DATE)) {
+        const std::optional<QDate> date = parseDate(parser.value(DATE));
+        if (!date) {
+            parsed.error = QStringLiteral(
+                               "Das Datum %1 ist ungültig. Anzugeben ist JJJJ-MM-TT, z. B. "
+                               "2027-06-21, ein Tag der Jahre %2 bis %3.")
+                               .arg(quoted(parser.value(DATE)))
+                               .arg(airfields::FIRST_SUN_YEAR)
+                               .arg(airfields::LAST_SUN_YEAR);
+            return parsed;
+        }
+        request.date = *date;
+    }
     request.command = parser.isSet(PLAN) ? Command::Plan : Command::Gpx;
     request.routePath = parser.value(request.command == Command::Plan ? PLAN : GPX);
     request.outPath = parser.value(OUT);
@@ -148,7 +168,8 @@ QString helpText() {
         "  zirkavo [--data-dir ORDNER] [ROUTE]\n"
         "                          öffnet das Programm mit seinen Fenstern (und nach\n"
         "                          \"START des Programmes\" die Route ROUTE)\n"
-        "  zirkavo --plan ROUTE [--wind RICHTUNG/KNOTEN] [--out DATEI.pdf]\n"
+        "  zirkavo --plan ROUTE [--wind RICHTUNG/KNOTEN] [--date JJJJ-MM-TT]\n"
+        "                 [--out DATEI.pdf]\n"
         "  zirkavo --gpx ROUTE.rou [--out DATEI.gpx]\n"
         "  zirkavo --help\n"
         "\n"
@@ -160,9 +181,12 @@ QString helpText() {
         "Optionen:\n"
         "  --plan ROUTE      berechnet die Route der Datei ROUTE (\".rou\" oder \".gpx\")\n"
         "                    und schreibt den Flugplan als PDF-Datei, so wie \"Drucken\"\n"
-        "                    in der Übersicht ihn mit der gespeicherten Schrift druckt\n"
+        "                    in der Übersicht ihn mit \"Groß mit Zusatzinfo\" in der\n"
+        "                    gespeicherten Schrift druckt\n"
         "  --wind R/K        Wind aus R Grad mit K Knoten, z. B. 270/15\n"
         "                    (ohne diese Option: kein Wind)\n"
+        "  --date JJJJ-MM-TT der Tag, für den geplant wird: Sonnenzeiten,\n"
+        "                    Tageslicht und Variation (ohne diese Option: heute)\n"
         "  --gpx ROUTE.rou   schreibt die Route der Datei als GPX-Route\n"
         "  --out DATEI       die Datei, die geschrieben wird; ohne diese Option der\n"
         "                    Name der Route mit \".pdf\" bzw. \".gpx\" im aktuellen Ordner\n"
@@ -199,6 +223,19 @@ std::optional<Wind> parseWind(const QString& text) {
         return std::nullopt;
     }
     return Wind{common::numberText(direction), common::numberText(speed)};
+}
+
+std::optional<QDate> parseDate(const QString& text) {
+    static const QRegularExpression form(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    if (!form.match(text).hasMatch()) {
+        return std::nullopt;
+    }
+    const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+    if (!date.isValid() || date.year() < airfields::FIRST_SUN_YEAR ||
+        date.year() > airfields::LAST_SUN_YEAR) {
+        return std::nullopt;
+    }
+    return date;
 }
 
 QString defaultOutputName(const QString& routePath, const QString& extension) {
@@ -245,22 +282,24 @@ std::optional<Plan> preparePlan(const Request& request, const QString& directory
     routefiles::putLoadedRoute(plan.routing, read.value);
     planning::takeOverLoadedRoute(plan.routing);
     search::SearchState search;
-    if (!planning::computeRoute(plan.routing, plan.flight, search, dialogs)) {
+    plan.date = request.date;
+    if (!planning::computeRoute(plan.routing, plan.flight, search, dialogs, plan.date)) {
         return std::nullopt;
     }
     printout::resetPrintOptions(plan.options);
+    printout::chooseOverviewOption(plan.options, printout::OverviewOption::Extra);
     printout::chooseOverviewOption(plan.options, printout::OverviewOption::Utc);
     return plan;
 }
 
 void printPlan(platform::PrintJob& job, const Plan& plan, const QStringList& fontNames,
-               const QString& directory, QDate today) {
+               const QString& directory) {
     const printout::FontChoice choice =
         printout::loadFontChoice(printout::fontChoicePath(directory), int(fontNames.size()));
     const QStringList sizes = printout::fontSizes();
     const double points = common::valueOf(sizes.value(choice.sizeIndex, sizes.first()));
     printout::printFlightPlan(job, plan.options, plan.routing, plan.flight,
-                              fontNames.value(choice.fontIndex), points, today);
+                              fontNames.value(choice.fontIndex), points, plan.date);
 }
 
 common::FileSave convertToGpx(const QString& routePath, const QString& outPath) {

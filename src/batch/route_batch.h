@@ -34,6 +34,7 @@ struct Request {
     Wind wind;
     QString dataDirectory;  // "--data-dir" as typed; empty when not given
     QStringList files;      // the files named for the windows, as typed
+    QDate date;             // "--date": the day of the plan; empty for today
 };
 
 // The options as parsed, or a German message saying what is wrong with
@@ -51,6 +52,10 @@ QString helpText();
 // degrees, 0 to 100 kts), a decimal point or comma allowed; nothing for
 // anything else.
 std::optional<Wind> parseWind(const QString& text);
+
+// "YYYY-MM-DD" of a real day within the years the sun times are given for
+// (those of the airfield window's daylight panel); nothing for anything else.
+std::optional<QDate> parseDate(const QString& text);
 
 // The route's name (its file name up to the first dot) with the extension,
 // in the current directory: "routen/tour.rou" gives "tour.pdf".
@@ -76,22 +81,25 @@ struct Plan {
     planning::RouteState routing;
     planning::FlightParameters flight;
     printout::PrintOptions options;
+    QDate date;  // the day planned for
 };
 
 // The data files of `directory` as the main window loads them (a missing
 // one is reported and its defaults used; without a readable
 // "flughafn.dat" nothing is computed), the route of the ".rou" or ".gpx"
 // file as "laden" takes it over, the wind, and the computation of
-// "Anzeigen / Drucken" with its checks. Nothing when a file or a check
+// "Anzeigen / Drucken" with its checks for the request's date (which the
+// caller sets to today when none was given). Nothing when a file or a check
 // refuses; the reason is among the messages.
 std::optional<Plan> preparePlan(const Request& request, const QString& directory,
                                 platform::Dialogs& dialogs);
 
-// The flight plan as "Drucken" in the overview prints it when the overview
-// has just opened ("Klein", "englisch", UTC) with the printer font and size
-// stored in "schrift.dat" of `directory`. Finishing the job is the caller's.
+// The flight plan as "Drucken" in the overview prints it with "Groß mit
+// Zusatzinfo", "Engl." and "UTC" chosen (the airfields with their sun times
+// and runway wind) for the plan's date, in the printer font and size stored
+// in "schrift.dat" of `directory`. Finishing the job is the caller's.
 void printPlan(platform::PrintJob& job, const Plan& plan, const QStringList& fontNames,
-               const QString& directory, QDate today);
+               const QString& directory);
 
 // The route file of "--gpx" written as GPX to `outPath`, the route named
 // after its file. A ".gpx" file, one that cannot be read, and a write that

@@ -122,7 +122,7 @@ void computeSunTimes(SunTimes& sun, const QString& timeMode, QDate systemDate) {
     const bool latitudeUsable = std::isfinite(sun.sunLatitude) && std::fabs(sun.sunLatitude) <= 90;
     const double latitude = radians(latitudeUsable ? sun.sunLatitude : SUN_LATITUDE);
     const double longitude = std::isfinite(sun.sunLongitude) ? sun.sunLongitude : 0;
-    const double c = -(std::sin(declination) * std::sin(latitude) + SUN_ALTITUDE_SINE) /
+    const double c = -(std::sin(declination) * std::sin(latitude) + sun.sunAltitudeSine) /
                      (std::cos(latitude) * std::cos(declination));
     // Beyond [-1, 1] the sun stays on one side of the horizon all day; at the
     // poles themselves c is infinite and lands here too.
@@ -141,6 +141,8 @@ void computeSunTimes(SunTimes& sun, const QString& timeMode, QDate systemDate) {
         rise = clockTime(NOON_UTC_AT_15E - halfDayHours - equationOfTime, longitude);
         set = clockTime(NOON_UTC_AT_15E + halfDayHours - equationOfTime, longitude);
     }
+    sun.sunriseMinutes = int(rise.hours * 60 + rise.minutes);
+    sun.sunsetMinutes = int(set.hours * 60 + set.minutes);
 
     const int offset = utcOffsetHours(systemDate);
     sun.seasonName = seasonNameFor(systemDate);
@@ -161,6 +163,14 @@ void computeSunTimes(SunTimes& sun, const QString& timeMode, QDate systemDate) {
         sun.sunriseText = QLatin1Char(' ') + NO_TIME_TEXT + suffix;
         sun.sunsetText = sun.sunriseText;
     }
+}
+
+QString clockTimeText(int minutesUtc, const QString& timeMode, QDate date) {
+    const bool local = timeMode == TIME_MODE_LOCAL;
+    const long long hours = common::intPart(minutesUtc / 60.0);
+    const long long minutes = minutesUtc - hours * 60;
+    return timeText(hours + (local ? utcOffsetHours(date) : 0), minutes,
+                    local ? QStringLiteral(" Lokal") : QStringLiteral(" UTC"));
 }
 
 }  // namespace earth

@@ -12,6 +12,9 @@ inline constexpr double SUN_LATITUDE = 51;
 inline constexpr int DAY_NUMBER_OFFSET = 693607;
 inline constexpr int DAYS_PER_CENTURY = 36525;
 inline constexpr double SUN_ALTITUDE_SINE = 0.01454;
+// sin 6 degrees: civil twilight begins and ends with the sun 6 degrees below
+// the horizon, the limits of flying by day.
+inline constexpr double CIVIL_TWILIGHT_SINE = 0.10453;
 inline constexpr double NOON_UTC_AT_15E = 11;
 inline constexpr double REFERENCE_MERIDIAN = 15;
 inline constexpr double MINUTES_PER_DEGREE = 4;
@@ -35,11 +38,18 @@ struct SunTimes {
     int sunYear = 0;
     double sunLatitude = SUN_LATITUDE;
     double sunLongitude = 0;
+    // Minus the sine of the sun's altitude at the moments asked for: rising
+    // and setting, or CIVIL_TWILIGHT_SINE for the civil twilight.
+    double sunAltitudeSine = SUN_ALTITUDE_SINE;
     // Out.
     SunPath sunPath = SunPath::RisesAndSets;
     QString seasonName;
     QString sunriseText;
     QString sunsetText;
+    // The two times as the texts show them, in minutes after 0 UTC; 0 on a
+    // day without sunrise and sunset.
+    int sunriseMinutes = 0;
+    int sunsetMinutes = 0;
 };
 
 // The text standing for a time on a day the sun neither rises nor sets.
@@ -64,5 +74,10 @@ QString seasonNameFor(QDate date);
 // " --.-- Lokal"). A latitude that is not a number from -90 to 90 counts as
 // SUN_LATITUDE, a longitude that is not a number as 0.
 void computeSunTimes(SunTimes& sun, const QString& timeMode, QDate systemDate);
+
+// A time of day given in minutes after 0 UTC, written as the sun times are:
+// " 4.05 UTC" in "UTC" mode, " 6.05 Lokal" in "lokal" mode with the season
+// offset of `date`.
+QString clockTimeText(int minutesUtc, const QString& timeMode, QDate date);
 
 }  // namespace earth

@@ -68,6 +68,18 @@ bool saveAircraft(platform::Dialogs& dialogs, const FlightParameters& flight,
     return saved.ok;
 }
 
+bool storeVariation(platform::Dialogs& dialogs, FlightParameters& flight,
+                    const QString& dataDirectory, const QString& variationText,
+                    common::FilesToKeep& toKeep) {
+    flight.variationText = variationText;
+    const common::FileSave saved =
+        airfields::saveVariationFile(dataDirectory, variationText, toKeep);
+    if (!saved.ok) {
+        dialogs.message(saved.message, SAVE_TITLE, platform::MB_STOP);
+    }
+    return saved.ok;
+}
+
 }  // namespace
 
 bool enterAirspeed(platform::Dialogs& dialogs, FlightParameters& flight,
@@ -202,13 +214,19 @@ bool enterDeviationTable(platform::Dialogs& dialogs, FlightParameters& flight,
 
 bool enterVariation(platform::Dialogs& dialogs, FlightParameters& flight,
                     const QString& dataDirectory, common::FilesToKeep& toKeep) {
-    const QString proposed = common::numberText(common::valueOf(flight.variationText));
+    const QString proposed = airfields::isAutomaticVariation(flight.variationText)
+                                 ? airfields::AUTOMATIC_VARIATION
+                                 : common::numberText(common::valueOf(flight.variationText));
     for (;;) {
         const std::optional<QString> answer =
             ask(dialogs, QStringLiteral("Geben Sie die derzeitige Variation in Deutschland ein"),
                 QStringLiteral("Variation"), proposed);
         if (!answer) {
             return false;
+        }
+        if (airfields::isAutomaticVariation(*answer)) {
+            return storeVariation(dialogs, flight, dataDirectory, airfields::AUTOMATIC_VARIATION,
+                                  toKeep);
         }
         const double value = common::valueOf(*answer);
         if (!(value > -VARIATION_LIMIT && value < VARIATION_LIMIT)) {
@@ -227,12 +245,7 @@ bool enterVariation(platform::Dialogs& dialogs, FlightParameters& flight,
                             VALUE_TITLE, platform::MB_STOP);
             continue;
         }
-        flight.variationText = *answer;
-        const common::FileSave saved = airfields::saveVariationFile(dataDirectory, *answer, toKeep);
-        if (!saved.ok) {
-            dialogs.message(saved.message, SAVE_TITLE, platform::MB_STOP);
-        }
-        return saved.ok;
+        return storeVariation(dialogs, flight, dataDirectory, *answer, toKeep);
     }
 }
 

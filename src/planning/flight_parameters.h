@@ -13,8 +13,8 @@ namespace planning {
 
 // The wind and flight values of the main window, as its labels show them.
 struct FlightParameters {
-    airfields::AircraftData aircraft;  // airspeed, consumption, unit, deviations
-    QString variationText = QStringLiteral("0");
+    airfields::AircraftData aircraft;                 // airspeed, consumption, unit, deviations
+    QString variationText = QStringLiteral("0");      // degrees east, or "auto"
     QString windDirectionText = QStringLiteral("0");  // degrees the wind comes from
     QString windSpeedText = QStringLiteral("0");      // knots
     int windRoseDirection = 0;
@@ -58,7 +58,8 @@ bool enterConsumption(platform::Dialogs& dialogs, FlightParameters& flight,
 bool enterDeviationTable(platform::Dialogs& dialogs, FlightParameters& flight,
                          const QString& dataDirectory, common::FilesToKeep& toKeep);
 
-// "Variation": kept as typed, its leading number must lie between -20 and 20.
+// "Variation": kept as typed, its leading number must lie between -20 and 20;
+// "auto" in any case has each leg take its variation from the magnetic model.
 bool enterVariation(platform::Dialogs& dialogs, FlightParameters& flight,
                     const QString& dataDirectory, common::FilesToKeep& toKeep);
 

@@ -6,7 +6,9 @@
 #include "airfields/airfield_record.h"
 #include "common/geo.h"
 #include "common/number_text.h"
+#include "earth/magnetic_model.h"
 #include "planning/route.h"
+#include "planning/variation.h"
 
 namespace planning {
 
@@ -32,17 +34,20 @@ double intoCircle(double degrees) {
 
 }  // namespace
 
-RouteInputs routeInputsOf(const Route& route, const FlightParameters& flight) {
+RouteInputs routeInputsOf(const Route& route, const FlightParameters& flight, QDate planDate) {
     RouteInputs inputs;
     inputs.pointText = route.pointText;
     inputs.airspeed = common::valueOf(flight.aircraft.airspeedText);
     inputs.knots = flight.aircraft.inKnots();
     inputs.windFromDegrees = common::valueOf(flight.windDirectionText);
     inputs.windSpeedText = flight.windSpeedText;
-    inputs.variationDegrees = common::valueOf(flight.variationText);
+    inputs.automaticVariation = airfields::isAutomaticVariation(flight.variationText);
+    inputs.variationDegrees = inputs.automaticVariation ? 0 : common::valueOf(flight.variationText);
+    inputs.planDate = planDate;
     inputs.deviationTable = flight.aircraft.deviationTable;
     inputs.consumptionPerHour = common::valueOf(flight.aircraft.consumptionText);
     for (int box = 1; box <= DESTINATION_COUNT; ++box) {
+        inputs.landingBoxTicked[box] = route.landingBoxTicked[box];
         if (route.landingBoxTicked[box]) {
             ++inputs.landingCount;
         }
@@ -137,6 +142,7 @@ RoutePlan planRoute(const RouteInputs& inputs, int legCount) {
     plan.legCount = legCount;
     plan.knots = inputs.knots;
     plan.landingCount = inputs.landingCount;
+    plan.automaticVariation = inputs.automaticVariation;
     plan.trueAirspeedKmh = trueAirspeedKmhOf(inputs);
     plan.windFromDegrees = inputs.windFromDegrees;
     plan.windToDirection =
@@ -151,9 +157,10 @@ RoutePlan planRoute(const RouteInputs& inputs, int legCount) {
         leg.to = inputs.pointText[k + 1];
         leg.fromLatitude = airfields::latitudeOf(leg.from);
         leg.fromLongitude = airfields::longitudeOf(leg.from);
+        const double toLatitude = airfields::latitudeOf(leg.to);
+        const double toLongitude = airfields::longitudeOf(leg.to);
         const common::GroundOffset offset =
-            common::distanceKm(leg.fromLatitude, leg.fromLongitude, airfields::latitudeOf(leg.to),
-                               airfields::longitudeOf(leg.to));
+            common::distanceKm(leg.fromLatitude, leg.fromLongitude, toLatitude, toLongitude);
         leg.distanceKm = offset.distanceKm;
         plan.totalDistanceKm += offset.distanceKm;
         leg.trueCourse = trueCourseOf(offset.northKm, offset.eastKm);
@@ -162,7 +169,14 @@ RoutePlan planRoute(const RouteInputs& inputs, int legCount) {
                                                     plan.windSpeedKmh, plan.trueAirspeedKmh);
         leg.groundSpeedKmh = wind.groundSpeedKmh;
         leg.trueHeading = wind.trueHeading;
-        leg.magneticHeading = magneticHeadingOf(leg.trueHeading, inputs.variationDegrees);
+        leg.variation = inputs.variationDegrees;
+        if (inputs.automaticVariation) {
+            leg.variation =
+                automaticVariation((leg.fromLatitude + toLatitude) / 2,
+                                   (leg.fromLongitude + toLongitude) / 2, inputs.planDate)
+                    .value_or(0);
+        }
+        leg.magneticHeading = magneticHeadingOf(leg.trueHeading, leg.variation);
         leg.deviation = deviationFor(leg.magneticHeading, inputs.deviationTable);
         leg.compassHeading = intoCircle(leg.magneticHeading - leg.deviation);
 
@@ -181,7 +195,22 @@ RoutePlan planRoute(const RouteInputs& inputs, int legCount) {
         double(common::intPart(0.5 + plan.totalTime * consumption +
                                consumption * (RESERVE_HOURS + LANDING_HOURS * plan.landingCount)));
     plan.reserveMinutes = 30 + 15 * plan.landingCount;
+
+    if (inputs.planDate.isValid() && legCount >= 1) {
+        int landingsOnTheWay = 0;
+        for (int destination = 1; destination < legCount; ++destination) {
+            landingsOnTheWay += inputs.landingBoxTicked[destination] ? 1 : 0;
+        }
+        plan.daylight = daylightWindowOf(plan.legs[1].from, plan.legs[legCount].to,
+                                         plan.totalHours * 60 + plan.totalMinutes, landingsOnTheWay,
+                                         inputs.planDate);
+    }
     return plan;
+}
+
+bool automaticVariationUnavailable(const RouteInputs& inputs) {
+    return inputs.automaticVariation &&
+           !earth::magneticModelCovers(earth::decimalYear(inputs.planDate));
 }
 
 void storeResults(const RoutePlan& plan, RouteResults& results) {
@@ -194,6 +223,7 @@ void storeResults(const RoutePlan& plan, RouteResults& results) {
         results.legTrueCourse[k] = leg.trueCourse;
         results.legGroundSpeedKmh[k] = int(common::rounded(leg.groundSpeedKmh));
         results.legTrueHeading[k] = int(common::rounded(leg.trueHeading));
+        results.legVariation[k] = leg.variation;
         results.legMagneticHeading[k] = leg.magneticHeading;
         results.legDeviation[k] = int(common::rounded(leg.deviation));
         results.legCompassHeading[k] = int(common::rounded(leg.compassHeading));
@@ -201,6 +231,8 @@ void storeResults(const RoutePlan& plan, RouteResults& results) {
         results.legMinutes[k] = leg.minutes;
         results.legFuelLitres[k] = leg.fuelLitres;
     }
+    results.automaticVariation = plan.automaticVariation;
+    results.daylight = plan.daylight;
     results.windToDirection = plan.windToDirection;
     results.windSpeedKts = plan.windSpeedKts;
     results.windSpeedKmh = plan.windSpeedKmh;
@@ -213,8 +245,9 @@ void storeResults(const RoutePlan& plan, RouteResults& results) {
 }
 
 std::optional<RoutePlan> computeRoute(RouteState& routing, const FlightParameters& flight,
-                                      search::SearchState& search, platform::Dialogs& dialogs) {
-    const RouteInputs inputs = routeInputsOf(routing.route, flight);
+                                      search::SearchState& search, platform::Dialogs& dialogs,
+                                      QDate planDate) {
+    const RouteInputs inputs = routeInputsOf(routing.route, flight, planDate);
     if (windTooStrong(inputs)) {
         dialogs.message(QStringLiteral("Die Windgeschwindigkeit ist größer als Ihre True Airspeed. "
                                        "Es ist nicht ratsam bei diesem Wind zu fliegen. Bleiben "
@@ -224,6 +257,11 @@ std::optional<RoutePlan> computeRoute(RouteState& routing, const FlightParameter
     }
     const std::optional<int> legCount = checkRoute(routing.route, dialogs);
     if (!legCount) {
+        return std::nullopt;
+    }
+    if (automaticVariationUnavailable(inputs)) {
+        dialogs.message(automaticVariationRefusal(planDate), QStringLiteral("Variation"),
+                        platform::MB_STOP);
         return std::nullopt;
     }
     RoutePlan plan = planRoute(inputs, *legCount);

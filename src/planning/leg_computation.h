@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <optional>
 
 #include "common/one_based.h"
+#include "planning/daylight_window.h"
 #include "planning/flight_parameters.h"
 #include "planning/route.h"
 #include "planning/route_results.h"
@@ -24,12 +26,17 @@ struct RouteInputs {
     double windFromDegrees = 0;
     QString windSpeedText;  // knots, as the label shows it
     double variationDegrees = 0;
+    // "auto": each leg's variation from the magnetic model on planDate.
+    bool automaticVariation = false;
     common::OneBased<double, airfields::DEVIATION_COUNT> deviationTable;
     double consumptionPerHour = 0;
     int landingCount = 0;  // ticked boxes, also beyond the end of the route
+    common::OneBased<bool, 6> landingBoxTicked;
+    // The day the plan is for: the variation with "auto" and the daylight.
+    QDate planDate;
 };
 
-RouteInputs routeInputsOf(const Route& route, const FlightParameters& flight);
+RouteInputs routeInputsOf(const Route& route, const FlightParameters& flight, QDate planDate);
 
 double trueAirspeedKmhOf(const RouteInputs& inputs);
 // A wind as fast as the aircraft (or faster) leaves no sensible heading.
@@ -66,6 +73,7 @@ struct LegPlan {
     int trueCourse = 0;
     double groundSpeedKmh = 0;
     double trueHeading = 0;
+    double variation = 0;  // typed, or the whole degrees the model gives
     int magneticHeading = 0;
     double deviation = 0;
     double compassHeading = 0;
@@ -92,20 +100,32 @@ struct RoutePlan {
     int totalMinutes = 0;
     int reserveMinutes = 0;
     double totalFuelLitres = 0;
+    bool automaticVariation = false;
+    // From the first start to the last landing; none without a plan date.
+    std::optional<DaylightWindow> daylight;
 };
 
-// The figures of legs 1..legCount (1-6) from point k to point k + 1.
+// The figures of legs 1..legCount (1-6) from point k to point k + 1. With
+// "auto" each leg takes the variation at its midpoint (the mean of its end
+// coordinates); outside the model's span that is 0, which computeRoute
+// never lets happen.
 RoutePlan planRoute(const RouteInputs& inputs, int legCount);
+
+// Whether "auto" asks the magnetic model for a date it does not cover.
+bool automaticVariationUnavailable(const RouteInputs& inputs);
 
 // Copies a plan into the shared results; legs beyond its legCount keep the
 // figures of an earlier computation.
 void storeResults(const RoutePlan& plan, RouteResults& results);
 
-// "Anzeigen / Drucken": refuses a wind as fast as the aircraft, then runs
-// the route checks; on a refusal nothing is changed and nothing returned.
+// "Anzeigen / Drucken" for the plan's date: refuses a wind as fast as the
+// aircraft, then runs the route checks, then refuses "auto" on a date the
+// magnetic model does not cover; on a refusal nothing is changed and
+// nothing returned.
 // Otherwise it leaves every figure in routing.results and the start of the
 // last leg as the search centre, and returns the plan for the overview.
 std::optional<RoutePlan> computeRoute(RouteState& routing, const FlightParameters& flight,
-                                      search::SearchState& search, platform::Dialogs& dialogs);
+                                      search::SearchState& search, platform::Dialogs& dialogs,
+                                      QDate planDate);
 
 }  // namespace planning

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "common/one_based.h"
+#include "planning/daylight_window.h"
 
 namespace planning {
 
@@ -18,6 +20,10 @@ struct RouteResults {
     double trueAirspeedKmh = 0;
     common::OneBased<int, 6> legTrueCourse;
     common::OneBased<int, 6> legTrueHeading;
+    // The variation each leg was computed with; with "auto" the model's
+    // whole degrees at the leg's midpoint.
+    bool automaticVariation = false;
+    common::OneBased<double, 6> legVariation;
     common::OneBased<int, 6> legMagneticHeading;
     common::OneBased<int, 6> legDeviation;
     common::OneBased<int, 6> legCompassHeading;
@@ -31,6 +37,7 @@ struct RouteResults {
     int totalMinutes = 0;
     int reserveMinutes = 0;
     double totalFuelLitres = 0;
+    std::optional<DaylightWindow> daylight;
 };
 
 }  // namespace planning

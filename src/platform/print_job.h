@@ -23,6 +23,8 @@ class PrintJob {
     virtual void newPage() = 0;
     // The width of the printable area in twips; 0 when the job cannot say.
     virtual double printableWidthTwips() const { return 0; }
+    // The height of the printable area in twips; 0 when the job cannot say.
+    virtual double printableHeightTwips() const { return 0; }
     virtual PrintOutcome finish() = 0;
 };
 

@@ -6,7 +6,10 @@
 #include "airfields/daylight.h"
 #include "common/number_text.h"
 #include "earth/sun_times.h"
+#include "planning/daylight_window.h"
 #include "planning/leg_computation.h"
+#include "planning/runway_wind.h"
+#include "planning/variation.h"
 #include "platform/color.h"
 #include "platform/scaled_canvas.h"
 #include "printout/overview_text.h"
@@ -34,7 +37,7 @@ void textAt(Canvas& page, double x, double y, const QString& text) {
     page.print(text);
 }
 
-void drawGrid(Canvas& page) {
+void drawGrid(Canvas& page, double outerBottom) {
     page.box(500, 500, 8000, 8500, BLACK);
     page.line(500, 1450, 8000, 1450, BLACK);
     for (int y = 1500; y <= 8000; y += 500) {
@@ -51,7 +54,7 @@ void drawGrid(Canvas& page) {
     }
     page.box(500, 8700, 6500, 9700, BLACK);
     page.box(550, 8750, 6450, 9650, BLACK);
-    page.box(400, 400, 8100, 9800, BLACK);
+    page.box(400, 400, 8100, outerBottom, BLACK);
 }
 
 void writeRowTitles(Canvas& page, bool german) {
@@ -117,7 +120,10 @@ void writeLegColumn(Canvas& page, const planning::RouteResults& r,
     textAt(page, 1000 + x, 2200, number(windFrom));
     textAt(page, 1000 + x, 2700, number(r.legTrueCourse[v]));
     textAt(page, 1000 + x, 3200, number(r.legTrueHeading[v]));
-    textAt(page, 1000 + x, 3700, QStringLiteral("  ") + flight.variationText);
+    // With "auto" each leg has the whole degrees of its own midpoint.
+    textAt(page, 1000 + x, 3700,
+           QStringLiteral("  ") +
+               (r.automaticVariation ? number(r.legVariation[v]) : flight.variationText));
     textAt(page, 1000 + x, 4200, number(r.legMagneticHeading[v]));
     textAt(page, 1000 + x, 4700, QStringLiteral("  ") + number(r.legDeviation[v]));
     textAt(page, 1000 + x, 5200, number(r.legCompassHeading[v]));
@@ -271,59 +277,274 @@ QString fuelText(const QString& record) {
                                           : QStringLiteral("Sprit: Nein  ");
 }
 
-void writeAirfieldBlock(Canvas& page, const QString& timeMode, const QString& record, double y,
-                        QDate today) {
+// The page below the table depends on the font: the daylight lines wrap,
+// and the lines of an airfield block stand at least one text line apart.
+// It is worked out once before anything is drawn, so that a page that would
+// run past the paper can be drawn smaller as a whole.
+constexpr double TABLE_FRAME_RIGHT = 8000;
+constexpr double OUTER_BOX_BOTTOM = 9800;
+constexpr double LOWER_BOX_TOP = 10000;
+constexpr double LOWER_BOX_BOTTOM = 15000;
+constexpr double DAYLIGHT_BOX_TOP = 9850;
+constexpr double DAYLIGHT_TEXT_LEFT = 700;
+constexpr double DAYLIGHT_LINE_PITCH = 250;  // that of the totals
+constexpr double TITLE_TOP = 10200;
+constexpr double BLOCK_LEFT = 700;
+// Left of the reference column and inside the lower box.
+constexpr double BLOCK_RIGHT = 8000;
+constexpr double BLOCK_ORIGIN = 9850;  // a block's top is this plus 640 per place
+constexpr double BLOCK_PITCH = 640;
+constexpr double BLOCK_LINE_PITCH = 180;
+constexpr double BLOCK_GAP = 100;
+constexpr double MARGIN = 100;
+// The last light signal, the lowest text of the reference column.
+constexpr double REFERENCE_LAST_TOP = 12750;
+
+// A line of an airfield block: a bold beginning (the first line's name)
+// and the rest in normal weight.
+struct BlockLine {
+    QString bold;
+    QString text;
+};
+
+struct AirfieldBlock {
+    double top = 0;  // before the shift of the lower part
+    std::vector<BlockLine> lines;
+};
+
+struct PageLayout {
+    QStringList titleLines;  // of the lower box, bold
+    QStringList daylightLines;
+    double lineHeight = 0;
+    double daylightPitch = DAYLIGHT_LINE_PITCH;
+    double outerBottom = OUTER_BOX_BOTTOM;
+    double shift = 0;  // how far everything below the table's outer box moves down
+    double blockLinePitch = BLOCK_LINE_PITCH;
+    std::vector<AirfieldBlock> blocks;
+    double lowerBottom = LOWER_BOX_BOTTOM;
+    double bottom = OUTER_BOX_BOTTOM;  // of the lowest line or text
+};
+
+// The fields of an airfield line (pieces that follow two blanks) put on
+// lines no wider than `width`, each line after the first starting with its
+// field.
+QStringList wrappedAtFields(const Canvas& page, const QString& text, double width) {
+    QStringList fields;
+    qsizetype start = 0;
+    for (qsizetype i = 2; i < text.size(); ++i) {
+        if (text[i] != QLatin1Char(' ') && text[i - 1] == QLatin1Char(' ') &&
+            text[i - 2] == QLatin1Char(' ')) {
+            fields << text.mid(start, i - start);
+            start = i;
+        }
+    }
+    fields << text.mid(start);
+    QStringList lines;
+    QString line;
+    for (const QString& field : fields) {
+        if (!line.isEmpty() && page.textWidth(line + field) > width) {
+            lines << line;
+            line = field;
+        } else {
+            line += field;
+        }
+    }
+    lines << line;
+    return lines;
+}
+
+// Whether the route lands at the airfield of `record`: a ticked landing box
+// of a destination before the last, or the last destination itself.
+bool landsAt(const planning::RouteState& routing, int legCount, const QString& record) {
+    const int lastPoint = legCount + 1;
+    for (int p = 2; p <= lastPoint; ++p) {
+        const bool landing = p == lastPoint || routing.route.landingBoxTicked[p - 1];
+        if (landing && routing.route.routePointRecord[p] == record) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// "Piste 27: ..." for an airfield landed at, or empty: no runway direction,
+// no wind, or no variation the model can give for the day.
+QString runwayWindLine(const planning::RouteResults& results,
+                       const planning::FlightParameters& flight, const QString& record,
+                       QDate planDate) {
+    std::optional<double> variation;
+    if (results.automaticVariation) {
+        if (const std::optional<int> model = planning::automaticVariation(
+                airfields::latitudeOf(record), airfields::longitudeOf(record), planDate)) {
+            variation = *model;
+        }
+    } else {
+        variation = common::valueOf(flight.variationText);
+    }
+    if (!variation) {
+        return QString();
+    }
+    const double windFrom = results.windToDirection > 180 ? results.windToDirection - 180
+                                                          : results.windToDirection + 180;
+    const std::optional<planning::RunwayWind> wind = planning::runwayWind(
+        airfields::runwayDirectionCode(record), *variation, windFrom, results.windSpeedKts);
+    return wind ? planning::runwayWindText(*wind) : QString();
+}
+
+// The lines of an airfield's block: name, frequency, runway and length;
+// position, weather area, surface, approval and elevation; customs, fuel,
+// sunrise and sunset; and the runway wind where there is one. A line that
+// would reach the reference column goes on with its next field.
+std::vector<BlockLine> blockLines(Canvas& page, const QString& timeMode, const QString& record,
+                                  const QString& runwayWind, QDate planDate) {
     using namespace airfields;
+    const double width = BLOCK_RIGHT - BLOCK_LEFT;
+    std::vector<BlockLine> lines;
+    auto add = [&](const QString& text) {
+        for (const QString& part : wrappedAtFields(page, text, width)) {
+            lines.push_back({QString(), part});
+        }
+    };
+
     QString heading;
     if (locationIndicator(record) != QLatin1String("????")) {
         heading = locationIndicator(record) + QStringLiteral("  ");
     }
+    heading += name(record);
+    const QString first = QStringLiteral("  Freq: ") +
+                          fieldText(record, FREQUENCY_MEGAHERTZ_FIELD) + QStringLiteral(",") +
+                          fieldText(record, FREQUENCY_KILOHERTZ_FIELD) +
+                          QStringLiteral("  Richt: ") + printedRunwayText(record) +
+                          QStringLiteral("  Lang (m): ") + runwayLengthField(record);
     page.setBold(true);
-    textAt(page, 700, 9850 + y, heading + name(record));
+    const double headingWidth = page.textWidth(heading);
     page.setBold(false);
-    page.print(QStringLiteral("  Freq: ") + fieldText(record, FREQUENCY_MEGAHERTZ_FIELD) +
-               QStringLiteral(",") + fieldText(record, FREQUENCY_KILOHERTZ_FIELD) +
-               QStringLiteral("  Richt: ") + printedRunwayText(record) +
-               QStringLiteral("  Lang (m): ") + runwayLengthField(record));
-    page.endLine();
+    if (headingWidth + page.textWidth(first) <= width) {
+        lines.push_back({heading, first});
+    } else {
+        lines.push_back({heading, QString()});
+        add(first.mid(2));
+    }
 
-    textAt(page, 700, 10030 + y,
-           coordinatesText(record) + QStringLiteral("  GAFOR ") + gaforZoneCode(record) +
-               QStringLiteral("  Belag: ") + surfaceText(surfaceCode(record)) +
-               QStringLiteral(" Zulass: ") + approvalText(record) + QStringLiteral("  Höhe (m): ") +
-               elevationField(record));
-    page.endLine();
+    add(coordinatesText(record) + QStringLiteral("  GAFOR ") + gaforZoneCode(record) +
+        QStringLiteral("  Belag: ") + surfaceText(surfaceCode(record)) +
+        QStringLiteral(" Zulass: ") + approvalText(record) + QStringLiteral("  Höhe (m): ") +
+        elevationField(record));
 
     earth::SunTimes sun;
     airfields::setSunPlace(sun, record);
-    sun.sunDay = today.day();
-    sun.sunMonth = today.month();
-    sun.sunYear = today.year();
-    earth::computeSunTimes(sun, timeMode, today);
-    textAt(page, 700, 10210 + y,
-           customsText(customsCode(record)) + fuelText(record) + QStringLiteral("  SR :") +
-               sun.sunriseText + QStringLiteral("   SS :") + sun.sunsetText);
-    page.endLine();
+    sun.sunDay = planDate.day();
+    sun.sunMonth = planDate.month();
+    sun.sunYear = planDate.year();
+    earth::computeSunTimes(sun, timeMode, planDate);
+    add(customsText(customsCode(record)) + fuelText(record) + QStringLiteral("  SR :") +
+        sun.sunriseText + QStringLiteral("   SS :") + sun.sunsetText);
+
+    if (!runwayWind.isEmpty()) {
+        add(runwayWind);
+    }
+    return lines;
 }
 
-void writeAirfieldBlocks(Canvas& page, const QString& timeMode,
-                         const common::OneBased<QString, 7>& routePointRecord, int legCount,
-                         QDate today) {
+PageLayout layOut(Canvas& page, const PrintOptions& options, const planning::RouteState& routing,
+                  const planning::FlightParameters& flight, int legCount, QDate planDate) {
+    const planning::RouteResults& results = routing.results;
+    PageLayout layout;
+    layout.lineHeight = page.textHeight();
+
+    if (results.daylight && legCount > 0) {
+        layout.daylightPitch = std::max(DAYLIGHT_LINE_PITCH, layout.lineHeight);
+        const double width = TABLE_FRAME_RIGHT - MARGIN - DAYLIGHT_TEXT_LEFT;
+        for (const QString& line :
+             planning::daylightWindowLines(*results.daylight, options.timeMode)) {
+            layout.daylightLines << wrappedToWidth(page, line, width);
+        }
+        const double boxBottom = DAYLIGHT_BOX_TOP + MARGIN +
+                                 layout.daylightPitch * layout.daylightLines.size() + MARGIN / 2;
+        layout.outerBottom = boxBottom + MARGIN;
+        layout.shift = layout.outerBottom - OUTER_BOX_BOTTOM;
+    }
+    layout.bottom = layout.outerBottom;
+    if (options.printSize == PRINT_SIZE_SMALL) {
+        return layout;
+    }
+
+    layout.lowerBottom = LOWER_BOX_BOTTOM + layout.shift;
+    layout.bottom = std::max(layout.lowerBottom, REFERENCE_LAST_TOP + layout.lineHeight);
+    const bool extra = options.printSize == PRINT_SIZE_EXTRA;
+    if (extra || options.printSize == PRINT_SIZE_LARGE) {
+        // The season is that of the plan's date, whether or not the sun
+        // times were worked out before in this run.
+        const QString title =
+            extra ? QStringLiteral("ZUSATZINFORMATIONEN über die Flugplätze (Stand ") +
+                        planDate.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(", ") +
+                        earth::seasonNameFor(planDate) + QStringLiteral(")")
+                  : QStringLiteral("Platz für weitere Vermerke (Frequenzen, Anflugrichtung,...)");
+        page.setBold(true);
+        layout.titleLines = wrappedToWidth(page, title, BLOCK_RIGHT - BLOCK_LEFT);
+        page.setBold(false);
+    }
+    if (!extra) {
+        return layout;
+    }
+    // A place skipped (an own place, or an airfield listed already) moves
+    // the next block up into its room.
+    layout.blockLinePitch = std::max(BLOCK_LINE_PITCH, layout.lineHeight);
     const int lastPoint = legCount + 1;
-    int skipped = 0;
+    double nextTop =
+        std::max(BLOCK_ORIGIN + BLOCK_PITCH,
+                 TITLE_TOP + double(layout.titleLines.size()) * layout.lineHeight + BLOCK_GAP);
     for (int p = 1; p <= lastPoint; ++p) {
-        const QString& record = routePointRecord[p];
+        const QString& record = routing.route.routePointRecord[p];
         // Own places carry "nix", or their short place text after a route
         // file was loaded; neither has airfield data to print.
         bool skip = record == planning::NO_RECORD || record.size() < airfields::RECORD_LENGTH;
         for (int earlier = 1; earlier < p && !skip; ++earlier) {
-            skip = routePointRecord[earlier] == record;
+            skip = routing.route.routePointRecord[earlier] == record;
         }
         if (skip) {
-            ++skipped;
             continue;
         }
-        writeAirfieldBlock(page, timeMode, record, 640.0 * (p - skipped), today);
+        AirfieldBlock block;
+        block.top = nextTop;
+        const QString runwayWind = landsAt(routing, legCount, record)
+                                       ? runwayWindLine(results, flight, record, planDate)
+                                       : QString();
+        block.lines = blockLines(page, options.timeMode, record, runwayWind, planDate);
+        const double blockBottom =
+            block.top + double(block.lines.size() - 1) * layout.blockLinePitch + layout.lineHeight;
+        nextTop = std::max(block.top + BLOCK_PITCH, blockBottom + BLOCK_GAP);
+        layout.lowerBottom = std::max(layout.lowerBottom, blockBottom + layout.shift + MARGIN);
+        layout.blocks.push_back(block);
+    }
+    layout.bottom = std::max(layout.bottom, layout.lowerBottom);
+    return layout;
+}
+
+void writeDaylight(Canvas& page, const PageLayout& layout) {
+    if (layout.daylightLines.isEmpty()) {
+        return;
+    }
+    page.box(500, DAYLIGHT_BOX_TOP, TABLE_FRAME_RIGHT, layout.outerBottom - MARGIN, BLACK);
+    for (qsizetype i = 0; i < layout.daylightLines.size(); ++i) {
+        textAt(page, DAYLIGHT_TEXT_LEFT,
+               DAYLIGHT_BOX_TOP + MARGIN + layout.daylightPitch * double(i),
+               layout.daylightLines[i]);
+    }
+}
+
+void writeAirfieldBlock(Canvas& page, const AirfieldBlock& block, double top, double pitch) {
+    for (std::size_t i = 0; i < block.lines.size(); ++i) {
+        const BlockLine& line = block.lines[i];
+        const double y = top + pitch * double(i);
+        if (!line.bold.isEmpty()) {
+            page.setBold(true);
+            textAt(page, BLOCK_LEFT, y, line.bold);
+            page.setBold(false);
+            page.print(line.text);
+        } else {
+            textAt(page, BLOCK_LEFT, y, line.text);
+        }
+        page.endLine();
     }
 }
 
@@ -331,62 +552,65 @@ void writeAirfieldBlocks(Canvas& page, const QString& timeMode,
 
 void printFlightPlan(platform::PrintJob& job, const PrintOptions& options,
                      const planning::RouteState& routing, const planning::FlightParameters& flight,
-                     const QString& fontName, double fontPoints, QDate today) {
+                     const QString& fontName, double fontPoints, QDate planDate) {
     const planning::RouteResults& results = routing.results;
+    const int legCount = std::clamp(results.legCount, 0, 6);
     // The positions are fixed twips; where a large font would carry the
-    // reference column past the paper, the whole page is drawn smaller.
+    // reference column past the paper, or the lines below the table past
+    // its foot, the whole page is drawn smaller.
     Canvas& paper = job.page();
-    const double available = job.printableWidthTwips();
-    const double needed = options.printSize == PRINT_SIZE_SMALL
-                              ? OUTER_BOX_RIGHT
-                              : flightPlanWidthTwips(paper, fontName, fontPoints);
-    platform::ScaledCanvas page(paper,
-                                available > 0 && needed > available ? available / needed : 1);
+    const double neededWidth = options.printSize == PRINT_SIZE_SMALL
+                                   ? OUTER_BOX_RIGHT
+                                   : flightPlanWidthTwips(paper, fontName, fontPoints);
+    paper.setFont(fontName, fontPoints, false);
+    const PageLayout layout = layOut(paper, options, routing, flight, legCount, planDate);
+    double factor = 1;
+    const double availableWidth = job.printableWidthTwips();
+    if (availableWidth > 0 && neededWidth > availableWidth) {
+        factor = availableWidth / neededWidth;
+    }
+    const double availableHeight = job.printableHeightTwips();
+    if (availableHeight > 0 && layout.bottom > availableHeight) {
+        factor = std::min(factor, availableHeight / layout.bottom);
+    }
+    platform::ScaledCanvas page(paper, factor);
     page.setLineWidth(1);
     page.setLineStyle(platform::LineStyle::Solid);
-    drawGrid(page);
+    drawGrid(page, layout.outerBottom);
 
     page.setFont(fontName, fontPoints, false);
     page.setTextColor(BLACK);
     writeRowTitles(page, options.printLanguage == PRINT_LANGUAGE_GERMAN);
-    const int legCount = std::clamp(results.legCount, 0, 6);
     for (int v = 1; v <= legCount; ++v) {
         writeLegColumn(page, results, flight, v);
     }
     writeTotals(page, results);
     writeCredits(page);
+    writeDaylight(page, layout);
     if (options.printSize == PRINT_SIZE_SMALL) {
         return;
     }
 
-    const bool extra = options.printSize == PRINT_SIZE_EXTRA;
-    page.box(400, 10000, 8100, 15000, BLACK);
+    const double shift = layout.shift;
+    page.box(400, LOWER_BOX_TOP + shift, OUTER_BOX_RIGHT, layout.lowerBottom, BLACK);
     page.setBold(true);
-    if (options.printSize == PRINT_SIZE_LARGE) {
-        textAt(page, 700, 10200,
-               QStringLiteral("Platz für weitere Vermerke (Frequenzen, Anflugrichtung,...)"));
-    } else if (extra) {
-        // The season is that of today's date, whether or not the sun times
-        // were worked out before in this run.
-        textAt(page, 700, 10200,
-               QStringLiteral("ZUSATZINFORMATIONEN über die Flugplätze (Stand ") +
-                   today.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(", ") +
-                   earth::seasonNameFor(today) + QStringLiteral(")"));
+    for (qsizetype i = 0; i < layout.titleLines.size(); ++i) {
+        textAt(page, BLOCK_LEFT, TITLE_TOP + shift + layout.lineHeight * double(i),
+               layout.titleLines[i]);
     }
     page.setBold(false);
 
     if (options.printSize == PRINT_SIZE_LARGE) {
         page.setLineStyle(platform::LineStyle::DashDot);
         for (int i = 1; i <= 8; ++i) {
-            page.line(400, 10500 + 500 * i, 8000, 10500 + 500 * i, BLACK);
+            page.line(400, 10500 + 500 * i + shift, 8000, 10500 + 500 * i + shift, BLACK);
         }
         page.setLineStyle(platform::LineStyle::Dot);
     }
 
     writeReferenceColumn(page);
-    if (extra) {
-        writeAirfieldBlocks(page, options.timeMode, routing.route.routePointRecord, legCount,
-                            today);
+    for (const AirfieldBlock& block : layout.blocks) {
+        writeAirfieldBlock(page, block, block.top + shift, layout.blockLinePitch);
     }
 }
 

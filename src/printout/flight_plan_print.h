@@ -14,11 +14,13 @@ namespace printout {
 inline const QString CREDIT_LINE = QStringLiteral("ZIRKAVO-Team");
 
 // The one-page flight plan of the last computed route onto job.page(): the
-// table with one column per leg, the totals and the credits; for "Gross"
-// also a ruled box for notes, for "Zusatz" the data, sunrise and sunset of
-// every airfield of the route (today's date, the options' timeMode), both
-// with the column of the phonetic alphabet and the light signals. Finishing
-// the job is the caller's.
+// table with one column per leg, the totals, the daylight window and the
+// credits; for "Gross" also a ruled box for notes, for "Zusatz" the data,
+// sunrise and sunset of every airfield of the route (on the plan's date, in
+// the options' timeMode) and the wind on the runway of each airfield landed
+// at, both with the column of the phonetic alphabet and the light signals.
+// A page that would run past the printable area is drawn smaller as a
+// whole. Finishing the job is the caller's.
 // How far right the large and extra pages reach in the printer font: the
 // reference column grows with the font, everything else stays inside the
 // table's outer box. Wider than the printable area, the page is scaled down.
@@ -26,6 +28,6 @@ double flightPlanWidthTwips(platform::Canvas& page, const QString& fontName, dou
 
 void printFlightPlan(platform::PrintJob& job, const PrintOptions& options,
                      const planning::RouteState& routing, const planning::FlightParameters& flight,
-                     const QString& fontName, double fontPoints, QDate today);
+                     const QString& fontName, double fontPoints, QDate planDate);
 
 }  // namespace printout

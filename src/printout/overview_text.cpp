@@ -48,7 +48,13 @@ void writeLeg(platform::Canvas& canvas, const planning::RoutePlan& plan, int k) 
                           QStringLiteral("Grad, ") + QStringLiteral(" Magnetic Heading: ") +
                           number(leg.magneticHeading) + QStringLiteral("Grad"));
 
-    writeLine(canvas, QStringLiteral(" Deviation: ") + number(leg.deviation) +
+    // With "auto" every leg has a variation of its own, named with the
+    // deviation as the second of the two corrections.
+    const QString variation =
+        plan.automaticVariation
+            ? QStringLiteral(" Variation:") + number(leg.variation) + QStringLiteral("Grad,")
+            : QString();
+    writeLine(canvas, variation + QStringLiteral(" Deviation: ") + number(leg.deviation) +
                           QStringLiteral("Grad, also ist Compass Heading: ") +
                           number(leg.compassHeading) + QStringLiteral(" Grad"));
 
@@ -76,10 +82,40 @@ void writeTotals(platform::Canvas& canvas, const planning::RoutePlan& plan) {
     canvas.setTextColor(platform::BLACK);
 }
 
+void writeDaylight(platform::Canvas& canvas, const planning::RoutePlan& plan,
+                   const QString& timeMode) {
+    if (!plan.daylight) {
+        return;
+    }
+    // Room for the scroll bar the area shows when the text is taller.
+    const double width = SUMMARY_WIDTH_TWIPS - 300;
+    for (const QString& line : planning::daylightWindowLines(*plan.daylight, timeMode)) {
+        for (const QString& part : wrappedToWidth(canvas, QLatin1Char(' ') + line, width)) {
+            writeLine(canvas, part.startsWith(QLatin1Char(' ')) ? part : QLatin1Char(' ') + part);
+        }
+    }
+}
+
 }  // namespace
 
 int summaryLineCount(int legCount) {
-    return 5 * legCount + 4;
+    return 5 * legCount + 4 + 4;
+}
+
+QStringList wrappedToWidth(const platform::Canvas& canvas, const QString& text, double width) {
+    QStringList lines;
+    QString line;
+    for (const QString& word : text.split(QLatin1Char(' '))) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.trimmed().isEmpty() && canvas.textWidth(longer) > width) {
+            lines << line;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    lines << line;
+    return lines;
 }
 
 double summaryHeightTwips(int legCount, double lineHeightTwips) {
@@ -92,13 +128,15 @@ QString decimalCommaText(double value) {
     return text;
 }
 
-void writeRouteSummary(platform::Canvas& canvas, const planning::RoutePlan& plan) {
+void writeRouteSummary(platform::Canvas& canvas, const planning::RoutePlan& plan,
+                       const QString& timeMode) {
     canvas.setFont(SUMMARY_FONT, SUMMARY_POINTS, false);
     canvas.moveTo(0, 0);
     for (int k = 1; k <= plan.legCount; ++k) {
         writeLeg(canvas, plan, k);
     }
     writeTotals(canvas, plan);
+    writeDaylight(canvas, plan, timeMode);
 }
 
 }  // namespace printout

@@ -63,9 +63,13 @@ platform::Canvas& RouteOverviewWindow::summaryCanvas() {
 }
 
 void RouteOverviewWindow::showSummary(const planning::RoutePlan& plan) {
+    plan_ = plan;
     platform::Canvas& canvas = summary_->canvas();
     canvas.clear();
-    printout::writeRouteSummary(canvas, plan);
+    printout::writeRouteSummary(canvas, plan, registry_.state().print.timeMode);
+    // As tall as this summary: a short route shows no scroll bar, a long
+    // one scrolls to its last line.
+    summary_->setFixedHeight(platform::twips(std::max(WINDOW_HEIGHT, canvas.currentY())));
 }
 
 printout::FontChoice RouteOverviewWindow::fontChoice() const {
@@ -87,6 +91,9 @@ void RouteOverviewWindow::buildControls() {
     summaryArea_ = new QScrollArea(this);
     summaryArea_->setFrameShape(QFrame::NoFrame);
     summaryArea_->setWidgetResizable(false);
+    // The lines leave room for the vertical bar; sideways there is nothing
+    // to scroll to.
+    summaryArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     platform::setSurfaceColor(summaryArea_->viewport(), platform::WHITE);
     setTwipsGeometry(summaryArea_, 0, 0, LINE_X, WINDOW_HEIGHT);
     summary_ = new platform::DrawingSurfaceWidget(nullptr, platform::WHITE);
@@ -211,8 +218,13 @@ void RouteOverviewWindow::chooseOption(printout::OverviewOption option, bool che
         return;
     }
     windows::SharedState& state = registry_.state();
+    const QString timeMode = state.print.timeMode;
     printout::chooseOverviewOption(state.print, option);
     Rahmen3->setVisible(printout::timeModeFrameVisible(state.print));
+    // The daylight window of the summary speaks in the chosen time.
+    if (plan_ && state.print.timeMode != timeMode) {
+        showSummary(*plan_);
+    }
 }
 
 void RouteOverviewWindow::saveFontChoice() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 
 #include "planning/leg_computation.h"
 #include "platform/canvas.h"
@@ -59,6 +60,7 @@ class RouteOverviewWindow : public QWidget {
     void backToMainWindow();
 
     windows::WindowRegistry& registry_;
+    std::optional<planning::RoutePlan> plan_;  // the one the summary shows
 
     QScrollArea* summaryArea_ = nullptr;
     platform::DrawingSurfaceWidget* summary_ = nullptr;

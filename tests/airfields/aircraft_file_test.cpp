@@ -89,7 +89,9 @@ TEST_F(AircraftFileTest, VariationIsTheTextAsTyped) {
     const auto missing = loadVariationFile(dir());
     EXPECT_FALSE(missing.ok);
     EXPECT_TRUE(missing.message.contains(QStringLiteral("\"variat.dat\"")));
-    EXPECT_EQ(missing.value, QStringLiteral("0"));
+    EXPECT_TRUE(
+        missing.message.endsWith(QStringLiteral(" Die Variation wird automatisch bestimmt.")));
+    EXPECT_EQ(missing.value, QStringLiteral("auto"));
 
     ASSERT_TRUE(saveVariationFile(dir(), QStringLiteral("-1.5"), toKeep).ok);
     EXPECT_EQ(readBytes("variat.dat"), QByteArray("-1.5\r\n"));
@@ -101,6 +103,22 @@ TEST_F(AircraftFileTest, VariationIsTheTextAsTyped) {
     const auto blank = loadVariationFile(dir());
     EXPECT_FALSE(blank.understood);
     EXPECT_EQ(blank.value, QStringLiteral("0"));
+}
+
+TEST_F(AircraftFileTest, AutoInAnyCaseIsReadAndKeptInLowerCase) {
+    for (const char* bytes : {"auto\r\n", " AUTO \r\n", "Auto\n"}) {
+        writeBytes("variat.dat", bytes);
+        const auto loaded = loadVariationFile(dir());
+        EXPECT_TRUE(loaded.understood) << bytes;
+        EXPECT_EQ(loaded.value, QStringLiteral("auto")) << bytes;
+    }
+    ASSERT_TRUE(saveVariationFile(dir(), QStringLiteral("auto"), toKeep).ok);
+    EXPECT_EQ(readBytes("variat.dat"), QByteArray("auto\r\n"));
+    // Only the whole word: anything else still needs a number.
+    writeBytes("variat.dat", "automatisch\r\n");
+    const auto word = loadVariationFile(dir());
+    EXPECT_FALSE(word.understood);
+    EXPECT_EQ(word.value, QStringLiteral("0"));
 }
 
 }  // namespace

@@ -79,7 +79,8 @@ TEST_F(DataFilesTest, MissingFilesAreNamedInOrderAndDefaultsUsedWithoutCreatingF
         EXPECT_EQ(shown[i].title, QStringLiteral("Datei fehlt")) << i;
         EXPECT_EQ(shown[i].style, i == 2 ? 20 : 48) << i;
     }
-    EXPECT_EQ(state.flight.variationText, QStringLiteral("0"));
+    EXPECT_TRUE(shown[0].text.endsWith(QStringLiteral("Die Variation wird automatisch bestimmt.")));
+    EXPECT_EQ(state.flight.variationText, QStringLiteral("auto"));
     EXPECT_EQ(state.flight.aircraft.airspeedText, QStringLiteral(" 100"));
     EXPECT_FALSE(state.flight.aircraft.inKnots());
     EXPECT_TRUE(state.lists.airfieldList.isEmpty());

@@ -115,6 +115,34 @@ TEST_F(CommandLineTest, PlanOfARouteAndOfItsGpxArePrintedAlike) {
     EXPECT_EQ(text, pdfText(path(QStringLiteral("vom-gpx.pdf"))));
 }
 
+TEST_F(CommandLineTest, PlanForADayGivesItsDaylightWindowAndTheRunwayWind) {
+    routefiles::RouteFile route = routefiles::readRouteFile(path(QStringLiteral("tour.rou"))).value;
+    route.routePointText[3] =
+        airfields::replaceField(ANSPACH, airfields::RUNWAY_DIRECTION_FIELD, QStringLiteral("06"));
+    ASSERT_TRUE(routefiles::writeRouteFile(path(QStringLiteral("piste.rou")), route).ok);
+    const Finished planned =
+        run({QStringLiteral("--plan"), QStringLiteral("piste.rou"), QStringLiteral("--wind"),
+             QStringLiteral("270/15"), QStringLiteral("--date"), QStringLiteral("2027-06-21"),
+             QStringLiteral("--out"), QStringLiteral("plan.pdf")});
+    ASSERT_EQ(planned.exitCode, 0) << planned.err.toStdString();
+    EXPECT_EQ(planned.out, QStringLiteral("plan.pdf\n"));
+    const QString text = pdfText(path(QStringLiteral("plan.pdf")));
+    for (const char* piece : {"Start frühestens", "(bürgerliche Morgendämmerung in Egelsbach)",
+                              "Start spätestens", "(Landung in Anspach bis", "Stand 21.06.2027",
+                              // 24 at 242 true with the typed 2 degrees, the wind 28 degrees
+                              // from the right.
+                              "Piste 24: Gegenwind 13 kt, Seitenwind 7 kt von rechts"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(piece))) << piece << "\n" << text.toStdString();
+    }
+
+    const Finished badDate = run({QStringLiteral("--plan"), QStringLiteral("piste.rou"),
+                                  QStringLiteral("--date"), QStringLiteral("2027-02-30")});
+    EXPECT_EQ(badDate.exitCode, 2);
+    EXPECT_TRUE(
+        badDate.err.startsWith(QStringLiteral("zirkavo: Das Datum \"2027-02-30\" ist ungültig.")))
+        << badDate.err.toStdString();
+}
+
 TEST_F(CommandLineTest, RefusalsExitWithTheirMessageAndWriteNothing) {
     const struct {
         QStringList arguments;
@@ -222,9 +250,9 @@ TEST_F(CommandLineTest, HelpNamesTheOptionsInGerman) {
     const Finished help = run({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_EQ(help.err, QString());
-    for (const char* text :
-         {"Aufruf:", "--plan ROUTE", "--wind R/K", "--gpx ROUTE.rou", "--out DATEI",
-          "--data-dir ORDNER", "ZIRKAVO_DATA_DIR", "~/.local/share/zirkavo", "-h, --help"}) {
+    for (const char* text : {"Aufruf:", "--plan ROUTE", "--wind R/K", "--date JJJJ-MM-TT",
+                             "--gpx ROUTE.rou", "--out DATEI", "--data-dir ORDNER",
+                             "ZIRKAVO_DATA_DIR", "~/.local/share/zirkavo", "-h, --help"}) {
         EXPECT_TRUE(help.out.contains(QString::fromUtf8(text))) << text;
     }
 }

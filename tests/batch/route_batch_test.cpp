@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <algorithm>
 
 #include "airfields/aircraft_file.h"
 #include "airfields/airfield_file.h"
@@ -88,6 +89,10 @@ TEST(BatchArguments, WrongOptionsAreNamedInGerman) {
         {{"--gpx", "a.rou", "--wind", "270/15"},
          "Die Option \"--wind\" gilt nur zusammen mit \"--plan\"."},
         {{"--plan", "a.rou", "--wind", "270"}, "Der Wind \"270\" ist ungültig."},
+        {{"--gpx", "a.rou", "--date", "2027-06-21"},
+         "Die Option \"--date\" gilt nur zusammen mit \"--plan\"."},
+        {{"--plan", "a.rou", "--date"}, "Bei der Option \"--date\" fehlt der Wert."},
+        {{"--plan", "a.rou", "--date", "21.06.2027"}, "Das Datum \"21.06.2027\" ist ungültig."},
     };
     for (const auto& c : cases) {
         const batch::ParsedArguments parsed = batch::parseArguments(args(c.arguments));
@@ -131,6 +136,21 @@ TEST(BatchArguments, WindTakesDirectionAndKnotsWithinTheWindowsLimits) {
     for (const char* bad : {"", "270", "270/", "/15", "-10/5", "10/-5", "361/5", "90/101", "abc",
                             "90/5/3", "1e3/4", "90 5", "0x10/5"}) {
         EXPECT_FALSE(batch::parseWind(QString::fromUtf8(bad))) << bad;
+    }
+}
+
+TEST(BatchArguments, DateIsADayOfTheSunTimesYears) {
+    const batch::ParsedArguments parsed =
+        batch::parseArguments(args({"--plan", "tour.rou", "--date", "2027-06-21"}));
+    ASSERT_TRUE(parsed.request) << parsed.error.toStdString();
+    EXPECT_EQ(parsed.request->date, QDate(2027, 6, 21));
+    EXPECT_FALSE(batch::parseArguments(args({"--plan", "tour.rou"})).request->date.isValid());
+
+    EXPECT_EQ(batch::parseDate(QStringLiteral("2028-02-29")), QDate(2028, 2, 29));
+    EXPECT_EQ(batch::parseDate(QStringLiteral("1950-01-01")), QDate(1950, 1, 1));
+    for (const char* bad : {"2027-02-29", "2027-13-01", "2027-6-21", "27-06-21", "2027-06-21x",
+                            " 2027-06-21", "1949-12-31", "2051-01-01", ""}) {
+        EXPECT_FALSE(batch::parseDate(QString::fromUtf8(bad))) << bad;
     }
 }
 
@@ -212,11 +232,11 @@ TEST_F(BatchPlanTest, PrintsInTheStoredFontAsTheOverviewJustOpened) {
     const std::optional<batch::Plan> computed =
         batch::preparePlan(plan(QStringLiteral("tour.rou")), dir(), messages);
     ASSERT_TRUE(computed);
-    EXPECT_EQ(computed->options.printSize, printout::PRINT_SIZE_SMALL);
+    EXPECT_EQ(computed->options.printSize, printout::PRINT_SIZE_EXTRA);
     EXPECT_EQ(computed->options.printLanguage, printout::PRINT_LANGUAGE_ENGLISH);
     support::KeptPrintJob job;
     batch::printPlan(job, *computed, {QStringLiteral("Arial"), QStringLiteral("Courier New")},
-                     dir(), QDate(2025, 7, 15));
+                     dir());
     const std::vector<support::CanvasOperation> texts = job.pageAt(0).texts();
     ASSERT_FALSE(texts.empty());
     for (const support::CanvasOperation& text : texts) {
@@ -224,6 +244,56 @@ TEST_F(BatchPlanTest, PrintsInTheStoredFontAsTheOverviewJustOpened) {
         EXPECT_EQ(text.fontPoints, 10);
     }
     EXPECT_FALSE(job.finished());
+}
+
+TEST_F(BatchPlanTest, ThePlansDateGivesTheVariationTheDaylightAndTheRunwayWind) {
+    // The route of the others, with Anspach's runway 06/24 known (a route
+    // file keeps the whole record).
+    routefiles::RouteFile route = routefiles::readRouteFile(path(QStringLiteral("tour.rou"))).value;
+    route.routePointText[3] =
+        airfields::replaceField(ANSPACH, airfields::RUNWAY_DIRECTION_FIELD, QStringLiteral("06"));
+    ASSERT_TRUE(routefiles::writeRouteFile(path(QStringLiteral("pisten.rou")), route).ok);
+    common::FilesToKeep toKeep;
+    ASSERT_TRUE(airfields::saveVariationFile(dir(), QStringLiteral("auto"), toKeep).ok);
+    batch::Request request = plan(QStringLiteral("pisten.rou"), "270/15");
+    request.date = QDate(2027, 6, 21);
+    const std::optional<batch::Plan> computed = batch::preparePlan(request, dir(), messages);
+    ASSERT_TRUE(computed) << messages.lines().join(QLatin1Char('\n')).toStdString();
+    const planning::RouteResults& results = computed->routing.results;
+    EXPECT_TRUE(results.automaticVariation);
+    // At the legs' midpoints the model gives 3.82 and 3.81 degrees east.
+    EXPECT_EQ(results.legVariation[1], 4);
+    EXPECT_EQ(results.legVariation[2], 4);
+    ASSERT_TRUE(results.daylight);
+    EXPECT_EQ(results.daylight->date, QDate(2027, 6, 21));
+    // The landing at the own place on the way is time on the ground.
+    EXPECT_EQ(results.daylight->groundMinutes, 15);
+
+    support::KeptPrintJob job;
+    batch::printPlan(job, *computed, {QStringLiteral("Arial")}, dir());
+    const support::RecordingCanvas& page = job.pageAt(0);
+    const QStringList lines = page.textLines();
+    const auto has = [&lines](const QString& start) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&start](const QString& line) { return line.startsWith(start); });
+    };
+    EXPECT_TRUE(has(QStringLiteral("Start frühestens ")));
+    EXPECT_TRUE(has(QStringLiteral("Start spätestens ")));
+    EXPECT_TRUE(has(QStringLiteral("ZUSATZINFORMATIONEN über die Flugplätze (Stand 21.06.2027")));
+    // 24 lies at 244 true with the model's 4 degrees at Anspach (3.85); the
+    // wind from 270 at 15 kts comes 26 degrees from the right.
+    EXPECT_TRUE(has(QStringLiteral("Piste 24: Gegenwind 13 kt, Seitenwind 7 kt von rechts")));
+}
+
+TEST_F(BatchPlanTest, AutoOutsideTheModelsYearsGivesNoPlan) {
+    common::FilesToKeep toKeep;
+    ASSERT_TRUE(airfields::saveVariationFile(dir(), QStringLiteral("auto"), toKeep).ok);
+    batch::Request request = plan(QStringLiteral("tour.rou"));
+    request.date = QDate(2031, 5, 1);
+    EXPECT_FALSE(batch::preparePlan(request, dir(), messages));
+    ASSERT_EQ(messages.lines().size(), 1);
+    EXPECT_TRUE(messages.lines()[0].startsWith(
+        QStringLiteral("Für den 01.05.2031 kann die Variation nicht automatisch bestimmt werden")));
 }
 
 TEST_F(BatchPlanTest, RefusalsAreCollectedAndNothingIsComputed) {

@@ -324,6 +324,25 @@ TEST_F(FlightParametersTest, VariationLimitsAskAgainAndKeepTheAnswerAsTyped) {
     EXPECT_EQ(readBytes("variat.dat"), QByteArray("-19.5 West\r\n"));
 }
 
+TEST_F(FlightParametersTest, AutoInAnyCaseIsStoredAsAutoAndProposedNextTime) {
+    state.flight.variationText = QStringLiteral("3");
+    dialogs.answerInput(" Auto ");
+    EXPECT_TRUE(
+        planning::enterVariation(dialogs, state.flight, state.dataDirectory, state.filesToKeep));
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(state.flight.variationText, QStringLiteral("auto"));
+    EXPECT_EQ(readBytes("variat.dat"), QByteArray("auto\r\n"));
+
+    // The next time "auto" is proposed, and a typed number takes over again.
+    dialogs = support::ScriptedDialogs();
+    dialogs.answerInput("-1.5");
+    EXPECT_TRUE(
+        planning::enterVariation(dialogs, state.flight, state.dataDirectory, state.filesToKeep));
+    EXPECT_EQ(dialogs.inputs()[0].proposed, QStringLiteral("auto"));
+    EXPECT_EQ(state.flight.variationText, QStringLiteral("-1.5"));
+    EXPECT_EQ(readBytes("variat.dat"), QByteArray("-1.5\r\n"));
+}
+
 TEST_F(FlightParametersTest, VariationTheFileCannotHoldIsRefusedAndAskedAgain) {
     dialogs.answerInput(QStringLiteral("3 \u2192 Ost")).cancelInput();
     EXPECT_FALSE(

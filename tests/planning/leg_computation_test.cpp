@@ -47,10 +47,10 @@ class LegComputationTest : public ::testing::Test {
     // the overview would show.
     bool compute() {
         const std::optional<planning::RoutePlan> plan =
-            planning::computeRoute(state.routing, state.flight, state.search, dialogs);
+            planning::computeRoute(state.routing, state.flight, state.search, dialogs, planDate);
         if (plan) {
             canvas.clear();
-            printout::writeRouteSummary(canvas, *plan);
+            printout::writeRouteSummary(canvas, *plan, QStringLiteral("UTC"));
         }
         return plan.has_value();
     }
@@ -58,6 +58,7 @@ class LegComputationTest : public ::testing::Test {
     windows::SharedState state;
     support::ScriptedDialogs dialogs;
     support::RecordingCanvas canvas;
+    QDate planDate{2024, 6, 21};
     const QString south = place(QStringLiteral("Südfeld"), "4800N 0900E");
     const QString north = place(QStringLiteral("Nordfeld"), "4900N 0900E");
     const QString west = place(QStringLiteral("Westfeld"), "4900N 0800E");
@@ -109,14 +110,20 @@ TEST_F(LegComputationTest, SummaryTextAndColours) {
         QStringLiteral(" Gesamtstrecke = 111 km"),
         QStringLiteral(" Gesamtflugdauer ist ca. 1 h und 6 min."),
         QStringLiteral(" Gesamtverbrauch incl. 30 min Flugreserve = 16 l"),
+        // Civil twilight on 21 June 2024: from 2.43 at 48 degrees north, to
+        // 20.15 at 49 degrees north, less the 1 h 6 min of the flight.
+        QStringLiteral(" Start frühestens  2.43 UTC (bürgerliche Morgendämmerung in Südfeld)"),
+        // Wrapped where it would leave the text area.
+        QStringLiteral(" Start spätestens  19.09 UTC (Landung in Nordfeld bis 20.15 UTC, Ende"),
+        QStringLiteral(" der bürgerlichen Abenddämmerung)"),
     };
     EXPECT_EQ(canvas.textLines(), expected);
 
     ASSERT_EQ(canvas.operations().front().kind, support::CanvasOperation::Kind::Clear);
     const auto texts = canvas.texts();
-    ASSERT_EQ(texts.size(), 9u);
+    ASSERT_EQ(texts.size(), 12u);
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        const bool red = i == 0 || i >= 5;
+        const bool red = i == 0 || (i >= 5 && i <= 8);
         EXPECT_EQ(texts[i].color, red ? platform::Color::fromBgr(255) : platform::BLACK) << i;
         EXPECT_EQ(texts[i].fontFamily, QStringLiteral("MS Sans Serif"));
         EXPECT_DOUBLE_EQ(texts[i].fontPoints, 8);
@@ -133,9 +140,13 @@ TEST_F(LegComputationTest, TwoTickedLandingsAddTheirReserveAndTheTextSaysSo) {
     EXPECT_EQ(state.routing.results.reserveMinutes, 60);
     // Int(0.5 + 11.118 + 10 * (0.5 + 2 * 0.25))
     EXPECT_DOUBLE_EQ(state.routing.results.totalFuelLitres, 21);
-    EXPECT_EQ(canvas.textLines().last(),
+    EXPECT_EQ(canvas.textLines()[8],
               QStringLiteral(" Gesamtverbrauch incl. 30 min Flugreserve und 30 min für "
                              "Start/Landung = 21 l"));
+    // Neither box is a landing on the way: one is the last destination, the
+    // other lies beyond it. The daylight window has no time on the ground.
+    EXPECT_TRUE(canvas.textLines()[10].startsWith(QStringLiteral(" Start spätestens  19.09 UTC")))
+        << canvas.textLines()[10].toStdString();
 }
 
 TEST_F(LegComputationTest, TotalsAddTheUnroundedLegTimes) {
@@ -150,7 +161,7 @@ TEST_F(LegComputationTest, TotalsAddTheUnroundedLegTimes) {
     EXPECT_EQ(state.routing.results.totalMinutes, 13);
     EXPECT_NEAR(state.routing.results.totalDistanceKm, 222.355, 0.001);
     EXPECT_DOUBLE_EQ(state.routing.results.totalFuelLitres, 27);  // Int(0.5 + 22.235 + 5)
-    EXPECT_EQ(canvas.textLines().size(), 14);
+    EXPECT_EQ(canvas.textLines().size(), 17);
     EXPECT_DOUBLE_EQ(state.search.searchCentreLatitude, 49);  // start of the last leg
 }
 
@@ -211,6 +222,63 @@ TEST_F(LegComputationTest, GroundSpeedIsPrintedInTheChosenUnit) {
     EXPECT_DOUBLE_EQ(state.routing.results.trueAirspeedKmh, 54 * 1.852);
     EXPECT_EQ(state.routing.results.legGroundSpeedKmh[1], 100);  // 100.008 km/h
     EXPECT_TRUE(canvas.textLines()[2].startsWith(QStringLiteral(" Groundspeed: 54  kts, ")));
+}
+
+TEST_F(LegComputationTest, AutoTakesEachLegsVariationFromTheModelAtItsMidpoint) {
+    // West to east across the country. The declinations at the legs'
+    // midpoints come from another implementation of the same model: on
+    // 21 June 2027 3.43, 4.01, 4.62 and 5.19 degrees east, on 1 March 2025
+    // 3.09, 3.69, 4.31 and 4.89.
+    setRoute({place(QStringLiteral("Aachen-Merzbrück"), "5049N 0611E"),
+              place(QStringLiteral("Meinerzhagen"), "5106N 0736E"),
+              place(QStringLiteral("Eisenach-Kindel"), "5059N 1029E"),
+              place(QStringLiteral("Leipzig/Halle"), "5125N 1214E"),
+              place(QStringLiteral("Görlitz"), "5110N 1457E")});
+    state.flight.variationText = QStringLiteral("auto");
+    const struct {
+        QDate date;
+        int variation[4];
+    } cases[] = {{QDate(2027, 6, 21), {3, 4, 5, 5}}, {QDate(2025, 3, 1), {3, 4, 4, 5}}};
+    for (const auto& c : cases) {
+        planDate = c.date;
+        ASSERT_TRUE(compute());
+        const planning::RouteResults& r = state.routing.results;
+        EXPECT_TRUE(r.automaticVariation);
+        for (int k = 1; k <= 4; ++k) {
+            SCOPED_TRACE(testing::Message() << c.date.toString().toStdString() << " leg " << k);
+            EXPECT_EQ(r.legVariation[k], c.variation[k - 1]);
+            // Without wind the true heading is the course, so the magnetic
+            // heading is the course less the whole degrees.
+            EXPECT_EQ(r.legMagneticHeading[k], r.legTrueCourse[k] - c.variation[k - 1]);
+            EXPECT_EQ(canvas.textLines()[5 * k - 2],
+                      QStringLiteral(" Variation: %1 Grad, Deviation:  0 Grad, also ist Compass "
+                                     "Heading:  %2  Grad")
+                          .arg(c.variation[k - 1])
+                          .arg(r.legCompassHeading[k]));
+        }
+    }
+}
+
+TEST_F(LegComputationTest, AutoOutsideTheModelsYearsAsksForATypedVariation) {
+    setRoute({south, north});
+    state.flight.variationText = QStringLiteral("AUTO");
+    planDate = QDate(2030, 1, 1);
+    state.routing.results.legCount = 4;  // from an earlier run
+    EXPECT_FALSE(compute());
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text,
+              QStringLiteral("Für den 01.01.2030 kann die Variation nicht automatisch bestimmt "
+                             "werden: das Modell des Erdmagnetfelds gilt nur vom 01.01.2025 bis "
+                             "zum 31.12.2029. Bitte geben Sie die Variation als Zahl ein."));
+    EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("Variation"));
+    EXPECT_EQ(dialogs.messages()[0].style, 16);
+    EXPECT_TRUE(canvas.operations().empty());
+    EXPECT_EQ(state.routing.results.legCount, 4);
+
+    // A typed variation needs no model.
+    state.flight.variationText = QStringLiteral("3");
+    EXPECT_TRUE(compute());
+    EXPECT_EQ(state.routing.results.legMagneticHeading[1], 357);
 }
 
 TEST(TrueCourse, CompassPointsAndQuadrants) {

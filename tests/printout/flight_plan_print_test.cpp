@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "planning/daylight_window.h"
 #include "printout/flight_plan_print.h"
 #include "support/kept_print_job.h"
 #include "windows/shared_state.h"
@@ -82,6 +85,9 @@ class FlightPlanPrintTest : public ::testing::Test {
         r.totalMinutes = 11;
         r.reserveMinutes = 45;
         r.totalFuelLitres = 20;
+        // A font whose lines fit the 180 twips between the lines of an
+        // airfield block, as 8 points do.
+        job.lastPage().lineHeight = 180;
     }
 
     const support::RecordingCanvas& print() {
@@ -371,6 +377,216 @@ TEST_F(FlightPlanPrintTest, EachAirfieldGetsTheSunTimesOfItsOwnLatitude) {
     // No position: the middle of the country, and 0 degrees east.
     EXPECT_EQ(textAt(page, 700, 12130),
               QStringLiteral("Zoll: Ja  Sprit: Ja    SR : 3.45 UTC   SS : 20.18 UTC"));
+}
+
+TEST_F(FlightPlanPrintTest, WithAutoEachLegShowsItsOwnVariation) {
+    planning::RouteResults& r = state.routing.results;
+    r.legCount = 2;
+    r.legFrom[2] = r.legTo[1];
+    r.legTo[2] = QStringLiteral("Ostdorf              4900N 1000E");
+    r.automaticVariation = true;
+    r.legVariation[1] = 3;
+    r.legVariation[2] = -1;
+    state.flight.variationText = QStringLiteral("auto");
+    const auto& page = print();
+    EXPECT_EQ(textAt(page, 2000, 3700), QStringLiteral("   3 "));
+    EXPECT_EQ(textAt(page, 3000, 3700), QStringLiteral("  -1 "));
+    EXPECT_FALSE(page.hasText(QStringLiteral("  auto")));
+}
+
+TEST_F(FlightPlanPrintTest, TheDaylightWindowStandsInAFrameBelowTheTotals) {
+    planning::RouteResults& r = state.routing.results;
+    r.daylight = planning::daylightWindowOf(r.legFrom[1], r.legTo[1], 71, 0, today);
+    const QStringList lines = planning::daylightWindowLines(*r.daylight, QStringLiteral("UTC"));
+    for (const char* size : {"Klein", "Gross"}) {
+        state.print.printSize = QString::fromLatin1(size);
+        support::KeptPrintJob fresh;
+        fresh.lastPage().lineHeight = 180;
+        printout::printFlightPlan(fresh, state.print, state.routing, state.flight,
+                                  QStringLiteral("Courier New"), 10, today);
+        const auto& page = fresh.pageAt(0);
+        // The two lines, wrapped where they would leave the frame, one below
+        // the other from 9950 down.
+        QStringList written;
+        double y = 9950;
+        for (const CanvasOperation& op : page.texts()) {
+            if (op.y1 >= 9900 && op.x1 == 700 && op.y1 < 10100 + 250 * 4) {
+                EXPECT_EQ(op.y1, y) << op.text.toStdString();
+                EXPECT_LE(op.x2, 7900) << op.text.toStdString();
+                written << op.text;
+                y += 250;
+            }
+        }
+        EXPECT_EQ(written.join(QLatin1Char(' ')), lines.join(QLatin1Char(' '))) << size;
+        EXPECT_GT(written.size(), 2) << size;  // the second line is too long for one
+
+        double frameBottom = 0;
+        double outerBottom = 0;
+        double lowerTop = 0;
+        for (const CanvasOperation& op : page.operations()) {
+            if (op.kind != Kind::Box) {
+                continue;
+            }
+            if (op.x1 == 500 && op.y1 == 9850) {
+                frameBottom = op.y2;
+            } else if (op.x1 == 400 && op.y1 == 400) {
+                outerBottom = op.y2;
+            } else if (op.x1 == 400) {
+                lowerTop = op.y1;
+            }
+        }
+        EXPECT_EQ(frameBottom, y + 50) << size;
+        EXPECT_EQ(outerBottom, frameBottom + 100) << size;
+        if (state.print.printSize == "Gross") {
+            // Everything below moves down as far as the outer frame grew.
+            EXPECT_EQ(lowerTop, 10000 + outerBottom - 9800);
+            EXPECT_EQ(
+                textAt(page, 700, 10200 + outerBottom - 9800),
+                QStringLiteral("Platz für weitere Vermerke (Frequenzen, Anflugrichtung,...)"));
+        }
+    }
+}
+
+TEST_F(FlightPlanPrintTest, RunwayWindForEachAirfieldLandedAt) {
+    state.print.printSize = QStringLiteral("Zusatz");
+    planning::RouteResults& r = state.routing.results;
+    r.legCount = 3;
+    r.windToDirection = 50;  // from 230
+    r.windSpeedKts = 20;
+    AirfieldFields start{QStringLiteral("Startwiese")};
+    AirfieldFields stop{QStringLiteral("Zwischenlandung")};
+    stop.runway = QStringLiteral("00");
+    AirfieldFields over{QStringLiteral("Überflug")};
+    over.runway = QStringLiteral("09");
+    AirfieldFields last{QStringLiteral("Zielplatz")};
+    last.runway = QStringLiteral("09");
+    state.routing.route.routePointRecord[1] = airfield(start);
+    state.routing.route.routePointRecord[2] = airfield(stop);
+    state.routing.route.routePointRecord[3] = airfield(over);
+    state.routing.route.routePointRecord[4] = airfield(last);
+    state.routing.route.landingBoxTicked.fill(false);
+    state.routing.route.landingBoxTicked[1] = true;
+    // Typed 2 degrees east, or the model's 4 at 48 N 9 E in June 2027.
+    const struct {
+        const char* variation;
+        const char* stopLine;
+        const char* lastLine;
+    } cases[] = {
+        {"2", "Piste 18: Gegenwind 13 kt, Seitenwind 15 kt von rechts",
+         "Piste 27: Gegenwind 15 kt, Seitenwind 13 kt von links"},
+        {"auto", "Piste 18: Gegenwind 14 kt, Seitenwind 14 kt von rechts",
+         "Piste 27: Gegenwind 14 kt, Seitenwind 14 kt von links"},
+    };
+    for (const auto& c : cases) {
+        state.flight.variationText = QString::fromLatin1(c.variation);
+        r.automaticVariation = state.flight.variationText == "auto";
+        support::KeptPrintJob fresh;
+        fresh.lastPage().lineHeight = 180;
+        printout::printFlightPlan(fresh, state.print, state.routing, state.flight,
+                                  QStringLiteral("Courier New"), 10, QDate(2027, 6, 21));
+        const auto& page = fresh.pageAt(0);
+        // The start is not landed at and the third point is flown over; the
+        // landing's block has a fourth line and pushes the next one down.
+        EXPECT_EQ(textAt(page, 700, 10490 + 640 + 3 * 180), QString::fromUtf8(c.stopLine))
+            << c.variation;
+        const double overTop = 10490 + 640 + 4 * 180 + 100;
+        EXPECT_EQ(textAt(page, 700, overTop), QStringLiteral("EDXA  Überflug            "));
+        EXPECT_EQ(textAt(page, 700, overTop + 640 + 3 * 180), QString::fromUtf8(c.lastLine))
+            << c.variation;
+        int windLines = 0;
+        for (const CanvasOperation& op : page.texts()) {
+            windLines += op.text.startsWith(QStringLiteral("Piste "));
+        }
+        EXPECT_EQ(windLines, 2) << c.variation;
+    }
+
+    // No wind, no lines.
+    r.windSpeedKts = 0;
+    r.automaticVariation = false;
+    state.flight.variationText = QStringLiteral("2");
+    const auto& calm = print();
+    for (const CanvasOperation& op : calm.texts()) {
+        EXPECT_FALSE(op.text.startsWith(QStringLiteral("Piste "))) << op.text.toStdString();
+    }
+}
+
+// Every text as the box it covers on the recording page.
+struct TextBox {
+    double left, top, right, bottom;
+    QString text;
+};
+
+std::vector<TextBox> textBoxes(const support::RecordingCanvas& page) {
+    std::vector<TextBox> boxes;
+    for (const CanvasOperation& op : page.texts()) {
+        if (!op.text.trimmed().isEmpty()) {
+            boxes.push_back({op.x1, op.y1, op.x2, op.y1 + page.lineHeight, op.text});
+        }
+    }
+    return boxes;
+}
+
+TEST_F(FlightPlanPrintTest, EverySizeStaysOnThePageWithNoTextOverAnother) {
+    // Six legs, every point an airfield landed at with a runway, and the
+    // daylight window: as much as the page can hold.
+    planning::RouteResults& r = state.routing.results;
+    r.legCount = 6;
+    for (int p = 1; p <= 7; ++p) {
+        AirfieldFields fields{QStringLiteral("Platz %1").arg(p)};
+        fields.runway = QStringLiteral("0%1").arg(p);
+        state.routing.route.routePointRecord[p] = airfield(fields);
+    }
+    state.routing.route.landingBoxTicked.fill(true);
+    r.daylight = planning::daylightWindowOf(r.legFrom[1], r.legTo[1], 400, 5, today);
+    for (const char* size : {"Klein", "Gross", "Zusatz"}) {
+        // 8 and 12 points: the larger font needs more room below the table.
+        for (const double lineHeight : {180.0, 276.0}) {
+            state.print.printSize = QString::fromLatin1(size);
+            SCOPED_TRACE(testing::Message() << size << " " << lineHeight);
+            // As laid out. (Drawn smaller, the recording page would keep its
+            // text sizes and tell nothing about overlaps.)
+            support::KeptPrintJob laidOut;
+            laidOut.lastPage().lineHeight = lineHeight;
+            printout::printFlightPlan(laidOut, state.print, state.routing, state.flight,
+                                      QStringLiteral("Courier New"), 10, today);
+            const std::vector<TextBox> boxes = textBoxes(laidOut.pageAt(0));
+            for (std::size_t i = 0; i < boxes.size(); ++i) {
+                for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                    // Below the totals the lines follow the font; above, and
+                    // in the reference column, they stand where they always
+                    // stood.
+                    if ((boxes[i].top < 9700 && boxes[j].top < 9700) ||
+                        (boxes[i].left >= 8300 && boxes[j].left >= 8300)) {
+                        continue;
+                    }
+                    const bool apart =
+                        boxes[i].right <= boxes[j].left || boxes[j].right <= boxes[i].left ||
+                        boxes[i].bottom <= boxes[j].top || boxes[j].bottom <= boxes[i].top;
+                    EXPECT_TRUE(apart)
+                        << boxes[i].text.toStdString() << " / " << boxes[j].text.toStdString();
+                }
+            }
+
+            // On A4 less its margins the page is drawn smaller where it
+            // would run past the foot.
+            support::KeptPrintJob a4;
+            a4.printableWidth = 11186;
+            a4.printableHeight = 16117;
+            a4.lastPage().lineHeight = lineHeight;
+            printout::printFlightPlan(a4, state.print, state.routing, state.flight,
+                                      QStringLiteral("Courier New"), 10, today);
+            EXPECT_EQ(a4.pageCount(), 1);
+            double lowest = 0;
+            for (const CanvasOperation& op : a4.pageAt(0).operations()) {
+                lowest = std::max({lowest, op.y1, op.y2});
+            }
+            EXPECT_LE(lowest, a4.printableHeight);
+            if (state.print.printSize == "Zusatz") {
+                // Seven blocks of four lines fill the page.
+                EXPECT_GT(lowest, a4.printableHeight * 0.95);
+            }
+        }
+    }
 }
 
 TEST(RunwayText, PairsAndUnknown) {

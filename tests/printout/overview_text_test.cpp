@@ -33,7 +33,7 @@ planning::RoutePlan crossWindLeg() {
 
 TEST(RouteSummary, EachHeadingIsPrintedUnderItsOwnName) {
     support::RecordingCanvas canvas;
-    printout::writeRouteSummary(canvas, crossWindLeg());
+    printout::writeRouteSummary(canvas, crossWindLeg(), QStringLiteral("UTC"));
     const QStringList lines = canvas.textLines();
     ASSERT_GE(lines.size(), 4);
     EXPECT_EQ(lines[1], QStringLiteral(" Entfernung: 109 km,  True Course: 90 Grad,  Wind aus 0 "

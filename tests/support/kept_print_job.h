@@ -20,10 +20,13 @@ class KeptPrintJob : public platform::PrintJob {
         return {};
     }
     double printableWidthTwips() const override { return printableWidth; }
+    double printableHeightTwips() const override { return printableHeight; }
     double printableWidth = 0;  // unknown unless a test sets it
+    double printableHeight = 0;
 
     int pageCount() const { return int(pages_.size()); }
     const RecordingCanvas& pageAt(int index) const { return *pages_.at(index); }
+    RecordingCanvas& lastPage() { return *pages_.back(); }
     bool finished() const { return finished_; }
 
   private:

@@ -82,7 +82,7 @@ void RecordingCanvas::print(const QString& text) {
 
 void RecordingCanvas::endLine() {
     x_ = 0;
-    y_ += LINE_HEIGHT;
+    y_ += lineHeight;
 }
 
 std::vector<CanvasOperation> RecordingCanvas::texts() const {

@@ -23,8 +23,9 @@ struct CanvasOperation {
 };
 
 // A canvas that records every operation. Text advances the position by
-// 100 twips a character and a line is 240 twips high, so positions stay
-// predictable in tests.
+// 100 twips a character and a line is 240 twips high (or lineHeight, where a
+// test needs a font of another height), so positions stay predictable in
+// tests.
 class RecordingCanvas : public platform::Canvas {
   public:
     static constexpr double CHARACTER_WIDTH = 100;
@@ -49,7 +50,8 @@ class RecordingCanvas : public platform::Canvas {
     void print(const QString& text) override;
     void endLine() override;
     double textWidth(const QString& text) const override { return CHARACTER_WIDTH * text.size(); }
-    double textHeight() const override { return LINE_HEIGHT; }
+    double textHeight() const override { return lineHeight; }
+    double lineHeight = LINE_HEIGHT;
 
     const std::vector<CanvasOperation>& operations() const { return operations_; }
     std::vector<CanvasOperation> texts() const;

@@ -431,11 +431,18 @@ TEST_F(RouteOverviewWindowTest, SummaryOfSixLegsFitsOnTheSurface) {
         plan.legs[k].fuelLitres = 12.3;
     }
     plan.landingCount = 6;
+    planning::DaylightWindow daylight;
+    daylight.date = QDate(2027, 6, 21);
+    daylight.startName = plan.legs[1].from;
+    daylight.destinationName = plan.legs[6].to;
+    daylight.earliestStart = 3 * 60;
+    daylight.latestLanding = 20 * 60;
+    plan.daylight = daylight;
     startRun();
     registry->showModeless(QStringLiteral("zirkavo2"));
     RouteOverviewWindow& window = overview();
     window.summaryCanvas().clear();
-    printout::writeRouteSummary(window.summaryCanvas(), plan);
+    printout::writeRouteSummary(window.summaryCanvas(), plan, QStringLiteral("UTC"));
 
     const auto* surface = window.findChild<platform::DrawingSurfaceWidget*>();
     ASSERT_NE(surface, nullptr);

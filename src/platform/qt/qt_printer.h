@@ -51,6 +51,7 @@ class QtPrintJob final : public PrintJob {
     // The printable area of a page in twips.
     QSizeF pageSizeTwips() const;
     double printableWidthTwips() const override { return pageSizeTwips().width(); }
+    double printableHeightTwips() const override { return pageSizeTwips().height(); }
     int pageCount() const { return pageCount_; }
     // The queue the pages go to; empty for a PDF.
     const QString& queue() const { return queue_; }

@@ -204,6 +204,145 @@ TEST_F(FlightPlanPdfTest, LargeFontsScaleThePageDownSoNothingIsCut) {
     }
 }
 
+// Across the country from west to east with "auto", landing everywhere on
+// runways the records know, on a day the model covers.
+windows::SharedState acrossTheCountry() {
+    const Airfield fields[] = {
+        {"Aachen-Merzbrück", "5049N 0611E", "122,875", "2", "08", "7", "11", " ", true, "1160",
+         "190", "EDKA"},
+        {"Meinerzhagen", "5106N 0736E", "123,400", "1", "07", "5", "12", " ", true, "1170", "472",
+         "EDKZ"},
+        {"Siegerland", "5042N 0805E", "120,380", "2", "13", "4", "22", "1", true, "1620", "599",
+         "EDGS"},
+        {"Eisenach-Kindel", "5059N 1029E", "118,930", "2", "10", "7", "31", " ", true, "1720",
+         "339", "EDGE"},
+        {"Jena-Schöngleina", "5055N 1143E", "123,000", "1", "06", "7", "32", " ", true, "1200",
+         "381", "EDBJ"},
+        {"Leipzig/Halle", "5125N 1214E", "121,100", "2", "08", "4", "41", "1", true, "3600", "142",
+         "EDDP"},
+        {"Görlitz", "5110N 1457E", "122,600", "3", "06", "7", "43", " ", true, "1000", "237",
+         "EDBX"},
+    };
+    windows::SharedState state;
+    state.print.timeMode = QStringLiteral("UTC");
+    state.print.printSize = QStringLiteral("Zusatz");
+    state.flight.variationText = QStringLiteral("auto");
+    planning::RouteInputs inputs;
+    for (int p = 1; p <= 7; ++p) {
+        state.routing.route.routePointRecord[p] = recordOf(fields[p - 1]);
+        inputs.pointText[p] = state.routing.route.routePointRecord[p].left(32);
+    }
+    state.routing.route.landingBoxTicked.fill(true);
+    inputs.landingBoxTicked.fill(true);
+    inputs.landingCount = 6;
+    inputs.airspeed = 150;
+    inputs.windFromDegrees = 250;
+    inputs.windSpeedText = QStringLiteral(" 12");
+    inputs.automaticVariation = true;
+    inputs.planDate = QDate(2027, 6, 21);
+    inputs.consumptionPerHour = 12;
+    planning::storeResults(planning::planRoute(inputs, 6), state.routing.results);
+    return state;
+}
+
+struct WordBox {
+    double xMin, yMin, xMax, yMax;
+    QString word;
+};
+
+std::vector<WordBox> wordBoxes(const QString& bboxHtml) {
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)"
+        "</word>"));
+    std::vector<WordBox> boxes;
+    for (auto match = word.globalMatch(bboxHtml); match.hasNext();) {
+        const auto m = match.next();
+        boxes.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(),
+                         m.captured(3).toDouble(), m.captured(4).toDouble(), m.captured(5)});
+    }
+    return boxes;
+}
+
+TEST_F(FlightPlanPdfTest, BelowTheTableNoWordLiesOverAnotherAtAnyFontSize) {
+    const windows::SharedState state = acrossTheCountry();
+    for (const int points : {8, 10, 12}) {
+        SCOPED_TRACE(points);
+        platform::QtPrintJob job(QStringLiteral("Flugplan"), dir());
+        printout::printFlightPlan(job, state.print, state.routing, state.flight,
+                                  QStringLiteral("Liberation Sans"), points, QDate(2027, 6, 21));
+        const platform::PrintOutcome outcome = job.finish();
+        ASSERT_TRUE(outcome.ok) << qPrintable(outcome.message);
+        const QString pdf = path(outcome.pdfFile);
+        const QString keep = qEnvironmentVariable("ZIRKAVO_KEEP_PDFS");
+        if (!keep.isEmpty()) {
+            const QString copy =
+                QDir(keep).filePath(QStringLiteral("flugplan-quer-%1.pdf").arg(points));
+            QFile::remove(copy);
+            QFile::copy(pdf, copy);
+        }
+        const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"),
+                                       QRegularExpression::MultilineOption);
+        EXPECT_EQ(pages.match(run(QStringLiteral("pdfinfo"), {pdf})).captured(1),
+                  QStringLiteral("1"));
+
+        const std::vector<WordBox> words = wordBoxes(
+            run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
+        // Where the lines that follow the font begin, and the lines of the
+        // reference column with their fixed spacing (those that begin at
+        // the column's left edge).
+        double daylightTop = 0;
+        double alphaTop = -1;
+        int windLines = 0;
+        for (const WordBox& w : words) {
+            if (w.word == QStringLiteral("frühestens")) {
+                daylightTop = w.yMin;
+            }
+            if (w.word == QStringLiteral("Alpha")) {
+                alphaTop = w.yMin;
+            }
+            windLines += w.word == QStringLiteral("Piste");
+        }
+        ASSERT_GT(daylightTop, 0);
+        double referenceLeft = 1e9;  // the "A" of "A = Alpha"
+        for (const WordBox& w : words) {
+            if (std::abs(w.yMin - alphaTop) < 0.5) {
+                referenceLeft = std::min(referenceLeft, w.xMin);
+            }
+        }
+        QList<double> referenceLines;
+        for (const WordBox& w : words) {
+            if (std::abs(w.xMin - referenceLeft) < 1) {
+                referenceLines << w.yMin;
+            }
+        }
+        const auto inReference = [&](const WordBox& w) {
+            return w.xMin >= referenceLeft - 1 && referenceLines.contains(w.yMin);
+        };
+        // Meinerzhagen to Görlitz: each a landing with a runway; the start
+        // is not landed at.
+        EXPECT_EQ(windLines, 6);
+        const double marginPoints = 6.35 / 25.4 * 72;
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            const WordBox& a = words[i];
+            EXPECT_LE(a.xMax, marginPoints + job.printableWidthTwips() / 20 + 0.5)
+                << a.word.toStdString();
+            EXPECT_LE(a.yMax, marginPoints + job.printableHeightTwips() / 20 + 0.5)
+                << a.word.toStdString();
+            for (std::size_t j = i + 1; j < words.size(); ++j) {
+                const WordBox& b = words[j];
+                if ((a.yMin < daylightTop - 0.5 && b.yMin < daylightTop - 0.5) ||
+                    (inReference(a) && inReference(b))) {
+                    continue;
+                }
+                const double tolerance = 0.3;
+                const bool apart = a.xMax <= b.xMin + tolerance || b.xMax <= a.xMin + tolerance ||
+                                   a.yMax <= b.yMin + tolerance || b.yMax <= a.yMin + tolerance;
+                EXPECT_TRUE(apart) << a.word.toStdString() << " / " << b.word.toStdString();
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     SizesAndLanguages, FlightPlanPdfTest,
     ::testing::Values(PrintCase{"Klein", "englisch"}, PrintCase{"Klein", "deutsch"},

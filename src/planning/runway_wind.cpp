@@ -1,0 +1,71 @@
+#include "planning/runway_wind.h"
+
+#include <cmath>
+
+#include "common/number_text.h"
+
+namespace planning {
+
+namespace {
+
+const double PI = 4 * std::atan(1.0);
+
+// Whole knots by the size of the component, so that a wind straight across
+// gives the same figure from either side.
+int wholeKnots(double knots) {
+    const int size = int(common::rounded(std::fabs(knots)));
+    return knots < 0 ? -size : size;
+}
+
+RunwayWind windOnEnd(int runway, double variationDegrees, double windFromDegrees,
+                     double windSpeedKts) {
+    const double trueHeading = runway * 10.0 + variationDegrees;
+    const double angle = (windFromDegrees - trueHeading) * PI / 180;
+    RunwayWind wind;
+    wind.runway = runway;
+    wind.headwind = wholeKnots(windSpeedKts * std::cos(angle));
+    const double across = windSpeedKts * std::sin(angle);
+    wind.crosswind = std::abs(wholeKnots(across));
+    // A wind from a direction clockwise of the runway comes from the right.
+    wind.fromRight = across > 0;
+    return wind;
+}
+
+int runwayNumber(int tens) {
+    const int number = tens % 36;
+    return number == 0 ? 36 : number;
+}
+
+}  // namespace
+
+std::optional<RunwayWind> runwayWind(const QString& runwayCode, double variationDegrees,
+                                     double windFromDegrees, double windSpeedKts) {
+    const QString code = runwayCode.trimmed();
+    if (code.size() != 2 || !code[0].isDigit() || !code[1].isDigit() || !(windSpeedKts > 0) ||
+        !std::isfinite(windFromDegrees) || !std::isfinite(variationDegrees)) {
+        return std::nullopt;
+    }
+    const int first = runwayNumber(code.toInt());
+    const int second = runwayNumber(first + 18);
+    const RunwayWind one = windOnEnd(first, variationDegrees, windFromDegrees, windSpeedKts);
+    const RunwayWind other = windOnEnd(second, variationDegrees, windFromDegrees, windSpeedKts);
+    if (one.headwind != other.headwind) {
+        return one.headwind > other.headwind ? one : other;
+    }
+    return one.runway < other.runway ? one : other;
+}
+
+QString runwayWindText(const RunwayWind& wind) {
+    QString text =
+        QStringLiteral("Piste %1: %2 %3 kt, Seitenwind %4 kt")
+            .arg(wind.runway, 2, 10, QLatin1Char('0'))
+            .arg(wind.headwind < 0 ? QStringLiteral("Rückenwind") : QStringLiteral("Gegenwind"))
+            .arg(std::abs(wind.headwind))
+            .arg(wind.crosswind);
+    if (wind.crosswind > 0) {
+        text += wind.fromRight ? QStringLiteral(" von rechts") : QStringLiteral(" von links");
+    }
+    return text;
+}
+
+}  // namespace planning
