@@ -5,9 +5,8 @@
 namespace common {
 
 GroundOffset distanceKm(double lat1, double lon1, double lat2, double lon2) {
-    constexpr double circumference = 2 * PI_APPROX * EARTH_RADIUS_KM;
     GroundOffset offset;
-    offset.northKm = lat2 * circumference / 360 - lat1 * circumference / 360;
+    offset.northKm = northOffsetKm(lat1, lat2);
     const double longitudeDifference = std::fabs(lon1 - lon2);
     const double east1 = longitudeDifference * 2 * PI_APPROX *
                          (EARTH_RADIUS_KM * std::cos(lat1 * PI_APPROX / 180)) / 360;

@@ -22,4 +22,20 @@ struct GroundOffset {
 // longitude difference.
 GroundOffset distanceKm(double lat1, double lon1, double lat2, double lon2);
 
+// dN of distanceKm(), computed as it computes it.
+inline double northOffsetKm(double lat1, double lat2) {
+    constexpr double circumference = 2 * PI_APPROX * EARTH_RADIUS_KM;
+    return lat2 * circumference / 360 - lat1 * circumference / 360;
+}
+
+// Whether B lies certainly `limitKm` or farther from A, told from the
+// latitudes alone: the distance is never shorter than the north offset.
+// The small allowance covers the rounding of distanceKm(), so that a place
+// this lets pass is decided by distanceKm() as without it.
+inline bool certainlyNotCloser(double lat1, double lat2, double limitKm) {
+    const double north = northOffsetKm(lat1, lat2);
+    const double allowance = limitKm * 1e-9 + 1e-9;
+    return north > limitKm + allowance || north < -(limitKm + allowance);
+}
+
 }  // namespace common

@@ -229,26 +229,32 @@ DecodedLines decodeTextLines(const QByteArray& bytes) {
     return result;
 }
 
-std::optional<DecodedLines> decodeTextLinesFrom(QIODevice& device, qsizetype blockSize) {
-    blockSize = std::max<qsizetype>(blockSize, 4);
-    const qint64 begin = device.pos();
+namespace {
+
+enum class Scanned { Windows1252, Decoded, Failed };
+
+// Tells a Windows-1252 file from one to be decoded whole (a byte-order
+// mark, or valid UTF-8 with multi-byte characters), which it then decodes
+// into `decoded`. A Windows-1252 file leaves the device at `begin`.
+Scanned scanEncoding(QIODevice& device, qsizetype blockSize, qint64 begin, DecodedLines& decoded) {
     QByteArray block;
     if (!readBlock(device, block, blockSize)) {
-        return std::nullopt;
+        return Scanned::Failed;
     }
-    const auto wholeFile = [&]() -> std::optional<DecodedLines> {
+    const auto wholeFile = [&]() {
         if (!device.seek(begin)) {
-            return std::nullopt;
+            return Scanned::Failed;
         }
-        return decodeTextLines(device.readAll());
+        decoded = decodeTextLines(device.readAll());
+        return Scanned::Decoded;
     };
     if (startsWith(block, UTF8_MARK) || startsWith(block, UTF16_LE_MARK) ||
         startsWith(block, UTF16_BE_MARK)) {
         return wholeFile();
     }
 
-    // First pass: is the whole text valid UTF-8 with multi-byte characters?
-    // Windows-1252 text with an umlaut fails at its first umlaut.
+    // Is the whole text valid UTF-8 with multi-byte characters? Windows-1252
+    // text with an umlaut fails at its first umlaut.
     bool multiByte = false;
     bool valid = true;
     QByteArray carried;
@@ -266,18 +272,71 @@ std::optional<DecodedLines> decodeTextLinesFrom(QIODevice& device, qsizetype blo
         }
         carried = data.right(incomplete);
         if (!readBlock(device, block, blockSize)) {
-            return std::nullopt;
+            return Scanned::Failed;
         }
     }
     if (valid && multiByte) {
         return wholeFile();
     }
+    return device.seek(begin) ? Scanned::Windows1252 : Scanned::Failed;
+}
 
-    // Second pass: the lines, a block at a time.
-    if (!device.seek(begin)) {
-        return std::nullopt;
+// Hands the lines of a Windows-1252 file to `takeLine` a block at a time;
+// only the unfinished last line of a block is moved, never the whole text.
+bool splitRawLines(QIODevice& device, qsizetype blockSize,
+                   const std::function<bool(QByteArrayView)>& takeLine) {
+    QByteArray buffer;
+    qsizetype held = 0;  // the start of a line whose end is not read yet
+    for (;;) {
+        if (buffer.size() < held + blockSize) {
+            buffer.resize(held + blockSize);
+        }
+        const qint64 got = device.read(buffer.data() + held, blockSize);
+        if (got < 0) {
+            return false;
+        }
+        const bool last = got == 0;
+        const char* data = buffer.constData();
+        const qsizetype size = held + got;
+        qsizetype start = 0;
+        while (start < size) {
+            const void* found = std::memchr(data + start, '\n', size_t(size - start));
+            if (found == nullptr && !last) {
+                break;
+            }
+            const qsizetype end = found != nullptr ? static_cast<const char*>(found) - data : size;
+            qsizetype lineEnd = end;
+            if (lineEnd > start && data[lineEnd - 1] == '\r') {
+                --lineEnd;
+            }
+            if (!takeLine(QByteArrayView(data + start, lineEnd - start))) {
+                return true;
+            }
+            start = end + 1;
+        }
+        if (last) {
+            return true;
+        }
+        held = size - start;
+        std::memmove(buffer.data(), data + start, size_t(held));
     }
+}
+
+}  // namespace
+
+std::optional<DecodedLines> decodeTextLinesFrom(QIODevice& device, qsizetype blockSize) {
+    blockSize = std::max<qsizetype>(blockSize, 4);
+    const qint64 begin = device.pos();
     DecodedLines result;
+    switch (scanEncoding(device, blockSize, begin, result)) {
+        case Scanned::Failed:
+            return std::nullopt;
+        case Scanned::Decoded:
+            return result;
+        case Scanned::Windows1252:
+            break;
+    }
+    QByteArray block;
     QByteArray pending;
     for (;;) {
         if (!readBlock(device, block, blockSize)) {
@@ -292,6 +351,25 @@ std::optional<DecodedLines> decodeTextLinesFrom(QIODevice& device, qsizetype blo
         pending.remove(0, used);
     }
     return result;
+}
+
+std::optional<TextEncoding> readLinesFrom(QIODevice& device,
+                                          const std::function<bool(QByteArrayView)>& takeLine,
+                                          DecodedLines& otherEncoding, qsizetype blockSize) {
+    blockSize = std::max<qsizetype>(blockSize, 4);
+    const qint64 begin = device.pos();
+    switch (scanEncoding(device, blockSize, begin, otherEncoding)) {
+        case Scanned::Failed:
+            return std::nullopt;
+        case Scanned::Decoded:
+            return otherEncoding.encoding;
+        case Scanned::Windows1252:
+            break;
+    }
+    if (!splitRawLines(device, blockSize, takeLine)) {
+        return std::nullopt;
+    }
+    return TextEncoding::Windows1252;
 }
 
 bool hasControlCharacter(const QString& line) {

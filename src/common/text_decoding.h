@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class QIODevice;
@@ -47,6 +48,18 @@ DecodedLines decodeTextLines(const QByteArray& bytes);
 // text); files in the other encodings, which only other editors write, are
 // read whole. Nothing when the device fails to read.
 std::optional<DecodedLines> decodeTextLinesFrom(QIODevice& device, qsizetype blockSize = 1 << 20);
+
+// The same lines for a loader that keeps a Windows-1252 file's bytes (the
+// airfield database): each line of such a file goes to `takeLine` as the
+// bytes between its line ends, a block at a time, and no text is made of
+// it; `takeLine` returns false to read no further. A file in another
+// encoding is decoded whole, as decodeTextLinesFrom() does, into
+// `otherEncoding`. Returns the encoding; nothing when the device fails to
+// read.
+std::optional<TextEncoding> readLinesFrom(QIODevice& device,
+                                          const std::function<bool(QByteArrayView)>& takeLine,
+                                          DecodedLines& otherEncoding,
+                                          qsizetype blockSize = 1 << 20);
 
 // The encoding decodeTextLines() would take the bytes for.
 TextEncoding detectEncoding(const QByteArray& bytes);

@@ -92,24 +92,38 @@ bool openRegularFile(const QString& path, QFile& file) {
 #endif
 }
 
+namespace {
+
+QString unreadable(const QString& path) {
+    return QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(displayName(path));
+}
+
+// Opens a data file for reading, or gives the message why it cannot be read.
+QString openForReading(const QString& path, QFile& file) {
+    if (!QFileInfo::exists(path)) {
+        return QStringLiteral("Die Datei \"%1\" wurde nicht gefunden.").arg(displayName(path));
+    }
+    if (!openRegularFile(path, file)) {
+        return unreadable(path);
+    }
+    return QString();
+}
+
+}  // namespace
+
 FileLoad<DecodedLines> readDecodedLines(const QString& path) {
     FileLoad<DecodedLines> result;
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        result.ok = false;
-        result.message =
-            QStringLiteral("Die Datei \"%1\" wurde nicht gefunden.").arg(displayName(path));
-        return result;
-    }
     QFile file;
+    result.message = openForReading(path, file);
     std::optional<DecodedLines> decoded;
-    if (openRegularFile(path, file)) {
+    if (result.message.isEmpty()) {
         decoded = decodeTextLinesFrom(file);
     }
     if (!decoded || file.error() != QFileDevice::NoError) {
         result.ok = false;
-        result.message =
-            QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(displayName(path));
+        if (result.message.isEmpty()) {
+            result.message = unreadable(path);
+        }
         return result;
     }
     result.value = std::move(*decoded);
@@ -121,34 +135,116 @@ FileLoad<QStringList> readTextLines(const QString& path) {
     return {std::move(decoded.value.lines), decoded.ok, decoded.message};
 }
 
+FileLoad<TextEncoding> readLines(const QString& path,
+                                 const std::function<bool(QByteArrayView)>& takeLine,
+                                 DecodedLines& otherEncoding) {
+    FileLoad<TextEncoding> result;
+    QFile file;
+    result.message = openForReading(path, file);
+    std::optional<TextEncoding> encoding;
+    if (result.message.isEmpty()) {
+        encoding = readLinesFrom(file, takeLine, otherEncoding);
+    }
+    if (!encoding || file.error() != QFileDevice::NoError) {
+        result.ok = false;
+        if (result.message.isEmpty()) {
+            result.message = unreadable(path);
+        }
+        return result;
+    }
+    result.value = *encoding;
+    return result;
+}
+
+FileStamp fileStampOf(const QString& path) {
+    FileStamp stamp;
+#ifdef Q_OS_UNIX
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
+        return stamp;
+    }
+    stamp.exists = true;
+    stamp.size = qint64(status.st_size);
+    stamp.modifiedNanoseconds =
+        qint64(status.st_mtim.tv_sec) * 1000000000 + qint64(status.st_mtim.tv_nsec);
+#else
+    const QFileInfo info(path);
+    stamp.exists = info.exists();
+    if (stamp.exists) {
+        stamp.size = info.size();
+        stamp.modifiedNanoseconds = info.lastModified().toMSecsSinceEpoch() * 1000000;
+    }
+#endif
+    return stamp;
+}
+
 namespace {
 
-FileSave writeLines(const QString& path, const QStringList& lines, FilesToKeep* toKeep) {
-    FileSave result;
+// Why a file must not be replaced: one that exists but could not be read,
+// or one that is no regular file. Empty when it may be written.
+QString refusedTarget(const QString& path) {
     // A file that exists but could not be read was never loaded: replacing
     // it would throw away whatever the user keeps in it.
     const QFileInfo existing(path);
     if (existing.exists() && existing.isFile() && !existing.isReadable()) {
-        result.ok = false;
-        result.message = QStringLiteral(
-                             "Die Datei \"%1\" kann nicht gelesen werden und wird "
-                             "deshalb nicht überschrieben.")
-                             .arg(displayName(path));
-        return result;
+        return QStringLiteral(
+                   "Die Datei \"%1\" kann nicht gelesen werden und wird "
+                   "deshalb nicht überschrieben.")
+            .arg(displayName(path));
     }
     // A named pipe or a device would be replaced by a regular file; a
-    // folder is refused by QSaveFile below.
+    // folder is refused by QSaveFile.
     if (existing.exists() && !existing.isFile() && !existing.isDir()) {
+        return QStringLiteral(
+                   "Die Datei \"%1\" wurde nicht geschrieben: unter diesem Namen steht "
+                   "keine gewöhnliche Datei. Sie bleibt unverändert.")
+            .arg(displayName(path));
+    }
+    return QString();
+}
+
+// Keeps a file read with faults, then writes the new one through QSaveFile.
+FileSave keepAndWrite(const QString& path, const std::function<bool(QIODevice&)>& write,
+                      FilesToKeep* toKeep) {
+    FileSave result;
+    const QString notKept = toKeep != nullptr ? toKeep->keepBeforeWrite(path) : QString();
+    if (!notKept.isEmpty()) {
         result.ok = false;
         result.message = QStringLiteral(
-                             "Die Datei \"%1\" wurde nicht geschrieben: unter diesem Namen steht "
-                             "keine gewöhnliche Datei. Sie bleibt unverändert.")
-                             .arg(displayName(path));
+                             "Die Datei \"%1\" wurde nicht geschrieben: %2. Die bisherige Datei "
+                             "bleibt unverändert.")
+                             .arg(displayName(path), notKept);
+        return result;
+    }
+    QSaveFile file(path);
+    QString reason;
+    if (!file.open(QIODevice::WriteOnly)) {
+        reason = openFailure(path);
+    } else if (!write(file) || !file.commit()) {
+        reason = QStringLiteral(
+            "beim Schreiben trat ein Fehler auf, vielleicht ist der "
+            "Datenträger voll");
+    }
+    if (!reason.isEmpty()) {
+        result.ok = false;
+        result.message = QStringLiteral(
+                             "Die Datei \"%1\" konnte nicht geschrieben werden: %2. "
+                             "Die bisherige Datei bleibt unverändert.")
+                             .arg(displayName(path), reason);
+    }
+    return result;
+}
+
+FileSave writeLines(const QString& path, const QStringList& lines, FilesToKeep* toKeep) {
+    FileSave result;
+    result.message = refusedTarget(path);
+    if (!result.message.isEmpty()) {
+        result.ok = false;
         return result;
     }
     // Every line is checked before anything is touched; the file is then
-    // written a block at a time, so that a large database is never held
-    // twice in memory (as text and as bytes).
+    // written a block at a time, so that a large file is never held twice
+    // in memory (as text and as bytes).
     QByteArray scratch;
     for (const QString& line : lines) {
         scratch.resize(line.size());
@@ -168,20 +264,7 @@ FileSave writeLines(const QString& path, const QStringList& lines, FilesToKeep* 
             return result;
         }
     }
-    const QString notKept = toKeep != nullptr ? toKeep->keepBeforeWrite(path) : QString();
-    if (!notKept.isEmpty()) {
-        result.ok = false;
-        result.message = QStringLiteral(
-                             "Die Datei \"%1\" wurde nicht geschrieben: %2. Die bisherige Datei "
-                             "bleibt unverändert.")
-                             .arg(displayName(path), notKept);
-        return result;
-    }
-    QSaveFile file(path);
-    QString reason;
-    if (!file.open(QIODevice::WriteOnly)) {
-        reason = openFailure(path);
-    } else {
+    const auto writeBlocks = [&lines](QIODevice& file) {
         constexpr qsizetype BLOCK = 1 << 20;
         QByteArray block;
         block.reserve(BLOCK + 1024);
@@ -197,21 +280,20 @@ FileSave writeLines(const QString& path, const QStringList& lines, FilesToKeep* 
                 block.clear();
             }
         }
-        written = written && file.write(block) == block.size();
-        if (!written || !file.commit()) {
-            reason = QStringLiteral(
-                "beim Schreiben trat ein Fehler auf, vielleicht ist der "
-                "Datenträger voll");
-        }
-    }
-    if (!reason.isEmpty()) {
+        return written && file.write(block) == block.size();
+    };
+    return keepAndWrite(path, writeBlocks, toKeep);
+}
+
+FileSave writeWith(const QString& path, const std::function<bool(QIODevice&)>& write,
+                   FilesToKeep* toKeep) {
+    FileSave result;
+    result.message = refusedTarget(path);
+    if (!result.message.isEmpty()) {
         result.ok = false;
-        result.message = QStringLiteral(
-                             "Die Datei \"%1\" konnte nicht geschrieben werden: %2. "
-                             "Die bisherige Datei bleibt unverändert.")
-                             .arg(displayName(path), reason);
+        return result;
     }
-    return result;
+    return keepAndWrite(path, write, toKeep);
 }
 
 }  // namespace
@@ -222,6 +304,15 @@ FileSave writeTextLines(const QString& path, const QStringList& lines) {
 
 FileSave writeTextLines(const QString& path, const QStringList& lines, FilesToKeep& toKeep) {
     return writeLines(path, lines, &toKeep);
+}
+
+FileSave writeFileWith(const QString& path, const std::function<bool(QIODevice&)>& write) {
+    return writeWith(path, write, nullptr);
+}
+
+FileSave writeFileWith(const QString& path, const std::function<bool(QIODevice&)>& write,
+                       FilesToKeep& toKeep) {
+    return writeWith(path, write, &toKeep);
 }
 
 QString findFileIgnoringCase(const QString& directory, const QString& name) {

@@ -7,6 +7,7 @@
 #include "common/text_decoding.h"
 
 class QFile;
+class QIODevice;
 
 namespace common {
 
@@ -37,6 +38,23 @@ FileLoad<DecodedLines> readDecodedLines(const QString& path);
 // The same, the lines alone.
 FileLoad<QStringList> readTextLines(const QString& path);
 
+// The lines of a data file for a loader that keeps a Windows-1252 file's
+// bytes (readLinesFrom(), text_decoding.h): the encoding, or ok false with
+// the message of readDecodedLines().
+FileLoad<TextEncoding> readLines(const QString& path,
+                                 const std::function<bool(QByteArrayView)>& takeLine,
+                                 DecodedLines& otherEncoding);
+
+// What tells that a file changed on disk: whether it is there, its size
+// and when it was last written.
+struct FileStamp {
+    bool exists = false;
+    qint64 size = 0;
+    qint64 modifiedNanoseconds = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+FileStamp fileStampOf(const QString& path);
+
 // Writes every line followed by CR LF through QSaveFile, so the old file
 // stays whole until the new one is complete. Refuses text that
 // Windows-1252 cannot hold instead of writing '?', a line holding a line
@@ -48,6 +66,14 @@ FileSave writeTextLines(const QString& path, const QStringList& lines);
 // holds it, the old file is first kept as "<name>.bak" (file_backup.h);
 // when that fails nothing is written.
 FileSave writeTextLines(const QString& path, const QStringList& lines, FilesToKeep& toKeep);
+
+// The same checks and the same keeping of a faulty file as writeTextLines(),
+// for a writer that has the bytes already: `write` puts the whole content
+// into the new file (through QSaveFile) and says whether every write went
+// through.
+FileSave writeFileWith(const QString& path, const std::function<bool(QIODevice&)>& write);
+FileSave writeFileWith(const QString& path, const std::function<bool(QIODevice&)>& write,
+                       FilesToKeep& toKeep);
 
 // Opens `path` for reading when it is a regular file; a folder, a named
 // pipe or a device is refused at once (false), never waited on.

@@ -1,6 +1,7 @@
 #include "common/windows1252.h"
 
 #include <array>
+#include <cstring>
 
 namespace common {
 namespace {
@@ -34,7 +35,7 @@ constexpr std::array<char16_t, 256> DECODING_TABLE = [] {
     return table;
 }();
 
-bool isUnassigned(char16_t unit) {
+constexpr bool isUnassigned(char16_t unit) {
     return unit == 0x81 || unit == 0x8D || unit == 0x8F || unit == 0x90 || unit == 0x9D;
 }
 
@@ -62,6 +63,65 @@ QString decodeWindows1252(QByteArrayView bytes, bool& hasControl) {
     }
     hasControl = control != 0;
     return text;
+}
+
+char16_t windows1252Character(unsigned char byte) {
+    return DECODING_TABLE[byte];
+}
+
+namespace {
+
+// Eight bytes at a time: whether any of them is below 0x20, is 0x7F or
+// lies in 0x80-0x9F, where the five unassigned bytes are. Exact for "none",
+// which is what nearly every line of a data file gives.
+constexpr quint64 ONES = 0x0101010101010101ULL;
+constexpr quint64 HIGH_BITS = 0x8080808080808080ULL;
+
+constexpr quint64 zeroBytes(quint64 word) {
+    return (word - ONES) & ~word & HIGH_BITS;
+}
+
+constexpr quint64 suspicious(quint64 word) {
+    const quint64 below0x20 = (word - ONES * 0x20) & ~word & HIGH_BITS;
+    const quint64 is0x7F = zeroBytes(word ^ (ONES * 0x7F));
+    const quint64 in0x80To0x9F = zeroBytes((word & (ONES * 0xE0)) ^ HIGH_BITS);
+    return below0x20 | is0x7F | in0x80To0x9F;
+}
+
+}  // namespace
+
+bool hasControlByte(QByteArrayView bytes) {
+    static constexpr std::array<bool, 256> CONTROL = [] {
+        std::array<bool, 256> table{};
+        for (int byte = 0; byte < 256; ++byte) {
+            table[byte] = byte < 0x20 || byte == 0x7F || isUnassigned(char16_t(byte));
+        }
+        return table;
+    }();
+    const char* data = bytes.data();
+    const qsizetype size = bytes.size();
+    quint64 seen = 0;
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word = 0;
+        std::memcpy(&word, data + i, 8);
+        seen |= suspicious(word);
+    }
+    if (seen == 0) {
+        // Only the last few bytes are left to look at one by one.
+        for (; i < size; ++i) {
+            if (CONTROL[static_cast<unsigned char>(data[i])]) {
+                return true;
+            }
+        }
+        return false;
+    }
+    for (qsizetype k = 0; k < size; ++k) {
+        if (CONTROL[static_cast<unsigned char>(data[k])]) {
+            return true;
+        }
+    }
+    return false;
 }
 
 QString decodeWindows1252(QByteArrayView bytes) {

@@ -14,6 +14,13 @@ QString decodeWindows1252(QByteArrayView bytes);
 // (below 0x20, 0x7F, or one of the unassigned bytes' C1 controls).
 QString decodeWindows1252(QByteArrayView bytes, bool& hasControl);
 
+// The character of one byte.
+char16_t windows1252Character(unsigned char byte);
+
+// Whether Windows-1252 bytes decode to text holding a control character,
+// as decodeWindows1252() tells, without decoding them.
+bool hasControlByte(QByteArrayView bytes);
+
 // Writes the Windows-1252 bytes of `text` to `out` (room for text.size()
 // bytes) for a line of a file. Returns -1, or the position of the first
 // character that cannot be written: one Windows-1252 does not hold, or a

@@ -132,6 +132,64 @@ TEST(TextDecoding, ReadingInBlocksGivesTheLinesOfReadingWhole) {
     }
 }
 
+// The airfield loader takes a Windows-1252 file's lines as bytes: they are
+// the lines of decoding, with the same control lines, wherever the blocks
+// cut; a file in another encoding comes back decoded.
+TEST(TextDecoding, LinesAsBytesAreTheDecodedLines) {
+    const QByteArray texts[] = {
+        "",
+        "a\nb\r\n\r\nc",
+        "Aachen-Merzbr\xFC"
+        "ck\r\nRi\xDF\r\nlistenende\r\nnach dem Ende\r\n",
+        "\x80\x81\x9F\r\n\xA0\xFF",
+        "Tab\tin der Zeile\r\nsauber\r\nNUL\0\r\n\x7F\r\n\x8D\r\n",
+        "Aachen-Merzbr\xC3\xBC"
+        "ck\r\nzwei\r\n",
+        "\xFF\xFE"
+        "a\0\r\0\n\0b\0",
+    };
+    for (const QByteArray& text : texts) {
+        const common::DecodedLines whole = common::decodeTextLines(text);
+        for (const qsizetype blockSize : {4, 5, 7, 64}) {
+            QBuffer buffer;
+            buffer.setData(text);
+            ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+            common::DecodedLines asBytes;
+            common::DecodedLines other;
+            const std::optional<common::TextEncoding> encoding = common::readLinesFrom(
+                buffer,
+                [&asBytes](QByteArrayView line) {
+                    if (common::hasControlByte(line)) {
+                        asBytes.controlLines.append(asBytes.lines.size());
+                    }
+                    asBytes.lines.append(common::decodeWindows1252(line));
+                    return true;
+                },
+                other, blockSize);
+            ASSERT_TRUE(encoding.has_value());
+            EXPECT_EQ(*encoding, whole.encoding) << text.toStdString();
+            const common::DecodedLines& got =
+                *encoding == common::TextEncoding::Windows1252 ? asBytes : other;
+            EXPECT_EQ(got.lines, whole.lines) << text.toStdString() << " / " << blockSize;
+            EXPECT_EQ(got.controlLines, whole.controlLines) << text.toStdString();
+        }
+    }
+    // Reading ends where the loader says.
+    QBuffer buffer;
+    buffer.setData("eins\r\nlistenende\r\nHinweis\r\n");
+    ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+    QList<QByteArray> taken;
+    common::DecodedLines other;
+    ASSERT_TRUE(common::readLinesFrom(
+        buffer,
+        [&taken](QByteArrayView line) {
+            taken.append(line.toByteArray());
+            return line != "listenende";
+        },
+        other));
+    EXPECT_EQ(taken, (QList<QByteArray>{"eins", "listenende"}));
+}
+
 TEST(TextDecoding, ControlLinesAreTheLinesHoldingAControlCharacter) {
     const QByteArray texts[] = {
         QByteArray("a\tb\r\nplain\r\n\x81\r\n\x80\x9E ok\r\nend\x7F"),

@@ -142,4 +142,21 @@ TEST(Windows1252, CharactersOutsideTheSetAreFoundAndNeverWrittenSilently) {
     EXPECT_EQ(common::encodeWindows1252(QStringLiteral("Ł1")), QByteArray("?1"));
 }
 
+// The loader tells control characters from the bytes; it must agree with
+// the decoded text for every byte at every place of a line, the first and
+// last eight bytes included.
+TEST(Windows1252, ControlBytesAreTheControlCharactersOfTheText) {
+    for (int length : {1, 7, 8, 9, 21}) {
+        for (int at = 0; at < length; ++at) {
+            for (int byte = 0; byte < 256; ++byte) {
+                QByteArray line(length, 'a');
+                line[at] = char(byte);
+                EXPECT_EQ(common::hasControlByte(line),
+                          common::hasControlCharacter(common::decodeWindows1252(line)))
+                    << length << " " << at << " " << byte;
+            }
+        }
+    }
+}
+
 }  // namespace
