@@ -1,38 +1,52 @@
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QScrollBar>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <vector>
-
 #include "airfields/airfield_file.h"
 #include "airfields/airfield_record.h"
+#include "airfields/airfield_store.h"
+#include "airfields/data_files.h"
+#include "airfields/place_file.h"
 #include "common/text_file.h"
-#include "search/radius_search.h"
-#include "search/search_data.h"
+#include "planning/route_entry.h"
+#include "platform/qt/control_style.h"
+#include "platform/qt/qt_printer.h"
+#include "platform/qt/system_clock.h"
+#include "windows/radius_search_window.h"
+#include "windows/shared_state.h"
+#include "windows/window_registry.h"
 
 extern char** environ;
 
 // Loading, saving and searching a database of 100,000 airfields (about
-// 28 MB), far more than any real file, so that start, "ENDE" and the radius
+// 28 MB), far more than any real file, so that START, "ENDE" and the radius
 // search stay quick with room to spare. Each figure is also given as a ratio
 // to a plain tool run on the same file in the same run ("x wc -l", "x cp"),
-// which tells more than milliseconds on a machine that may be busy.
+// which tells more than milliseconds on a machine that may be busy. The
+// explanations go to standard error, so that the figures on standard output
+// stay what --benchmark_format asks for.
 
 namespace {
 
 constexpr int RECORD_COUNT = 100000;
+constexpr int PLACE_COUNT = 300;
+const QString CENTRE = QStringLiteral("Nordsee              5700N 0800E");
 
 QString randomName(std::mt19937& random) {
     static const QString LETTERS = QStringLiteral("abcdefghijklmnopqrstuvwxyzäöüß");
@@ -57,10 +71,23 @@ QStringList makeRecords() {
                                          QStringLiteral("%1N %2E")
                                              .arg(4500 + i % 1100)
                                              .arg(200 + i % 1500, 4, 10, QLatin1Char('0')));
+        record = airfields::replaceField(record, airfields::APPROVAL_FIELD, QString::number(i % 8));
         record = airfields::withRemarks(record, QStringLiteral("Platzrunde, PPR, Tel. %1").arg(i));
         records.append(record);
     }
     return records;
+}
+
+QStringList makePlaces() {
+    std::mt19937 random(7);
+    QStringList places;
+    for (int i = 0; i < PLACE_COUNT; ++i) {
+        places << airfields::makePlaceRecord(
+            randomName(random), QStringLiteral("%1").arg(4700 + i % 800, 4, 10, QLatin1Char('0')),
+            QStringLiteral("%1").arg(600 + (i * 7) % 900, 4, 10, QLatin1Char('0')));
+    }
+    airfields::sortRecords(places);
+    return places;
 }
 
 // Runs a program and waits for it; its output goes nowhere.
@@ -96,37 +123,57 @@ double toolMilliseconds(const std::vector<std::string>& arguments) {
 }
 
 // A file the benchmarks read; without it every figure would mean nothing.
-void saveOrStop(const QString& path, const QStringList& records) {
-    common::FilesToKeep toKeep;
-    const common::FileSave saved = airfields::saveAirfieldFile(path, records, toKeep);
+void stopUnless(const common::FileSave& saved) {
     if (!saved.ok) {
         std::fprintf(stderr, "%s\n", qPrintable(saved.message));
         std::exit(1);
     }
 }
 
+// Every message box answered at once, as a user who only clicks "OK".
+class SilentDialogs : public platform::Dialogs {
+  public:
+    platform::Answer message(const QString&, const QString&, int style) override {
+        return style == platform::MB_YES_NO || style == platform::MB_YES_NO_STOP
+                   ? platform::Answer::Yes
+                   : platform::Answer::Ok;
+    }
+    std::optional<QString> input(const QString&, const QString&, const QString&) override {
+        return std::nullopt;
+    }
+};
+
 struct Files {
     QTemporaryDir directory;
     QString sorted;
     QString unsorted;
-    QStringList records;
+    airfields::AirfieldStore store;
     double wcMilliseconds = 0;
     double cpMilliseconds = 0;
 
     Files() {
-        records = makeRecords();
+        const QStringList records = makeRecords();
+        // An unsorted file only another editor writes; the program writes
+        // its list in order.
         unsorted = directory.filePath(QStringLiteral("unsortiert.dat"));
-        saveOrStop(unsorted, records);
-        airfields::sortRecords(records);
-        sorted = directory.filePath(QStringLiteral("flughafn.dat"));
-        saveOrStop(sorted, records);
+        QStringList lines = records;
+        lines << airfields::END_MARKER << QString() << airfields::airfieldFileTrailer();
+        stopUnless(common::writeTextLines(unsorted, lines));
+        store = airfields::AirfieldStore(records);
+        sorted = directory.filePath(airfields::AIRFIELD_FILE);
+        common::FilesToKeep toKeep;
+        stopUnless(airfields::saveAirfieldFile(sorted, store, toKeep));
+        stopUnless(airfields::savePlaceFile(directory.filePath(airfields::PLACE_FILE), makePlaces(),
+                                            toKeep));
         const std::string file = sorted.toStdString();
         const std::string copy = directory.filePath(QStringLiteral("kopie.dat")).toStdString();
         wcMilliseconds = toolMilliseconds({"wc", "-l", file});
         cpMilliseconds = toolMilliseconds({"cp", file, copy});
-        std::printf("100,000 airfields, %lld bytes: wc -l %.1f ms, cp %.1f ms\n",
-                    static_cast<long long>(QFileInfo(sorted).size()), wcMilliseconds,
-                    cpMilliseconds);
+        std::fprintf(stderr,
+                     "%d airfields and %d own places, %lld bytes: wc -l %.1f ms, cp %.1f ms "
+                     "(medians of 9 runs)\n",
+                     RECORD_COUNT, PLACE_COUNT, static_cast<long long>(QFileInfo(sorted).size()),
+                     wcMilliseconds, cpMilliseconds);
     }
 };
 
@@ -135,18 +182,46 @@ Files& files() {
     return instance;
 }
 
-// The time of one iteration as a multiple of a tool's time.
-void reportRatio(benchmark::State& state, const char* name, double toolMilliseconds,
-                 std::chrono::steady_clock::time_point start) {
-    const double each =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-            .count() /
-        double(state.iterations());
-    state.counters[name] = each / toolMilliseconds;
+// The program after START: the data files loaded into the one state, and
+// the windows' registry, as the main window leaves them.
+struct Program {
+    windows::SharedState state;
+    SilentDialogs dialogs;
+    platform::QtPrinter printer{files().directory.path()};
+    platform::SystemClock clock;
+    windows::WindowRegistry registry{state, dialogs, printer, clock};
+
+    Program() {
+        state.dataDirectory = files().directory.path();
+        airfields::StartupData data;
+        if (airfields::loadStartupData(state.dataDirectory, data, dialogs) !=
+            airfields::StartupOutcome::Ready) {
+            std::fprintf(stderr, "the data files could not be loaded\n");
+            std::exit(1);
+        }
+        state.lists = std::move(data.lists);
+        state.filesToKeep = data.filesToKeep;
+        // The main window with an airfield picked near Frankfurt.
+        state.search.currentPlaceText = CENTRE;
+    }
+};
+
+Program& program() {
+    static Program instance;
+    return instance;
+}
+
+void reportRatio(benchmark::State& state, const char* name, double milliseconds,
+                 double toolMilliseconds) {
+    state.counters[name] = milliseconds / double(state.iterations()) / toolMilliseconds;
+}
+
+double since(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // Loads the file and times the load alone: the program loads once at START
-// and keeps the list, so freeing the previous iteration's list, which the
+// and keeps the store, so freeing the previous iteration's store, which the
 // program never does at that moment, stays out of the figure.
 void timeLoading(benchmark::State& state, const QString& path) {
     double total = 0;
@@ -154,60 +229,136 @@ void timeLoading(benchmark::State& state, const QString& path) {
         const auto start = std::chrono::steady_clock::now();
         auto loaded = airfields::loadAirfieldFile(path);
         benchmark::DoNotOptimize(loaded);
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds = since(start);
         state.SetIterationTime(seconds);
         total += seconds;
     }
-    state.counters["x wc -l"] = total * 1000 / double(state.iterations()) / files().wcMilliseconds;
+    reportRatio(state, "x wc -l", total * 1000, files().wcMilliseconds);
 }
 
-void loadSortedFile(benchmark::State& state) {
+void LoadSorted(benchmark::State& state) {
     timeLoading(state, files().sorted);
 }
 
-void loadUnsortedFile(benchmark::State& state) {
+void LoadUnsorted(benchmark::State& state) {
     timeLoading(state, files().unsorted);
 }
 
-void saveFile(benchmark::State& state) {
+void Save(benchmark::State& state) {
     const QString target = files().directory.filePath(QStringLiteral("gespeichert.dat"));
-    const QStringList& records = files().records;
+    const airfields::AirfieldStore& store = files().store;
     common::FilesToKeep toKeep;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        auto saved = airfields::saveAirfieldFile(target, records, toKeep);
+        auto saved = airfields::saveAirfieldFile(target, store, toKeep);
         benchmark::DoNotOptimize(saved);
     }
-    reportRatio(state, "x cp", files().cpMilliseconds, start);
+    reportRatio(state, "x cp", since(start) * 1000, files().cpMilliseconds);
 }
 
-// One search as the window runs it: both files read as they are on disk,
-// then every airfield within 50 km of Frankfurt.
-void radiusSearch(benchmark::State& state) {
-    const QString directory = files().directory.path();
-    const QString centre = QStringLiteral("Frankfurt            5007N 0841E");
+// "Platzsuche" from the stored database to the filled listing, as the
+// first click of a run does it: the search window is made (its load step
+// shows both lists), shown, activated (the store checked against the file
+// on disk, scanned in place, the own places read, the listing printed) and
+// painted. The window then stays and is only shown and hidden again:
+// OpenRadiusSearchAgain times a later click.
+void timeOpening(benchmark::State& state, bool firstClick) {
+    Program& run = program();
+    std::unique_ptr<windows::RadiusSearchWindow> kept;
+    if (!firstClick) {
+        kept = std::make_unique<windows::RadiusSearchWindow>(run.registry);
+    }
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        planning::prepareRadiusSearch(run.state.search);
+        std::unique_ptr<windows::RadiusSearchWindow> made;
+        if (firstClick) {
+            made = std::make_unique<windows::RadiusSearchWindow>(run.registry);
+        }
+        windows::RadiusSearchWindow& window = firstClick ? *made : *kept;
+        window.show();
+        window.activate();
+        QApplication::processEvents();
+        const double seconds = since(start);
+        state.SetIterationTime(seconds);
+        total += seconds;
+        // "zurück".
+        window.hide();
+        run.state.search.searchCentreKept = false;
+    }
+    reportRatio(state, "x wc -l", total * 1000, files().wcMilliseconds);
+}
+
+void OpenRadiusSearch(benchmark::State& state) {
+    timeOpening(state, true);
+}
+
+void OpenRadiusSearchAgain(benchmark::State& state) {
+    timeOpening(state, false);
+}
+
+// One step of the radius slider in the open search window: the search runs
+// again and the listing is painted.
+void RadiusSearchStep(benchmark::State& state) {
+    Program& run = program();
+    planning::prepareRadiusSearch(run.state.search);
+    run.state.search.searchCentreKept = false;
+    windows::RadiusSearchWindow window(run.registry);
+    window.show();
+    window.activate();
+    QApplication::processEvents();
+    auto* slider = window.findChild<QScrollBar*>(QStringLiteral("HBildlauf1"));
+    int value = 50;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        const search::SearchData data = search::readSearchData(directory);
-        auto listing = search::runRadiusSearch(centre, 50, search::FilterBoxes{}, data);
-        benchmark::DoNotOptimize(listing);
+        value = value == 50 ? 55 : 50;
+        slider->setValue(value);
+        QApplication::processEvents();
     }
-    reportRatio(state, "x wc -l", files().wcMilliseconds, start);
+    if (window.centreText() != CENTRE) {
+        state.SkipWithError("the search ran without its centre");
+    }
+    run.state.search.searchCentreKept = false;
+    reportRatio(state, "x wc -l", since(start) * 1000, files().wcMilliseconds);
 }
 
-void insertIntoSortedList(benchmark::State& state) {
-    QStringList list = files().records;
+// A change kept in the information window: the record out of the store
+// and back at its place (the file is then written, as "Save" times).
+void ChangeInTheStore(benchmark::State& state) {
+    airfields::AirfieldStore store = files().store;
+    // The first change makes the copy the program never makes.
+    store.take(store.insert(airfields::NEW_RECORD));
     for (auto _ : state) {
-        const int index = airfields::insertSorted(list, airfields::NEW_RECORD);
-        list.removeAt(index);
+        const int index = store.insert(airfields::NEW_RECORD);
+        benchmark::DoNotOptimize(store.take(index));
     }
 }
 
 }  // namespace
 
-BENCHMARK(loadSortedFile)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(loadUnsortedFile)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(saveFile)->Unit(benchmark::kMillisecond);
-BENCHMARK(radiusSearch)->Unit(benchmark::kMillisecond);
-BENCHMARK(insertIntoSortedList)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LoadSorted)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadUnsorted)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Save)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenRadiusSearch)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenRadiusSearchAgain)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RadiusSearchStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(ChangeInTheStore)->Unit(benchmark::kMicrosecond);
+
+// The windows need an application object; the offscreen platform keeps the
+// benchmark free of a display.
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    platform::installFontSubstitutes();
+    QApplication::setFont(platform::programFont(QStringLiteral("MS Sans Serif"), 8.25));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

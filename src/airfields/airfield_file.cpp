@@ -1,7 +1,11 @@
 #include "airfields/airfield_file.h"
 
+#include <QIODevice>
+#include <cstring>
+
 #include "airfields/airfield_record.h"
 #include "common/read_notes.h"
+#include "common/windows1252.h"
 
 namespace airfields {
 
@@ -71,87 +75,205 @@ const QStringList& airfieldFileTrailer() {
     return lines;
 }
 
-common::FileLoad<AirfieldList> loadAirfieldFile(const QString& path) {
-    common::FileLoad<AirfieldList> result;
-    const common::FileLoad<common::DecodedLines> read = common::readDecodedLines(path);
-    if (!read.ok) {
-        result.ok = false;
-        result.message = read.message;
-        return result;
-    }
-    const common::DecodedLines& decoded = read.value;
-    result.value.reserve(decoded.lines.size());
-    qsizetype dropped = 0;
-    qsizetype replaced = 0;
-    bool ended = false;
-    auto nextControlLine = decoded.controlLines.cbegin();
-    for (qsizetype index = 0; index < decoded.lines.size(); ++index) {
-        const QString& line = decoded.lines[index];
-        while (nextControlLine != decoded.controlLines.cend() && *nextControlLine < index) {
-            ++nextControlLine;
-        }
-        const bool hasControl =
-            nextControlLine != decoded.controlLines.cend() && *nextControlLine == index;
-        if (line == END_MARKER) {
-            ended = true;
-            break;
+namespace {
+
+const QByteArray END_MARKER_BYTES = END_MARKER.toLatin1();
+
+// The records of the file's lines up to "listenende", and what was wrong
+// with the others.
+class RecordCollector {
+  public:
+    explicit RecordCollector(AirfieldStore& store) : store_(store) {}
+
+    // A line of a Windows-1252 file, as its bytes; false after "listenende".
+    bool takeBytes(QByteArrayView line) {
+        if (line == QByteArrayView(END_MARKER_BYTES)) {
+            ended_ = true;
+            return false;
         }
         // An empty line is what a stray line break leaves in a file edited
         // by hand; as a record it would only be a nameless airfield nowhere.
         // No saved record is ever empty, so skipping keeps saving and
         // loading exact.
         if (line.isEmpty()) {
-            continue;
+            return true;
         }
         // Shorter lines are records of the older layout and are brought to
         // full length; a longer one or one with control characters is no
         // record this program wrote.
-        if (line.size() > RECORD_LENGTH || hasControl) {
-            ++dropped;
-            continue;
+        if (line.size() > RECORD_LENGTH || common::hasControlByte(line)) {
+            ++dropped_;
+            return true;
         }
-        if (decoded.replacedLines.contains(index)) {
-            ++replaced;
+        append(line);
+        return true;
+    }
+
+    // The lines of a file in another encoding, decoded.
+    void takeDecoded(const common::DecodedLines& decoded) {
+        auto nextControlLine = decoded.controlLines.cbegin();
+        for (qsizetype index = 0; index < decoded.lines.size(); ++index) {
+            const QString& line = decoded.lines[index];
+            while (nextControlLine != decoded.controlLines.cend() && *nextControlLine < index) {
+                ++nextControlLine;
+            }
+            const bool hasControl =
+                nextControlLine != decoded.controlLines.cend() && *nextControlLine == index;
+            if (line == END_MARKER) {
+                ended_ = true;
+                return;
+            }
+            if (line.isEmpty()) {
+                continue;
+            }
+            if (line.size() > RECORD_LENGTH || hasControl) {
+                ++dropped_;
+                continue;
+            }
+            if (decoded.replacedLines.contains(index)) {
+                ++replaced_;
+            }
+            // Decoding kept only characters Windows-1252 holds.
+            append(common::encodeWindows1252(line));
         }
-        result.value.append(normalizeRecord(line));
     }
-    QStringList problems;
-    if (dropped > 0) {
-        problems.append(
-            dropped == 1
-                ? QStringLiteral("1 Zeile wurde nicht übernommen, weil sie Steuerzeichen enthält "
-                                 "oder länger als %1 Zeichen ist")
-                      .arg(RECORD_LENGTH)
-                : QStringLiteral("%1 Zeilen wurden nicht übernommen, weil sie Steuerzeichen "
-                                 "enthalten oder länger als %2 Zeichen sind")
-                      .arg(dropped)
-                      .arg(RECORD_LENGTH));
+
+    QStringList problems() const {
+        QStringList problems;
+        if (dropped_ > 0) {
+            problems.append(
+                dropped_ == 1
+                    ? QStringLiteral("1 Zeile wurde nicht übernommen, weil sie Steuerzeichen "
+                                     "enthält oder länger als %1 Zeichen ist")
+                          .arg(RECORD_LENGTH)
+                    : QStringLiteral("%1 Zeilen wurden nicht übernommen, weil sie Steuerzeichen "
+                                     "enthalten oder länger als %2 Zeichen sind")
+                          .arg(dropped_)
+                          .arg(RECORD_LENGTH));
+        }
+        if (replaced_ > 0) {
+            problems.append(common::replacedCharactersProblem(replaced_));
+        }
+        if (!ended_) {
+            problems.append(
+                QStringLiteral("die Zeile \"%1\" fehlt, die Datei ist also "
+                               "vielleicht unvollständig (gelesen: %2)")
+                    .arg(END_MARKER, common::countOf(store_.size(), QStringLiteral("Flugplatz"),
+                                                     QStringLiteral("Flugplätze"))));
+        }
+        return problems;
     }
-    if (replaced > 0) {
-        problems.append(common::replacedCharactersProblem(replaced));
+
+  private:
+    // normalizeRecord() on the bytes.
+    void append(QByteArrayView line) {
+        if (line.size() == RECORD_LENGTH) {
+            store_.appendInFileOrder(line);
+            return;
+        }
+        static const QByteArray TAIL = DEFAULT_TAIL.toLatin1();
+        char record[RECORD_LENGTH];
+        std::memset(record, ' ', RECORD_LENGTH);
+        std::memcpy(record, line.data(), size_t(line.size()));
+        std::memcpy(record + CUSTOMS_FIELD.position - 1, TAIL.constData(), size_t(TAIL.size()));
+        store_.appendInFileOrder(QByteArrayView(record, RECORD_LENGTH));
     }
-    if (!ended) {
-        problems.append(
-            QStringLiteral("die Zeile \"%1\" fehlt, die Datei ist also vielleicht "
-                           "unvollständig (gelesen: %2)")
-                .arg(END_MARKER, common::countOf(result.value.size(), QStringLiteral("Flugplatz"),
-                                                 QStringLiteral("Flugplätze"))));
+
+    AirfieldStore& store_;
+    qsizetype dropped_ = 0;
+    qsizetype replaced_ = 0;
+    bool ended_ = false;
+};
+
+}  // namespace
+
+common::FileLoad<AirfieldStore> loadAirfieldFile(const QString& path) {
+    common::FileLoad<AirfieldStore> result;
+    AirfieldStore& store = result.value;
+    // Noted before reading: a change while it is read shows at the next
+    // look. The records take about the room of the file: its lines less
+    // their line ends and the trailer.
+    store.noteFile(path);
+    store.reserveBytes(store.fileStamp().size);
+    RecordCollector collector(store);
+    common::DecodedLines otherEncoding;
+    const common::FileLoad<common::TextEncoding> read = common::readLines(
+        path, [&collector](QByteArrayView line) { return collector.takeBytes(line); },
+        otherEncoding);
+    if (!read.ok) {
+        result.value = AirfieldStore();
+        result.ok = false;
+        result.message = read.message;
+        return result;
     }
+    if (read.value != common::TextEncoding::Windows1252) {
+        collector.takeDecoded(otherEncoding);
+        otherEncoding = common::DecodedLines();
+    }
+    const QStringList problems = collector.problems();
     result.understood = problems.isEmpty();
-    result.message = common::readNotes(path, decoded.encoding, problems);
-    sortRecords(result.value);
+    result.message = common::readNotes(path, read.value, problems);
+    store.sortLoaded();
     return result;
 }
 
-common::FileSave saveAirfieldFile(const QString& path, const AirfieldList& list,
+common::FileSave saveAirfieldFile(const QString& path, const AirfieldStore& store,
                                   common::FilesToKeep& toKeep) {
-    QStringList lines;
-    lines.reserve(list.size() + 2 + airfieldFileTrailer().size());
-    lines.append(list);
-    lines.append(END_MARKER);
-    lines.append(QString());
-    lines.append(airfieldFileTrailer());
-    return common::writeTextLines(path, lines, toKeep);
+    QStringList after;
+    after.reserve(2 + airfieldFileTrailer().size());
+    after.append(END_MARKER);
+    after.append(QString());
+    after.append(airfieldFileTrailer());
+    QByteArray tail;
+    for (const QString& line : std::as_const(after)) {
+        tail += common::encodeWindows1252(line) + "\r\n";
+    }
+    const auto write = [&store, &tail](QIODevice& file) {
+        // A block at a time: the records are never copied whole.
+        constexpr int RECORDS_PER_BLOCK = 4096;
+        QByteArray block;
+        block.reserve(RECORDS_PER_BLOCK * (RECORD_LENGTH + 2));
+        bool written = true;
+        for (int index = 0; index < store.size() && written; ++index) {
+            block.append(store.recordBytes(index));
+            block.append("\r\n", 2);
+            if (block.size() >= RECORDS_PER_BLOCK * (RECORD_LENGTH + 2)) {
+                written = file.write(block) == block.size();
+                block.clear();
+            }
+        }
+        block.append(tail);
+        return written && file.write(block) == block.size();
+    };
+    return common::writeFileWith(path, write, toKeep);
+}
+
+common::FileLoad<bool> readAgainIfChanged(const QString& path, AirfieldStore& store,
+                                          common::FilesToKeep& toKeep) {
+    common::FileLoad<bool> result;
+    result.value = false;
+    const common::FileStamp now = common::fileStampOf(path);
+    if (!now.exists) {
+        result.ok = false;
+        result.message =
+            QStringLiteral("Die Datei \"%1\" wurde nicht gefunden.").arg(common::displayName(path));
+        return result;
+    }
+    if (!store.changedOnDisk(path)) {
+        return result;
+    }
+    common::FileLoad<AirfieldStore> loaded = loadAirfieldFile(path);
+    if (!loaded.ok) {
+        result.ok = false;
+        result.message = loaded.message;
+        return result;
+    }
+    if (!loaded.understood) {
+        toKeep.add(path);
+    }
+    store = std::move(loaded.value);
+    result.value = true;
+    return result;
 }
 
 }  // namespace airfields

@@ -3,12 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "airfields/airfield_store.h"
 #include "common/text_file.h"
 
 namespace airfields {
-
-// The airfield database in memory, in alphabetical order (airfieldLess).
-using AirfieldList = QStringList;
 
 inline const QString AIRFIELD_FILE = QStringLiteral("flughafn.dat");
 
@@ -23,12 +21,22 @@ const QStringList& airfieldFileTrailer();
 // characters are left out, and they, characters replaced by "?" and a
 // missing "listenende" make the load not understood (message, and the file
 // is to be kept before it is first written over).
-common::FileLoad<AirfieldList> loadAirfieldFile(const QString& path);
+// A Windows-1252 file is taken into the store as its bytes, line by line,
+// without making text of it.
+common::FileLoad<AirfieldStore> loadAirfieldFile(const QString& path);
 
 // Writes every record, "listenende", an empty line and the trailer, keeping
 // the old file first when `toKeep` holds it. The old file stays whole when
 // the write fails.
-common::FileSave saveAirfieldFile(const QString& path, const AirfieldList& list,
+common::FileSave saveAirfieldFile(const QString& path, const AirfieldStore& store,
                                   common::FilesToKeep& toKeep);
+
+// Before a search: when the file at `path` changed on disk since the store
+// was loaded from it or saved to it, it is read into the store again; read
+// with faults, it joins `toKeep`, as at start. ok is false, and the message
+// says why, when the file cannot be read now; the store then stays as it
+// is. value tells whether the store was read again.
+common::FileLoad<bool> readAgainIfChanged(const QString& path, AirfieldStore& store,
+                                          common::FilesToKeep& toKeep);
 
 }  // namespace airfields

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/number_text.h"
+#include "common/windows1252.h"
 
 namespace airfields {
 
@@ -332,12 +333,18 @@ constexpr Folded foldLower(char16_t c) {
 }
 
 // Sorting 100,000 records of 282 characters compares a lot; the Latin-1
-// range, where nearly all characters of the files lie, comes from a table.
+// range, where nearly all characters of the files lie, and every byte of a
+// record held as Windows-1252 come from tables.
 struct FoldTable {
     std::array<Folded, 256> entries{};
+    std::array<Folded, 256> bytes{};
     FoldTable() {
         for (int c = 0; c < 256; ++c) {
             entries[c] = foldLower(QChar(char16_t(c)).toLower().unicode());
+        }
+        for (int byte = 0; byte < 256; ++byte) {
+            const char16_t c = common::windows1252Character(static_cast<unsigned char>(byte));
+            bytes[byte] = c < 256 ? entries[c] : foldLower(QChar(c).toLower().unicode());
         }
     }
 };
@@ -346,16 +353,22 @@ struct FoldTable {
 // made on each of the millions of calls a sort makes.
 const FoldTable FOLD_TABLE;
 
-Folded fold(char16_t c) {
-    if (c < 256) {
-        return FOLD_TABLE.entries[c];
+Folded fold(QChar c) {
+    if (c.unicode() < 256) {
+        return FOLD_TABLE.entries[c.unicode()];
     }
-    return foldLower(QChar(c).toLower().unicode());
+    return foldLower(c.toLower().unicode());
 }
 
+Folded fold(char byte) {
+    return FOLD_TABLE.bytes[static_cast<unsigned char>(byte)];
+}
+
+// The folded code units of a text (QChar) or of Windows-1252 bytes (char).
+template <typename Unit>
 class FoldedReader {
   public:
-    FoldedReader(const QChar* begin, const QChar* end) : next_(begin), end_(end) {}
+    FoldedReader(const Unit* begin, const Unit* end) : next_(begin), end_(end) {}
 
     bool read(char16_t& unit) {
         if (pending_ != 0) {
@@ -366,7 +379,7 @@ class FoldedReader {
         if (next_ == end_) {
             return false;
         }
-        const Folded folded = fold(next_->unicode());
+        const Folded folded = fold(*next_);
         ++next_;
         unit = folded.first;
         pending_ = folded.second;
@@ -374,15 +387,17 @@ class FoldedReader {
     }
 
   private:
-    const QChar* next_;
-    const QChar* end_;
+    const Unit* next_;
+    const Unit* end_;
     char16_t pending_ = 0;
 };
 
 // Folds the two texts from `from` on; what lies before folds alike in both.
-int compareFoldedFrom(const QString& a, const QString& b, qsizetype from) {
-    FoldedReader left(a.constData() + from, a.constData() + a.size());
-    FoldedReader right(b.constData() + from, b.constData() + b.size());
+template <typename Unit>
+int compareFoldedFrom(const Unit* a, qsizetype aSize, const Unit* b, qsizetype bSize,
+                      qsizetype from) {
+    FoldedReader<Unit> left(a + from, a + aSize);
+    FoldedReader<Unit> right(b + from, b + bSize);
     for (;;) {
         char16_t l = 0;
         char16_t r = 0;
@@ -399,29 +414,49 @@ int compareFoldedFrom(const QString& a, const QString& b, qsizetype from) {
 
 // Equal characters fold alike, so the common start of the two texts (in a
 // sorted list most of a neighbour's name) is skipped without folding.
-qsizetype commonStart(const QString& a, const QString& b) {
-    const char16_t* left = reinterpret_cast<const char16_t*>(a.constData());
-    const char16_t* right = reinterpret_cast<const char16_t*>(b.constData());
-    const qsizetype size = std::min(a.size(), b.size());
+template <typename Unit>
+qsizetype commonStart(const Unit* a, const Unit* b, qsizetype size) {
     qsizetype i = 0;
-    while (i < size && left[i] == right[i]) {
+    while (i < size && a[i] == b[i]) {
         ++i;
     }
     return i;
 }
 
-int compareFolded(const QString& a, const QString& b) {
-    return compareFoldedFrom(a, b, commonStart(a, b));
+template <typename Unit>
+int compareFolded(const Unit* a, qsizetype aSize, const Unit* b, qsizetype bSize) {
+    return compareFoldedFrom(a, aSize, b, bSize, commonStart(a, b, std::min(aSize, bSize)));
+}
+
+// What decides between texts that fold alike: their UTF-16 code units.
+bool lessByCodeUnit(QByteArrayView a, QByteArrayView b) {
+    const qsizetype size = std::min(a.size(), b.size());
+    for (qsizetype i = commonStart(a.data(), b.data(), size); i < size; ++i) {
+        const char16_t left = common::windows1252Character(static_cast<unsigned char>(a[i]));
+        const char16_t right = common::windows1252Character(static_cast<unsigned char>(b[i]));
+        if (left != right) {
+            return left < right;
+        }
+    }
+    return a.size() < b.size();
 }
 
 }  // namespace
 
 bool airfieldLess(const QString& a, const QString& b) {
-    const int folded = compareFolded(a, b);
+    const int folded = compareFolded(a.constData(), a.size(), b.constData(), b.size());
     if (folded != 0) {
         return folded < 0;
     }
     return a < b;  // by UTF-16 code unit
+}
+
+bool airfieldBytesLess(QByteArrayView a, QByteArrayView b) {
+    const int folded = compareFolded(a.data(), a.size(), b.data(), b.size());
+    if (folded != 0) {
+        return folded < 0;
+    }
+    return lessByCodeUnit(a, b);
 }
 
 int insertSorted(QStringList& list, const QString& text) {
@@ -441,15 +476,39 @@ struct SortKey {
     int length = 0;
 };
 
-SortKey sortKeyOf(const QString& record) {
+template <typename Unit>
+SortKey sortKeyOf(const Unit* record, qsizetype size) {
     SortKey key;
-    FoldedReader reader(record.constData(),
-                        record.constData() + std::min<qsizetype>(record.size(), NAME_FIELD.width));
+    FoldedReader<Unit> reader(record, record + std::min<qsizetype>(size, NAME_FIELD.width));
     char16_t unit = 0;
     while (key.length < SortKey::SIZE && reader.read(unit)) {
         key.units[size_t(key.length++)] = unit;
     }
     return key;
+}
+
+// The order a stable sort by `less` gives, where two keys that differ
+// before the shorter one ends decide as the whole records would; otherwise
+// `less` compares the records themselves. A stable sort keeps equal entries
+// in file order, as inserting one by one after the equal ones does.
+template <typename Less>
+std::vector<int> sortedOrder(const std::vector<SortKey>& keys, Less less) {
+    std::vector<int> order(keys.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        order[i] = int(i);
+    }
+    std::stable_sort(order.begin(), order.end(), [&keys, &less](int a, int b) {
+        const SortKey& left = keys[size_t(a)];
+        const SortKey& right = keys[size_t(b)];
+        const int shorter = std::min(left.length, right.length);
+        for (int k = 0; k < shorter; ++k) {
+            if (left.units[size_t(k)] != right.units[size_t(k)]) {
+                return left.units[size_t(k)] < right.units[size_t(k)];
+            }
+        }
+        return less(a, b);
+    });
+    return order;
 }
 
 }  // namespace
@@ -462,33 +521,95 @@ void sortRecords(QStringList& list) {
     std::vector<SortKey> keys;
     keys.reserve(size_t(list.size()));
     for (const QString& record : std::as_const(list)) {
-        keys.push_back(sortKeyOf(record));
+        keys.push_back(sortKeyOf(record.constData(), record.size()));
     }
-    std::vector<int> order(size_t(list.size()));
-    for (size_t i = 0; i < order.size(); ++i) {
-        order[i] = int(i);
-    }
-    // Two keys that differ before the shorter one ends decide as the whole
-    // records would; otherwise the records themselves are compared. A stable
-    // sort keeps equal entries in file order, as inserting one by one after
-    // the equal ones does.
-    std::stable_sort(order.begin(), order.end(), [&keys, &list](int a, int b) {
-        const SortKey& left = keys[size_t(a)];
-        const SortKey& right = keys[size_t(b)];
-        const int shorter = std::min(left.length, right.length);
-        for (int k = 0; k < shorter; ++k) {
-            if (left.units[size_t(k)] != right.units[size_t(k)]) {
-                return left.units[size_t(k)] < right.units[size_t(k)];
-            }
-        }
-        return airfieldLess(list[a], list[b]);
-    });
+    const std::vector<int> order =
+        sortedOrder(keys, [&list](int a, int b) { return airfieldLess(list[a], list[b]); });
     QStringList sorted;
     sorted.reserve(list.size());
     for (const int index : order) {
         sorted.append(std::move(list[index]));
     }
     list = std::move(sorted);
+}
+
+namespace {
+
+// The folded units of a record held as bytes, up to `count` of them from
+// the name's start.
+template <std::size_t N>
+int foldedName(const char* record, std::array<char16_t, N>& units) {
+    int length = 0;
+    for (int i = 0; i < NAME_FIELD.width && length < int(N); ++i) {
+        const Folded folded = fold(record[i]);
+        units[size_t(length++)] = folded.first;
+        if (folded.second != 0 && length < int(N)) {
+            units[size_t(length++)] = folded.second;
+        }
+    }
+    return length;
+}
+
+}  // namespace
+
+void RecordBytesSorter::add(const char* record) {
+    std::array<char16_t, PACKED_UNITS + TAIL_UNITS> units{};
+    const int length = foldedName(record, units);
+    const auto pack = [&units](int from) {
+        quint64 value = 0;
+        for (int k = from; k < from + 4; ++k) {
+            value = (value << 16) | units[size_t(k)];
+        }
+        return value;
+    };
+    Entry entry;
+    entry.first = pack(0);
+    entry.second = pack(4);
+    entry.index = int(entries_.size());
+    entry.length = length;
+    entries_.push_back(entry);
+    Tail tail{};
+    std::copy(units.begin() + PACKED_UNITS, units.end(), tail.begin());
+    tails_.push_back(tail);
+}
+
+std::vector<int> RecordBytesSorter::order(const char* records, int recordLength) const {
+    const auto at = [records, recordLength](int index) {
+        return QByteArrayView(records + qsizetype(index) * recordLength, recordLength);
+    };
+    // The packed units decide nearly every comparison without a look at the
+    // rest of the key or at the records; where the name folds to fewer units
+    // than they hold (never in a full record) the units that are there
+    // decide, then the records.
+    const auto less = [this, &at](const Entry& a, const Entry& b) {
+        const int shorter = std::min(a.length, b.length);
+        if (shorter >= PACKED_UNITS) {
+            if (a.first != b.first) {
+                return a.first < b.first;
+            }
+            if (a.second != b.second) {
+                return a.second < b.second;
+            }
+            const Tail& left = tails_[size_t(a.index)];
+            const Tail& right = tails_[size_t(b.index)];
+            for (int k = 0; k < shorter - PACKED_UNITS; ++k) {
+                if (left[size_t(k)] != right[size_t(k)]) {
+                    return left[size_t(k)] < right[size_t(k)];
+                }
+            }
+        }
+        return airfieldBytesLess(at(a.index), at(b.index));
+    };
+    // Stable: equal records keep the file's order, as inserting one by one
+    // after the equal ones does.
+    std::vector<Entry> sorted = entries_;
+    std::stable_sort(sorted.begin(), sorted.end(), less);
+    std::vector<int> order;
+    order.reserve(sorted.size());
+    for (const Entry& entry : sorted) {
+        order.push_back(entry.index);
+    }
+    return order;
 }
 
 }  // namespace airfields

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -201,6 +203,9 @@ std::optional<QString> gaforTelephone(const QString& code);
 // "œ" as "oe"), compared by UTF-16 code unit; where those agree, the plain
 // texts decide.
 bool airfieldLess(const QString& a, const QString& b);
+// The same order for records held as their Windows-1252 bytes (the
+// airfield store): what airfieldLess() gives for their text.
+bool airfieldBytesLess(QByteArrayView a, QByteArrayView b);
 
 // Puts `text` at its alphabetical place, after any equal entries, and
 // returns its index.
@@ -208,5 +213,29 @@ int insertSorted(QStringList& list, const QString& text);
 
 // The order insertSorted would give when inserting the entries one by one.
 void sortRecords(QStringList& list);
+// The same order for records held as their Windows-1252 bytes, one after
+// another (the airfield store's load): each record is added while it is
+// still at hand from reading, and order() gives the index of each record
+// in the sorted order.
+class RecordBytesSorter {
+  public:
+    // A record of at least the name's 20 bytes.
+    void add(const char* record);
+    bool isEmpty() const { return entries_.empty(); }
+    std::vector<int> order(const char* records, int recordLength) const;
+
+  private:
+    static constexpr int PACKED_UNITS = 8;
+    static constexpr int TAIL_UNITS = 16;  // the name's 20 characters and a few expansions
+    struct Entry {
+        quint64 first = 0;   // folded units 0-3
+        quint64 second = 0;  // folded units 4-7
+        int index = 0;
+        int length = 0;  // folded units in all
+    };
+    using Tail = std::array<char16_t, TAIL_UNITS>;
+    std::vector<Entry> entries_;
+    std::vector<Tail> tails_;
+};
 
 }  // namespace airfields

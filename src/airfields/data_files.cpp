@@ -56,7 +56,7 @@ StartupOutcome loadStartupData(const QString& directory, StartupData& data,
     reportProblem(dialogs, directory, AIRCRAFT_FILE, aircraft);
 
     const QString databasePath = common::findFileIgnoringCase(directory, AIRFIELD_FILE);
-    const common::FileLoad<AirfieldList> database = loadAirfieldFile(databasePath);
+    common::FileLoad<AirfieldStore> database = loadAirfieldFile(databasePath);
     if (!database.ok) {
         const platform::Answer answer = dialogs.message(
             database.message +
@@ -69,7 +69,7 @@ StartupOutcome loadStartupData(const QString& directory, StartupData& data,
     } else {
         reportProblem(dialogs, directory, AIRFIELD_FILE, database);
     }
-    data.lists.airfieldList = database.value;
+    data.lists.airfieldList = std::move(database.value);
     keepWhenFaulty(data, databasePath, database);
 
     const QString placesPath = common::findFileIgnoringCase(directory, PLACE_FILE);
@@ -81,7 +81,7 @@ StartupOutcome loadStartupData(const QString& directory, StartupData& data,
     return StartupOutcome::Ready;
 }
 
-common::FileSave saveAirfieldDatabase(const QString& directory, const QStringList& airfieldList,
+common::FileSave saveAirfieldDatabase(const QString& directory, AirfieldStore& airfieldList,
                                       common::FilesToKeep& toKeep, platform::Dialogs& dialogs) {
     const QString path = common::findFileIgnoringCase(directory, AIRFIELD_FILE);
     common::FileSave saved;
@@ -97,6 +97,9 @@ common::FileSave saveAirfieldDatabase(const QString& directory, const QStringLis
                 .arg(common::displayName(path));
     } else {
         saved = saveAirfieldFile(path, airfieldList, toKeep);
+        if (saved.ok) {
+            airfieldList.noteSaved(path);
+        }
     }
     if (!saved.ok) {
         saved.message += QStringLiteral(" Das Programm wird trotzdem beendet.");

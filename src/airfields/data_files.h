@@ -31,13 +31,14 @@ struct StartupData {
 StartupOutcome loadStartupData(const QString& directory, StartupData& data,
                                platform::Dialogs& dialogs);
 
-// "ENDE": writes the airfield list to "flughafn.dat". A failure is shown
-// once (naming the file and saying that the program ends all the same) and
-// returned; the caller ends the program either way, so that it can always be
-// left. An existing file that cannot be read is never replaced: the program
-// could not have loaded what it holds. A file read with faults is kept
-// first (`toKeep`).
-common::FileSave saveAirfieldDatabase(const QString& directory, const QStringList& airfieldList,
+// "ENDE" and every kept change: writes the airfield store to
+// "flughafn.dat" and notes the file in the store. A failure is shown once
+// (naming the file and saying that the program ends all the same) and
+// returned; at "ENDE" the caller ends the program either way, so that it
+// can always be left. An existing file that cannot be read is never
+// replaced: the program could not have loaded what it holds. A file read
+// with faults is kept first (`toKeep`).
+common::FileSave saveAirfieldDatabase(const QString& directory, AirfieldStore& airfieldList,
                                       common::FilesToKeep& toKeep, platform::Dialogs& dialogs);
 
 }  // namespace airfields

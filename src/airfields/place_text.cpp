@@ -29,10 +29,6 @@ DegreesAndMinutes digitsAt(const QString& record, Field field) {
             common::valueOf(record.mid(field.position + 1, 2))};
 }
 
-double decimalDegrees(const DegreesAndMinutes& digits) {
-    return digits.degrees + digits.minutes / 60.0;
-}
-
 }  // namespace
 
 DegreesAndMinutes latitudeDigits(const QString& record) {

@@ -66,6 +66,10 @@ struct DegreesAndMinutes {
 };
 DegreesAndMinutes latitudeDigits(const QString& record);
 DegreesAndMinutes longitudeDigits(const QString& record);
+// Degrees + minutes / 60.
+inline double decimalDegrees(const DegreesAndMinutes& digits) {
+    return digits.degrees + digits.minutes / 60.0;
+}
 
 // Decimal degrees north and east from positions 22-25 and 28-31 (degrees
 // and minutes); unknown digits count as 0.

@@ -33,7 +33,7 @@ bool prepareAirfieldInfo(airfields::PlaceLists& lists, airfields::ShownAirfield&
     if (index < 0 || index >= lists.airfieldList.size()) {
         return false;
     }
-    shown.currentAirfieldRecord = lists.airfieldList.takeAt(index);
+    shown.currentAirfieldRecord = lists.airfieldList.take(index);
     shown.newAirfieldMode = false;
     return true;
 }
@@ -50,7 +50,7 @@ std::optional<int> takeBackAirfieldRecord(airfields::PlaceLists& lists,
     }
     // The list is kept in its order everywhere, so a changed or new airfield
     // goes to its alphabetical place, where the pilot finds it again.
-    const int index = airfields::insertSorted(lists.airfieldList, *shown.keepRecord);
+    const int index = lists.airfieldList.insert(*shown.keepRecord);
     shown.keepRecord.reset();
     return index;
 }

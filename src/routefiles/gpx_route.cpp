@@ -35,13 +35,18 @@ bool sameName(const QString& record, const QString& name) {
     return pointName(record).compare(name.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
-double distanceTo(const QString& record, const GpxPoint& point) {
-    return common::distanceKm(point.latitude, point.longitude, airfields::latitudeOf(record),
-                              airfields::longitudeOf(record))
-        .distanceKm;
+double distanceTo(double latitude, double longitude, const GpxPoint& point) {
+    return common::distanceKm(point.latitude, point.longitude, latitude, longitude).distanceKm;
 }
 
-// Of the records that pass the test, the one nearest to the point.
+// A record without a position is farther than any with one.
+double distanceTo(const QString& record, const GpxPoint& point) {
+    return airfields::hasPosition(record)
+               ? distanceTo(airfields::latitudeOf(record), airfields::longitudeOf(record), point)
+               : std::numeric_limits<double>::max();
+}
+
+// Of the places that pass the test, the one nearest to the point.
 template <typename Test>
 std::optional<QString> nearest(const QStringList& records, const GpxPoint& point, Test test) {
     std::optional<QString> found;
@@ -50,14 +55,38 @@ std::optional<QString> nearest(const QStringList& records, const GpxPoint& point
         if (!test(record)) {
             continue;
         }
-        const double distance = airfields::hasPosition(record) ? distanceTo(record, point)
-                                                               : std::numeric_limits<double>::max();
+        const double distance = distanceTo(record, point);
         if (!found || distance < best) {
             found = record;
             best = distance;
         }
     }
     return found;
+}
+
+// The same over the airfield store, read in place: `test` gets the
+// record's index and its distance.
+template <typename Test>
+std::optional<QString> nearest(const airfields::AirfieldStore& store, const GpxPoint& point,
+                               Test test) {
+    int found = -1;
+    double best = std::numeric_limits<double>::infinity();
+    store.scanPositions([&](const airfields::AirfieldStore::Position& position) {
+        const double distance = position.known
+                                    ? distanceTo(position.latitude, position.longitude, point)
+                                    : std::numeric_limits<double>::max();
+        if (!test(position.index, distance)) {
+            return;
+        }
+        if (found < 0 || distance < best) {
+            found = position.index;
+            best = distance;
+        }
+    });
+    if (found < 0) {
+        return std::nullopt;
+    }
+    return store.record(found);
 }
 
 // "DDMM" of decimal degrees rounded to the minute; nothing beyond 99°59'.
@@ -260,16 +289,21 @@ common::FileLoad<GpxRoute> readGpxFile(const QString& path) {
 }
 
 std::optional<QString> matchRoutePoint(const GpxPoint& point, const airfields::PlaceLists& lists) {
+    const airfields::AirfieldStore& store = lists.airfieldList;
     const auto named = [&point](const QString& record) { return sameName(record, point.name); };
     const auto near = [&point](const QString& record) {
         return airfields::hasPosition(record) && distanceTo(record, point) <= MATCH_RADIUS_KM;
     };
+    const auto airfieldNamed = [&point, &store](int index, double) {
+        return sameName(store.name(index), point.name);
+    };
+    const auto airfieldNear = [](int, double distance) { return distance <= MATCH_RADIUS_KM; };
     if (!point.name.trimmed().isEmpty()) {
-        if (std::optional<QString> airfield = nearest(lists.airfieldList, point, named)) {
+        if (std::optional<QString> airfield = nearest(store, point, airfieldNamed)) {
             return airfield;
         }
     }
-    if (std::optional<QString> airfield = nearest(lists.airfieldList, point, near)) {
+    if (std::optional<QString> airfield = nearest(store, point, airfieldNear)) {
         return airfield;
     }
     if (!point.name.trimmed().isEmpty()) {

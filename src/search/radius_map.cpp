@@ -1,5 +1,6 @@
 #include "search/radius_map.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "airfields/airfield_record.h"
@@ -181,35 +182,44 @@ MapResult drawRadiusMap(platform::Canvas& canvas, const MapRequest& request,
     canvas.setLineStyle(platform::LineStyle::Solid);
     canvas.circle(MAP_CENTRE_X, MAP_CENTRE_Y, CENTRE_MARK_RADIUS, platform::BLACK);
 
+    // The nearest place so far: an airfield by its index in the store, or
+    // an own place.
     double nearestDistance = NO_NEAREST_YET;
-    const auto consider = [&](const QString& record, double distance) {
+    int nearestAirfield = -1;
+    const auto consider = [&](double distance, int airfield, const QString& place) {
         if (ownDrawing && distance < nearestDistance) {
             nearestDistance = distance;
-            result.nearestPlace = record;
+            nearestAirfield = airfield;
+            result.nearestPlace = place;
         }
     };
-    for (const QString& record : data.airfields) {
-        if (!passesApprovalFilter(record, request.filter)) {
-            continue;
+    const airfields::AirfieldStore& store = data.airfields;
+    store.scanPositionsInFileOrder([&](const airfields::AirfieldStore::Position& airfield) {
+        if (!passesApprovalFilter(airfield.approval, request.filter)) {
+            return;
         }
-        const Position place = positionOf(record);
-        const double distance =
-            common::distanceKm(centre.latitude, centre.longitude, place.latitude, place.longitude)
-                .distanceKm;
-        const bool ultralight =
-            (airfields::approvalBits(record) & airfields::APPROVAL_ULTRALIGHT) != 0;
+        // Neither drawn nor nearer than the nearest so far: told from the
+        // latitude alone, without the cosines.
+        if (common::certainlyNotCloser(centre.latitude, airfield.latitude,
+                                       ownDrawing ? std::max(r, nearestDistance) : r)) {
+            return;
+        }
+        const double distance = common::distanceKm(centre.latitude, centre.longitude,
+                                                   airfield.latitude, airfield.longitude)
+                                    .distanceKm;
         if (distance < r) {
-            const double x = mapX(place.longitude, centre.longitude, r);
-            const double y = mapY(place.latitude, centre.latitude, r);
+            const QString record = store.record(airfield.index);
+            const double x = mapX(airfield.longitude, centre.longitude, r);
+            const double y = mapY(airfield.latitude, centre.latitude, r);
             const bool fuel = airfields::hasFuelKind(record);
             canvas.circle(x, y, fuel ? FUEL_DOT_RADIUS : DOT_RADIUS, PURE_RED,
                           fuel ? platform::YELLOW : DARK_RED);
-            canvas.setTextColor(ultralight ? DARK_BLUE : platform::BLACK);
+            canvas.setTextColor(listingColor(airfield.approval));
             labelAt(canvas, x, y, airfields::name(record));
             canvas.setTextColor(platform::BLACK);
         }
-        consider(record, distance);
-    }
+        consider(distance, airfield.index, QString());
+    });
     if (request.filter.all) {
         for (const QString& place : data.places) {
             const Position position = positionOf(place);
@@ -222,8 +232,11 @@ MapResult drawRadiusMap(platform::Canvas& canvas, const MapRequest& request,
                 canvas.circle(x, y, PLACE_RING_RADIUS, platform::BLACK);
                 labelAt(canvas, x, y, airfields::name(place));
             }
-            consider(place, distance);
+            consider(distance, -1, place);
         }
+    }
+    if (nearestAirfield >= 0) {
+        result.nearestPlace = store.record(nearestAirfield);
     }
     if (!data.problems.isEmpty()) {
         canvas.setTextColor(LIGHT_RED);
@@ -295,21 +308,22 @@ double minutesOf(const airfields::DegreesAndMinutes& digits) {
 }  // namespace
 
 std::optional<QString> nearestAirfield(double latitude, double longitude,
-                                       const QStringList& airfieldRecords) {
-    std::optional<QString> nearest;
+                                       const airfields::AirfieldStore& airfieldStore) {
+    int nearest = -1;
     double best = 1000;
-    for (const QString& record : airfieldRecords) {
-        const double dLatitude =
-            std::abs(minutesOf(airfields::latitudeDigits(record)) - latitude * 60);
-        const double dLongitude =
-            std::abs(minutesOf(airfields::longitudeDigits(record)) - longitude * 60);
+    airfieldStore.scanPositionsInFileOrder([&](const airfields::AirfieldStore::Position& airfield) {
+        const double dLatitude = std::abs(minutesOf(airfield.latitudeDigits) - latitude * 60);
+        const double dLongitude = std::abs(minutesOf(airfield.longitudeDigits) - longitude * 60);
         const double distance = std::sqrt(dLatitude * dLatitude + dLongitude * dLongitude);
         if (distance < best) {
             best = distance;
-            nearest = record;
+            nearest = airfield.index;
         }
+    });
+    if (nearest < 0) {
+        return std::nullopt;
     }
-    return nearest;
+    return airfieldStore.record(nearest);
 }
 
 namespace {

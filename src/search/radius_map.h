@@ -96,10 +96,10 @@ struct MapClick {
 MapClick mapClickAt(double x, double y, const SearchState& search);
 
 // The airfield nearest to a point, measured in minutes of arc without
-// regard to latitude; the first of equally near ones. Nothing for an
-// empty list.
+// regard to latitude; the first of equally near ones in file order.
+// Nothing for an empty store.
 std::optional<QString> nearestAirfield(double latitude, double longitude,
-                                       const QStringList& airfields);
+                                       const airfields::AirfieldStore& airfields);
 
 // The short information panel of the map.
 struct ShortPanel {

@@ -14,12 +14,8 @@ constexpr double LISTING_TOP = 2520;
 const QString LISTING_FONT = QStringLiteral("courier");
 constexpr double LISTING_POINTS = 8.25;
 
-bool approvalHas(const QString& record, int bit) {
-    return (airfields::approvalBits(record) & bit) != 0;
-}
-
-bool isUltralightApproved(const QString& record) {
-    return approvalHas(record, airfields::APPROVAL_ULTRALIGHT);
+bool approvalHas(int approvalBits, int bit) {
+    return (approvalBits & bit) != 0;
 }
 
 // The entries of one file that lie inside the radius; stops at the first
@@ -28,20 +24,25 @@ class Collector {
   public:
     Collector(SearchListing& listing, double radiusKm) : listing_(listing), radiusKm_(radiusKm) {}
 
-    // False when the listing is full and `record` would have been one more.
-    bool offer(const QString& record, platform::Color color) {
-        const Position place = positionOf(record);
-        const double distance =
-            common::distanceKm(listing_.centre.latitude, listing_.centre.longitude, place.latitude,
-                               place.longitude)
-                .distanceKm;
+    // False when the listing is full and the place would have been one
+    // more. Its text is made only when it is listed.
+    template <typename Text>
+    bool offer(double latitude, double longitude, platform::Color color, Text placeText) {
+        // Most places of a large database lie too far north or south; they
+        // are told without the cosines.
+        if (common::certainlyNotCloser(listing_.centre.latitude, latitude, radiusKm_)) {
+            return true;
+        }
+        const double distance = common::distanceKm(listing_.centre.latitude,
+                                                   listing_.centre.longitude, latitude, longitude)
+                                    .distanceKm;
         if (!(distance < radiusKm_)) {
             return true;
         }
         if (int(listing_.entries.size()) == MAX_LISTED) {
             return false;
         }
-        listing_.entries.push_back({airfields::placeText(record), color, column_});
+        listing_.entries.push_back({placeText(), color, column_});
         column_ = 1 - column_;
         return true;
     }
@@ -95,10 +96,19 @@ FilterBoxes clickFilterBox(FilterBoxes boxes, FilterBox box, bool ticked) {
     return boxes;
 }
 
+bool passesApprovalFilter(int approvalBits, const FilterBoxes& boxes) {
+    return boxes.all ||
+           (boxes.ultralight && approvalHas(approvalBits, airfields::APPROVAL_ULTRALIGHT)) ||
+           (boxes.glider && approvalHas(approvalBits, airfields::APPROVAL_GLIDER)) ||
+           (boxes.powered && approvalHas(approvalBits, airfields::APPROVAL_POWERED));
+}
+
 bool passesApprovalFilter(const QString& record, const FilterBoxes& boxes) {
-    return boxes.all || (boxes.ultralight && approvalHas(record, airfields::APPROVAL_ULTRALIGHT)) ||
-           (boxes.glider && approvalHas(record, airfields::APPROVAL_GLIDER)) ||
-           (boxes.powered && approvalHas(record, airfields::APPROVAL_POWERED));
+    return passesApprovalFilter(airfields::approvalBits(record), boxes);
+}
+
+platform::Color listingColor(int approvalBits) {
+    return approvalHas(approvalBits, airfields::APPROVAL_ULTRALIGHT) ? DARK_BLUE : platform::BLACK;
 }
 
 int sliderRadiusKm(int sliderValue) {
@@ -123,25 +133,32 @@ SearchListing runRadiusSearch(const QString& centreText, double radiusKm, const 
     listing.problems = data.problems;
     listing.centre = positionOf(centreText);
     Collector collector(listing, radiusKm);
-    for (const QString& record : data.airfields) {
-        if (!passesApprovalFilter(record, boxes)) {
-            continue;
-        }
-        const platform::Color color = isUltralightApproved(record) ? DARK_BLUE : platform::BLACK;
-        if (!collector.offer(record, color)) {
-            listing.closingMessage = TOO_MANY_AIRFIELDS;
-            listing.airfieldCount = int(listing.entries.size());
-            return listing;
-        }
-    }
+    const airfields::AirfieldStore& store = data.airfields;
+    bool full = false;
+    store.scanPositionsNear(
+        listing.centre.latitude, radiusKm, [&](const airfields::AirfieldStore::Position& airfield) {
+            if (!passesApprovalFilter(airfield.approval, boxes)) {
+                return true;
+            }
+            full = !collector.offer(airfield.latitude, airfield.longitude,
+                                    listingColor(airfield.approval),
+                                    [&] { return store.placeText(airfield.index); });
+            return !full;
+        });
     listing.airfieldCount = int(listing.entries.size());
+    if (full) {
+        listing.closingMessage = TOO_MANY_AIRFIELDS;
+        return listing;
+    }
     if (!boxes.all) {
         return listing;
     }
     listing.placesSearched = true;
     collector.newLine();
     for (const QString& place : data.places) {
-        if (!collector.offer(place, platform::BLACK)) {
+        const Position position = positionOf(place);
+        if (!collector.offer(position.latitude, position.longitude, platform::BLACK,
+                             [&place] { return airfields::placeText(place); })) {
             listing.closingMessage = TOO_MANY_PLACES;
             return listing;
         }

@@ -36,6 +36,9 @@ FilterBoxes clickFilterBox(FilterBoxes boxes, FilterBox box, bool ticked);
 // Whether an airfield record is listed under the filter: "alles" takes
 // every record, each kind the records whose approval digit has its bit.
 bool passesApprovalFilter(const QString& record, const FilterBoxes& boxes);
+bool passesApprovalFilter(int approvalBits, const FilterBoxes& boxes);
+// Dark blue for an airfield approved for ultralights, else black.
+platform::Color listingColor(int approvalBits);
 
 // The radius a slider position stands for: down to a multiple of 5 km.
 int sliderRadiusKm(int sliderValue);
@@ -87,7 +90,8 @@ struct SearchListing {
 // The places closer than `radiusKm` (strictly) to the centre, airfields
 // first, each part in file order; own places only with "alles". At most
 // MAX_LISTED entries; the closing message says when a further place would
-// have matched.
+// have matched. The airfields are scanned in the store, and text is made
+// only of the listed ones.
 SearchListing runRadiusSearch(const QString& centreText, double radiusKm, const FilterBoxes& boxes,
                               const SearchData& data);
 

@@ -1,34 +1,19 @@
 #include "search/search_data.h"
 
 #include "airfields/airfield_file.h"
-#include "airfields/airfield_record.h"
-#include "airfields/place_file.h"
 #include "common/text_file.h"
 
 namespace search {
 
-QStringList airfieldRecordsInFileOrder(const QStringList& lines) {
-    QStringList records;
-    records.reserve(lines.size());
-    for (const QString& line : lines) {
-        if (line == airfields::END_MARKER) {
-            break;
-        }
-        if (!line.isEmpty()) {
-            records.append(airfields::normalizeRecord(line));
-        }
-    }
-    return records;
-}
-
-SearchData readSearchData(const QString& directory, bool withPlaces) {
+SearchData readSearchData(const QString& directory, airfields::AirfieldStore& store,
+                          common::FilesToKeep& toKeep, bool withPlaces) {
     SearchData data;
-    const common::FileLoad<QStringList> airfieldLines =
-        common::readTextLines(common::findFileIgnoringCase(directory, airfields::AIRFIELD_FILE));
-    if (airfieldLines.ok) {
-        data.airfields = airfieldRecordsInFileOrder(airfieldLines.value);
+    const common::FileLoad<bool> current = airfields::readAgainIfChanged(
+        common::findFileIgnoringCase(directory, airfields::AIRFIELD_FILE), store, toKeep);
+    if (current.ok) {
+        data.airfields = store;
     } else {
-        data.problems.append(airfieldLines.message);
+        data.problems.append(current.message);
     }
     if (withPlaces) {
         const common::FileLoad<airfields::PlaceList> places = airfields::readPlaceFile(

@@ -3,26 +3,30 @@
 #include <QString>
 #include <QStringList>
 
+#include "airfields/airfield_store.h"
+#include "airfields/place_file.h"
+
 namespace search {
 
-// The two files a search or a map drawing looks at, in file order (the
-// listing keeps that order), and what went wrong reading them.
+// What a search or a map drawing looks at, and what went wrong reading it.
 struct SearchData {
-    QStringList airfields;
-    QStringList places;
+    // The program's airfield store: a handle that shares its records, no
+    // copy of them (nothing is copied as long as neither changes). Empty
+    // when "flughafn.dat" cannot be read now.
+    airfields::AirfieldStore airfields;
+    // The own places of "orte.dat" in file order (the listing keeps it).
+    airfields::PlaceList places;
     // German, each naming its file; empty when both files were read.
     QStringList problems;
 };
 
-// The records of "flughafn.dat" from its lines: up to "listenende" (or to
-// the end of a file without it), each brought to full length, empty lines
-// left out.
-QStringList airfieldRecordsInFileOrder(const QStringList& lines);
-
-// Reads both files from the data directory, as they are on disk now, so a
-// search sees what was saved last; the places as the place loader reads
-// them, in file order. A file that cannot be read contributes nothing and a
-// message. "orte.dat" is read only when `withPlaces`.
-SearchData readSearchData(const QString& directory, bool withPlaces = true);
+// The data a search sees as last saved: the airfield store, read again
+// from "flughafn.dat" first when the file changed on disk since it was
+// read or written, and "orte.dat" as it is on disk now, read by the place
+// loader. A file that cannot be read contributes nothing and a message.
+// "orte.dat" is read only when `withPlaces`. A database read again with
+// faults joins `toKeep`, as at start.
+SearchData readSearchData(const QString& directory, airfields::AirfieldStore& store,
+                          common::FilesToKeep& toKeep, bool withPlaces = true);
 
 }  // namespace search

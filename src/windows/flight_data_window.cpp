@@ -476,7 +476,7 @@ bool FlightDataWindow::loadStep() {
                        airfields::StartupOutcome::Ready;
     state_.flight.variationText = data.variationText;
     state_.flight.aircraft = data.aircraft;
-    state_.lists = data.lists;
+    state_.lists = std::move(data.lists);
     state_.filesToKeep = data.filesToKeep;
     state_.routing.route.selectedPoint = 1;
     refreshFromState();

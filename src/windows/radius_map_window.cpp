@@ -227,8 +227,9 @@ void RadiusMapWindow::showFirstMap(const QString& centreText, const search::Filt
     shared.searchCentreLatitude = request.centre.latitude;
     shared.searchCentreLongitude = request.centre.longitude;
     setWindowTitle(search::firstMapCaption(boxes, request.radiusKm, centreText));
-    const search::SearchData data =
-        search::readSearchData(registry_.state().dataDirectory, boxes.all);
+    windows::SharedState& state = registry_.state();
+    const search::SearchData data = search::readSearchData(
+        state.dataDirectory, state.lists.airfieldList, state.filesToKeep, boxes.all);
     shared.mapLongitudeStep =
         search::drawRadiusMap(surface_->canvas(), request, data).mapLongitudeStep;
     nearestPlace_.reset();
@@ -243,7 +244,8 @@ void RadiusMapWindow::redraw() {
                                       shared.searchCentreLatitude, shared.searchCentreLongitude));
     Text4->setPlainText(DISTANCE_PROMPT);
     Text5->setText(COORDINATES_PROMPT);
-    const search::SearchData data = search::readSearchData(state.dataDirectory, shared.filterAll);
+    const search::SearchData data = search::readSearchData(
+        state.dataDirectory, state.lists.airfieldList, state.filesToKeep, shared.filterAll);
     const search::MapResult result = search::redrawMap(surface_->canvas(), shared, data);
     nearestPlace_ = result.nearestPlace;
     if (nearestPlace_) {
@@ -264,7 +266,8 @@ void RadiusMapWindow::clickAt(double x, double y) {
     const search::MapClick click = search::mapClickAt(x, y, state.search);
     Text4->setPlainText(click.distanceText);
     Text5->setText(click.coordinatesText);
-    const search::SearchData data = search::readSearchData(state.dataDirectory, false);
+    const search::SearchData data = search::readSearchData(
+        state.dataDirectory, state.lists.airfieldList, state.filesToKeep, false);
     const std::optional<QString> nearest =
         search::nearestAirfield(click.latitude, click.longitude, data.airfields);
     fillPanel(nearest ? search::shortPanelTexts(*nearest) : search::emptyShortPanel());

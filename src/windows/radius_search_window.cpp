@@ -151,13 +151,15 @@ void RadiusSearchWindow::buildControls() {
 
 void RadiusSearchWindow::loadStep() {
     platform::placeTopLeft(this);
-    const search::SearchData data = search::readSearchData(registry_.state().dataDirectory);
-    QStringList airfieldRecords = data.airfields;
-    QStringList places = data.places;
-    airfields::sortRecords(airfieldRecords);
-    airfields::sortRecords(places);
-    Liste1->showRecords(airfieldRecords);
-    Liste2->showRecords(places);
+    showLists();
+}
+
+void RadiusSearchWindow::showLists() {
+    // The main window's own lists, read where they lie: the airfield store
+    // and the places, both as last saved.
+    const airfields::PlaceLists& lists = registry_.state().lists;
+    Liste1->showRecords(lists.airfieldList);
+    Liste2->showRecords(lists.placeList);
 }
 
 void RadiusSearchWindow::connectActions() {
@@ -217,8 +219,12 @@ void RadiusSearchWindow::showBoxes(const search::FilterBoxes& shown) {
 
 void RadiusSearchWindow::runSearch() {
     windows::SharedState& state = registry_.state();
+    const search::SearchData data = search::readSearchData(
+        state.dataDirectory, state.lists.airfieldList, state.filesToKeep, boxes().all);
+    // The store may just have been read again from disk.
+    showLists();
     search::searchAround(surface_->canvas(), registry_.dialogs(), state.search, centreText(),
-                         boxes(), search::readSearchData(state.dataDirectory, boxes().all));
+                         boxes(), data);
 }
 
 void RadiusSearchWindow::activate() {

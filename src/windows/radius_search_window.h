@@ -27,7 +27,8 @@ class RecordListView;
 class RadiusSearchWindow : public QWidget {
     Q_OBJECT
   public:
-    // Making the window is its load step: both lists from the files.
+    // Making the window is its load step: both lists show the main
+    // window's lists.
     explicit RadiusSearchWindow(windows::WindowRegistry& registry, QWidget* parent = nullptr);
 
     platform::DrawingSurfaceWidget& surface() { return *surface_; }
@@ -49,6 +50,7 @@ class RadiusSearchWindow : public QWidget {
   private:
     void buildControls();
     void loadStep();
+    void showLists();
     void connectActions();
     search::FilterBoxes boxes() const;
     void showBoxes(const search::FilterBoxes& boxes);

@@ -8,28 +8,70 @@
 
 namespace windows {
 
+int RecordListModel::count() const {
+    // The size the view was told of: a store changed since is shown anew
+    // before the view reads it again.
+    return store_ != nullptr ? storeSize_ : int(records_.size());
+}
+
+QModelIndex RecordListModel::index(int row, int column, const QModelIndex& parent) const {
+    return column == 0 && row >= 0 && row < count() && !parent.isValid() ? createIndex(row, 0)
+                                                                         : QModelIndex();
+}
+
 int RecordListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(records_.size());
+    return parent.isValid() ? 0 : count();
+}
+
+QString RecordListModel::recordAt(int row) const {
+    if (row < 0 || row >= count()) {
+        return QString();
+    }
+    if (store_ != nullptr) {
+        return row < store_->size() ? store_->record(row) : QString();
+    }
+    return records_.at(row);
+}
+
+int RecordListModel::rowOf(const QString& record) const {
+    return store_ != nullptr ? store_->indexOf(record) : int(records_.indexOf(record));
 }
 
 QVariant RecordListModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= records_.size()) {
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= count()) {
         return {};
     }
     // The list keeps whole records; a line shows what a pilot picks by, the
     // name and the coordinates, and not the first stored characters of the
     // frequency that a wide list would cut anywhere.
+    if (store_ != nullptr) {
+        return index.row() < store_->size() ? store_->placeText(index.row()) : QString();
+    }
     return airfields::placeText(records_.at(index.row()));
 }
 
 bool RecordListModel::show(const QStringList& records) {
     // Equal shared data compares in constant time, which keeps the check
     // cheap after every action of the window.
-    if (records_ == records) {
+    if (store_ == nullptr && records_ == records) {
         return false;
     }
     beginResetModel();
+    store_ = nullptr;
     records_ = records;
+    endResetModel();
+    return true;
+}
+
+bool RecordListModel::show(const airfields::AirfieldStore& store) {
+    if (store_ == &store && storeRevision_ == store.revision()) {
+        return false;
+    }
+    beginResetModel();
+    records_.clear();
+    store_ = &store;
+    storeRevision_ = store.revision();
+    storeSize_ = store.size();
     endResetModel();
     return true;
 }
@@ -46,6 +88,9 @@ RecordListView::RecordListView(QWidget* parent)
     setTextElideMode(Qt::ElideNone);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
+                if (current.isValid()) {
+                    selectedRecord_ = model_->recordAt(current.row());
+                }
                 if (current.isValid() && !restoring_) {
                     emit rowSelected(current.row());
                 }
@@ -55,19 +100,27 @@ RecordListView::RecordListView(QWidget* parent)
 }
 
 void RecordListView::showRecords(const QStringList& records) {
+    keepSelectionWhile([this, &records] { return model_->show(records); });
+}
+
+void RecordListView::showRecords(const airfields::AirfieldStore& store) {
+    keepSelectionWhile([this, &store] { return model_->show(store); });
+}
+
+template <typename Show>
+void RecordListView::keepSelectionWhile(Show show) {
     const int row = selectedRow();
-    const QString selected = recordAt(row);
+    const QString selected = selectedRecord_;
     const int scrolled = verticalScrollBar()->value();
-    if (!model_->show(records)) {
+    if (!show()) {
         return;
     }
     // The reset dropped the selection. It comes back on the same record
     // wherever that now stands, never on a neighbour that moved into its row.
     if (row >= 0) {
-        const QStringList& shown = model_->records();
-        qsizetype found = row < shown.size() && shown.at(row) == selected ? row : -1;
+        int found = model_->recordAt(row) == selected ? row : -1;
         if (found < 0) {
-            found = shown.indexOf(selected);
+            found = model_->rowOf(selected);
         }
         if (found >= 0) {
             restoring_ = true;

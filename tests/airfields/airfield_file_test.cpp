@@ -77,21 +77,21 @@ TEST_F(AirfieldFileTest, LoadNormalisesSortsStopsAtTheEndLineAndSavesByteForByte
     const auto loaded = loadAirfieldFile(path("flughafn.dat"));
     ASSERT_TRUE(loaded.ok);
     ASSERT_EQ(loaded.value.size(), 4);
-    EXPECT_EQ(loaded.value[0], normalizeRecord(short200));
-    EXPECT_EQ(loaded.value[1], blankTail);
-    EXPECT_EQ(loaded.value[2], old252 + DEFAULT_TAIL);
-    EXPECT_EQ(loaded.value[3], zell);
-    for (const QString& record : loaded.value) {
+    EXPECT_EQ(loaded.value.record(0), normalizeRecord(short200));
+    EXPECT_EQ(loaded.value.record(1), blankTail);
+    EXPECT_EQ(loaded.value.record(2), old252 + DEFAULT_TAIL);
+    EXPECT_EQ(loaded.value.record(3), zell);
+    for (const QString& record : loaded.value.records()) {
         EXPECT_EQ(record.size(), RECORD_LENGTH);
     }
     // The umlauts and the comma substitute survive the Windows-1252 round trip.
-    EXPECT_EQ(name(loaded.value[2]), QStringLiteral("Öhringen            "));
-    EXPECT_EQ(remarksDisplayText(loaded.value[0]), QStringLiteral("PPR, Tel."));
+    EXPECT_EQ(name(loaded.value.record(2)), QStringLiteral("Öhringen            "));
+    EXPECT_EQ(remarksDisplayText(loaded.value.record(0)), QStringLiteral("PPR, Tel."));
 
     ASSERT_TRUE(saveAirfieldFile(path("gespeichert.dat"), loaded.value, toKeep).ok);
     const QByteArray saved = readBytes("gespeichert.dat");
-    EXPECT_EQ(saved,
-              crLfLines(loaded.value + QStringList{END_MARKER, QString()} + airfieldFileTrailer()));
+    EXPECT_EQ(saved, crLfLines(loaded.value.records() + QStringList{END_MARKER, QString()} +
+                               airfieldFileTrailer()));
     EXPECT_TRUE(saved.contains("\xd6hringen"));
     EXPECT_TRUE(saved.contains("PPR\xce Tel."));
 
@@ -109,7 +109,7 @@ TEST_F(AirfieldFileTest, FileWithoutEndLineLoadsEveryLineAndEmptyLinesAreSkipped
 
     const auto loaded = loadAirfieldFile(path("flughafn.dat"));
     ASSERT_TRUE(loaded.ok);
-    EXPECT_EQ(loaded.value, (QStringList{aalen, hof}));
+    EXPECT_EQ(loaded.value.records(), (QStringList{aalen, hof}));
 }
 
 TEST_F(AirfieldFileTest, MissingFileIsReportedByName) {

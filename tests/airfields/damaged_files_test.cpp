@@ -195,7 +195,7 @@ QString loadedValues(const QString& file, const StartupData& data,
             .join(QLatin1Char('|'));
     }
     if (file == QLatin1String("flughafn.dat")) {
-        return names(data.lists.airfieldList);
+        return names(data.lists.airfieldList.records());
     }
     if (file == QLatin1String("orte.dat")) {
         return names(data.lists.placeList);
@@ -385,7 +385,7 @@ TEST_P(DamagedFileTest, IsNamedLoadedAsFarAsUnderstoodAndKeptBeforeItIsWritten) 
             EXPECT_EQ(loadedValues(name, data, font), QString::fromUtf8(expected)) << FILES[i];
         }
     }
-    for (const QString& entry : data.lists.airfieldList) {
+    for (const QString& entry : data.lists.airfieldList.records()) {
         EXPECT_EQ(entry.size(), RECORD_LENGTH);
         EXPECT_FALSE(common::hasControlCharacter(entry));
     }

@@ -62,7 +62,8 @@ TEST_F(DataFilesTest, ReadsAllFourFilesIntoTheState) {
     EXPECT_EQ(state.flight.aircraft.airspeedText, QStringLiteral(" 90"));
     EXPECT_EQ(state.flight.aircraft.deviationTable[12], 12);
     EXPECT_TRUE(state.flight.aircraft.inKnots());
-    EXPECT_EQ(state.lists.airfieldList, (QStringList{airfield("Aalen"), airfield("Zell")}));
+    EXPECT_EQ(state.lists.airfieldList.records(),
+              (QStringList{airfield("Aalen"), airfield("Zell")}));
     EXPECT_EQ(state.lists.placeList, QStringList{HOME});
 }
 
@@ -162,7 +163,7 @@ TEST_F(DataFilesTest, DefaultDataSavedInUtf16AndUtf8LoadAndSaveAsWindows1252) {
     writeBytes("flughafn.dat", original("flughafn.dat"));
     writeBytes("orte.dat", original("orte.dat"));
     ASSERT_EQ(load(), StartupOutcome::Ready);
-    const PlaceLists inWindows1252 = state.lists;
+    PlaceLists inWindows1252 = state.lists;
     ASSERT_GT(inWindows1252.airfieldList.size(), 100);
     ASSERT_GT(inWindows1252.placeList.size(), 100);
     ASSERT_TRUE(

@@ -151,7 +151,7 @@ TEST(DefaultAirfieldFile, EveryRecordKeepsTheFieldDomains) {
     ASSERT_GT(loaded.value.size(), 1000);
 
     QStringList faults;
-    for (const QString& record : loaded.value) {
+    for (const QString& record : loaded.value.records()) {
         const QString fault = recordFault(record);
         if (!fault.isEmpty()) {
             faults.append(fault + QStringLiteral(": ") + record.left(50));
@@ -165,10 +165,11 @@ TEST(DefaultAirfieldFile, NamesAreDistinctAndTheFileIsInListOrder) {
     const auto loaded = airfields::loadAirfieldFile(path);
     ASSERT_TRUE(loaded.ok) << loaded.message.toStdString();
 
-    expectNoFaults(duplicateNames(loaded.value));
+    const QStringList records = loaded.value.records();
+    expectNoFaults(duplicateNames(records));
     const QStringList inFile = fileRecords(path);
     EXPECT_TRUE(std::is_sorted(inFile.begin(), inFile.end(), airfields::airfieldLess));
-    EXPECT_TRUE(inFile == loaded.value) << firstDifference(inFile, loaded.value);
+    EXPECT_TRUE(inFile == records) << firstDifference(inFile, records);
 }
 
 TEST(DefaultAirfieldFile, SavingTheLoadedListWritesTheSameBytes) {

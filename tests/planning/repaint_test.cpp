@@ -27,7 +27,9 @@ class RecordingActions : public planning::RepaintActions {
     void performShowAndPrint() override {
         steps << QStringLiteral("show");
         flagAtShow = state_.windTriangle.returnFromWindTriangle;
-        listAtShow = state_.lists.airfieldList;
+        for (const QString& record : state_.lists.airfieldList.records()) {
+            listAtShow << airfields::name(record).trimmed();
+        }
     }
     void drawWindRose() override {
         steps << QStringLiteral("rose");
@@ -45,6 +47,7 @@ class RecordingActions : public planning::RepaintActions {
     QStringList steps;
     QString caption;
     int flagAtShow = -1;
+    // The names in the airfield store when the overview was shown.
     QStringList listAtShow;
     QString startAtRose;
     QString startAtMark;

@@ -69,7 +69,8 @@ TEST(RouteEntryTest, AnAirfieldLeavesTheListForItsInformationAndComesBackToItsPl
     state.airfield.newAirfieldMode = 1;
     ASSERT_TRUE(planning::prepareAirfieldInfo(state.lists, state.airfield, 1));
     EXPECT_EQ(state.airfield.currentAirfieldRecord, airfield("Bravo"));
-    EXPECT_EQ(state.lists.airfieldList, QStringList({airfield("Alpha"), airfield("Charlie")}));
+    EXPECT_EQ(state.lists.airfieldList.records(),
+              QStringList({airfield("Alpha"), airfield("Charlie")}));
     EXPECT_EQ(state.airfield.newAirfieldMode, 0);
 
     // Not kept: the airfield stays out of the database.
@@ -79,7 +80,7 @@ TEST(RouteEntryTest, AnAirfieldLeavesTheListForItsInformationAndComesBackToItsPl
     state.airfield.keepRecord = state.airfield.currentAirfieldRecord;
     EXPECT_EQ(planning::takeBackAirfieldRecord(state.lists, state.airfield), 1);
     EXPECT_FALSE(state.airfield.keepRecord);
-    EXPECT_EQ(state.lists.airfieldList,
+    EXPECT_EQ(state.lists.airfieldList.records(),
               QStringList({airfield("Alpha"), airfield("Bravo"), airfield("Charlie")}));
     // A new airfield, or one renamed, goes where its name puts it.
     state.airfield.keepRecord = airfield("Aachen");

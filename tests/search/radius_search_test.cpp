@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
+#include "airfields/airfield_file.h"
+#include "airfields/data_files.h"
 #include "common/geo.h"
 #include "search/search_data.h"
 #include "search/search_info_texts.h"
@@ -186,12 +191,60 @@ TEST(RadiusSearchTest, FilterBoxesFollowTheirRules) {
 }
 
 SearchData nearAirfields(int count) {
-    SearchData data;
+    QStringList records;
     for (int i = 0; i < count; ++i) {
-        data.airfields << airfield(QStringLiteral("Platz %1").arg(i), QStringLiteral("5003"),
-                                   QStringLiteral("0834"));
+        records << airfield(QStringLiteral("Platz %1").arg(i), QStringLiteral("5003"),
+                            QStringLiteral("0834"));
     }
+    SearchData data;
+    data.airfields = airfields::AirfieldStore(records);
     return data;
+}
+
+// The search passes over records by their latitude digits before it
+// computes a distance; what it lists must be what the distance alone says,
+// for every latitude near the edge of the radius and for digits that are
+// no plain number.
+TEST(RadiusSearchTest, TheLatitudeShortcutListsWhatTheDistanceSays) {
+    QStringList records;
+    for (int minutes = -30; minutes <= 30; ++minutes) {
+        const int value = 50 * 60 + 3 + minutes;
+        records << airfield(
+            QStringLiteral("M%1").arg(minutes),
+            QStringLiteral("%1%2").arg(value / 60).arg(value % 60, 2, 10, QLatin1Char('0')),
+            QStringLiteral("0834"));
+    }
+    for (const char* odd : {"5 03", "50 3", "5?03", "??03", " 503", "-503", "4962", "4999"}) {
+        records << airfield(QString::fromLatin1(odd), QString::fromLatin1(odd),
+                            QStringLiteral("0834"));
+    }
+    SearchData data;
+    data.airfields = airfields::AirfieldStore(records);
+    const Position centre = positionOf(CENTRE);
+    // Exactly as far as the airfields ten minutes north and south: those two
+    // are not listed.
+    const QString tenNorth = records[40];
+    ASSERT_TRUE(tenNorth.startsWith(QStringLiteral("M10 ")));
+    const double tenMinutes =
+        common::distanceKm(centre.latitude, centre.longitude, airfields::latitudeOf(tenNorth),
+                           airfields::longitudeOf(tenNorth))
+            .distanceKm;
+    for (const double radius : {10.0, tenMinutes, 33.4}) {
+        QStringList expected;
+        for (const QString& record : records) {
+            if (common::distanceKm(centre.latitude, centre.longitude, airfields::latitudeOf(record),
+                                   airfields::longitudeOf(record))
+                    .distanceKm < radius) {
+                expected << airfields::name(record).trimmed();
+            }
+        }
+        ASSERT_LT(expected.size(), MAX_LISTED);
+        EXPECT_EQ(
+            names(runRadiusSearch(CENTRE, radius, FilterBoxes{false, true, true, true}, data)),
+            QStringList())
+            << "no approval, no entry";
+        EXPECT_EQ(names(runRadiusSearch(CENTRE, radius, FilterBoxes{}, data)), expected) << radius;
+    }
 }
 
 TEST(RadiusSearchTest, TheFullMessageAppearsOnlyWhenAFurtherPlaceMatches) {
@@ -313,10 +366,15 @@ TEST(CentreCoordinatesTest, CancelOrAnEmptyAnswerEndsWithoutACentre) {
     EXPECT_TRUE(second.messages().empty());
 }
 
-class SearchDataTest : public support::TempDirectoryTest {};
+class SearchDataTest : public support::TempDirectoryTest {
+  protected:
+    // The program's one store of the airfields, empty before a load.
+    airfields::AirfieldStore store;
+    common::FilesToKeep toKeep;
+};
 
 TEST_F(SearchDataTest, MissingFilesAreNamedAndGiveNothing) {
-    const SearchData data = readSearchData(dir());
+    const SearchData data = readSearchData(dir(), store, toKeep);
     EXPECT_TRUE(data.airfields.isEmpty());
     EXPECT_TRUE(data.places.isEmpty());
     ASSERT_EQ(data.problems.size(), 2);
@@ -333,7 +391,7 @@ TEST_F(SearchDataTest, MissingFilesAreNamedAndGiveNothing) {
 
 TEST_F(SearchDataTest, AFileAsADirectoryIsUnreadable) {
     QDir(dir()).mkdir(QStringLiteral("flughafn.dat"));
-    const SearchData data = readSearchData(dir(), false);
+    const SearchData data = readSearchData(dir(), store, toKeep, false);
     ASSERT_EQ(data.problems.size(), 1);
     EXPECT_TRUE(data.problems[0].contains(QStringLiteral("flughafn.dat")));
 }
@@ -347,8 +405,11 @@ TEST_F(SearchDataTest, ReadsInFileOrderAndSeesEveryChangeOnDisk) {
     writeBytes("orte.dat",
                " 3\r\nZell                 4759N 1130E\r\n"
                "Berg                 4900N 1100E\r\n");
-    SearchData data = readSearchData(dir());
-    EXPECT_EQ(data.airfields, (QStringList{b, a}));
+    SearchData data = readSearchData(dir(), store, toKeep);
+    // The store keeps the alphabetical order, the listing that of the file.
+    EXPECT_EQ(store.records(), (QStringList{a, b}));
+    EXPECT_EQ(names(runRadiusSearch(CENTRE, 50, FilterBoxes{}, data)),
+              (QStringList{QStringLiteral("Bbb"), QStringLiteral("Aaa")}));
     // Fewer places than announced: the ones there are.
     EXPECT_EQ(data.places.size(), 2);
     EXPECT_TRUE(data.problems.isEmpty());
@@ -356,9 +417,64 @@ TEST_F(SearchDataTest, ReadsInFileOrderAndSeesEveryChangeOnDisk) {
     // Without "listenende" the file is read to its end; old short lines are
     // brought to full length.
     writeBytes("flughafn.dat", (a + "\r\nKurz                 5003N 0834E").toLatin1());
-    data = readSearchData(dir());
+    data = readSearchData(dir(), store, toKeep);
     ASSERT_EQ(data.airfields.size(), 2);
-    EXPECT_EQ(data.airfields[1].size(), airfields::RECORD_LENGTH);
+    EXPECT_EQ(data.airfields.record(1).size(), airfields::RECORD_LENGTH);
+}
+
+// The store is read at start and written by the program itself; a file
+// changed on disk since (by hand, by another program) is read again before
+// the next search, even when its size stayed the same.
+TEST_F(SearchDataTest, TheSearchSeesTheFileAsChangedOnDiskSinceItWasRead) {
+    const QString near =
+        airfield(QStringLiteral("Egelsbach"), QStringLiteral("4958"), QStringLiteral("0838"));
+    const QString moved =
+        airfield(QStringLiteral("Egelsbach"), QStringLiteral("5228"), QStringLiteral("1324"));
+    const QString other =
+        airfield(QStringLiteral("Mainz-Finthen"), QStringLiteral("4958"), QStringLiteral("0808"));
+    writeBytes("orte.dat", " 0\r\n");
+    ASSERT_TRUE(airfields::saveAirfieldFile(path("flughafn.dat"), {near}, toKeep).ok);
+    auto loaded = airfields::loadAirfieldFile(path("flughafn.dat"));
+    ASSERT_TRUE(loaded.ok);
+    store = std::move(loaded.value);
+    const auto listed = [this] {
+        return names(
+            runRadiusSearch(CENTRE, 50, FilterBoxes{}, readSearchData(dir(), store, toKeep)));
+    };
+    EXPECT_EQ(listed(), QStringList{QStringLiteral("Egelsbach")});
+
+    // The same size, another position, a later time.
+    const QDateTime written = QFileInfo(path("flughafn.dat")).lastModified();
+    const qint64 size = QFileInfo(path("flughafn.dat")).size();
+    ASSERT_TRUE(airfields::saveAirfieldFile(path("flughafn.dat"), {moved}, toKeep).ok);
+    QFile file(path("flughafn.dat"));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(written.addSecs(5), QFileDevice::FileModificationTime));
+    file.close();
+    ASSERT_EQ(QFileInfo(path("flughafn.dat")).size(), size);
+    EXPECT_TRUE(listed().isEmpty());
+    EXPECT_EQ(store.records(), QStringList{moved});
+
+    // A second airfield: another size. The main window reads the same store.
+    ASSERT_TRUE(airfields::saveAirfieldFile(path("flughafn.dat"), {moved, other}, toKeep).ok);
+    EXPECT_EQ(listed(), QStringList{QStringLiteral("Mainz-Finthen")});
+    EXPECT_EQ(store.size(), 2);
+
+    // What the program wrote itself is not read again.
+    support::ScriptedDialogs dialogs;
+    store.insert(near);
+    ASSERT_TRUE(airfields::saveAirfieldDatabase(dir(), store, toKeep, dialogs).ok);
+    EXPECT_FALSE(airfields::readAgainIfChanged(path("flughafn.dat"), store, toKeep).value);
+    EXPECT_EQ(listed(),
+              (QStringList{QStringLiteral("Egelsbach"), QStringLiteral("Mainz-Finthen")}));
+
+    // A file gone since is named, and the store stays for "ENDE" to write.
+    QFile::remove(path("flughafn.dat"));
+    const SearchData gone = readSearchData(dir(), store, toKeep);
+    ASSERT_EQ(gone.problems.size(), 1);
+    EXPECT_TRUE(gone.problems[0].contains(QStringLiteral("\"flughafn.dat\" wurde nicht gefunden")));
+    EXPECT_TRUE(gone.airfields.isEmpty());
+    EXPECT_EQ(store.size(), 3);
 }
 
 TEST_F(SearchDataTest, OwnPlacesBeyondTheAnnouncedCountAreNotSearched) {
@@ -367,7 +483,8 @@ TEST_F(SearchDataTest, OwnPlacesBeyondTheAnnouncedCountAreNotSearched) {
     writeBytes("orte.dat",
                " 1\r\nHeimatort            5010N 0840E\r\n"
                "Nachbarort           5005N 0836E\r\n");
-    const SearchListing listing = runRadiusSearch(CENTRE, 50, FilterBoxes{}, readSearchData(dir()));
+    const SearchListing listing =
+        runRadiusSearch(CENTRE, 50, FilterBoxes{}, readSearchData(dir(), store, toKeep));
     EXPECT_EQ(names(listing), QStringList{QStringLiteral("Heimatort")});
 }
 

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -26,8 +27,10 @@
 #include "support/scripted_dialogs.h"
 #include "support/temp_directory.h"
 #include "windows/airfield/airfield_info_window.h"
+#include "windows/radius_search_window.h"
 #include "windows/record_list_view.h"
 #include "windows/route_overview_window.h"
+#include "windows/window_names.h"
 #include "windows/window_registry.h"
 
 namespace {
@@ -388,7 +391,7 @@ TEST_F(FlightDataWindowTest, AnAirfieldIsNotLostWithoutTheInformationWindow) {
     // The entry under the mouse is the one taken out, and it comes back.
     EXPECT_EQ(state.airfield.currentAirfieldRecord, airfields::normalizeRecord(BONN));
     EXPECT_EQ(window.List1->count(), 3);
-    EXPECT_TRUE(state.lists.airfieldList.contains(airfields::normalizeRecord(BONN)));
+    EXPECT_GE(state.lists.airfieldList.indexOf(airfields::normalizeRecord(BONN)), 0);
     EXPECT_FALSE(state.airfield.keepRecord);
 }
 
@@ -422,6 +425,59 @@ TEST_F(FlightDataWindowTest, AnAirfieldChangedInItsInformationGoesToItsPlaceAndT
     EXPECT_EQ(window.List1->count(), 2);
     EXPECT_FALSE(common::decodeWindows1252(readBytes(QStringLiteral("flughafn.dat")))
                      .contains(QStringLiteral("Bonn")));
+}
+
+// The main window's list and the search read one store: an airfield
+// changed in the information window is the same record in both, also in a
+// search window that was open before.
+TEST_F(FlightDataWindowTest, TheMainListAndTheSearchGiveTheSameRecordAfterAnEdit) {
+    registry.define(windows::AIRFIELD_WINDOW, [](windows::WindowRegistry& windows) -> QWidget* {
+        return new windows::AirfieldInfoWindow(windows);
+    });
+    registry.define(windows::SEARCH_WINDOW, [](windows::WindowRegistry& windows) -> QWidget* {
+        return new windows::RadiusSearchWindow(windows);
+    });
+    FlightDataWindow& window = openWindow();
+    window.List1->selectRow(0);
+    window.Befehl1->click();  // "Platzsuche"
+    auto& search = registry.as<windows::RadiusSearchWindow>(windows::SEARCH_WINDOW);
+    search.activate();
+    auto* searchList = search.findChild<windows::RecordListView*>(QStringLiteral("Liste1"));
+    ASSERT_NE(searchList, nullptr);
+    ASSERT_EQ(searchList->count(), 3);
+    search.hide();
+
+    auto& info = registry.as<windows::AirfieldInfoWindow>(windows::AIRFIELD_WINDOW);
+    QTimer::singleShot(0, [&] {
+        info.Text1->setPlainText(QStringLiteral("Platzrunde nördlich, PPR"));
+        info.Befehl1->click();  // "zurück" keeps the changed airfield
+    });
+    const QRect rect = window.List1->visualRect(window.List1->model()->index(1, 0));
+    QTest::mouseClick(window.List1->viewport(), Qt::RightButton, {}, rect.center());  // Bonn
+
+    const auto rowNamed = [](const windows::RecordListView& list, const QString& name) {
+        for (int row = 0; row < list.count(); ++row) {
+            if (list.recordAt(row).startsWith(name)) {
+                return row;
+            }
+        }
+        return -1;
+    };
+    const QString bonn = QStringLiteral("Bonn-Hangelar");
+    const int mainRow = rowNamed(*window.List1, bonn);
+    ASSERT_GE(mainRow, 0);
+    const QString edited = window.List1->recordAt(mainRow);
+    EXPECT_EQ(airfields::remarksDisplayText(edited), QStringLiteral("Platzrunde nördlich, PPR"));
+
+    search.show();
+    search.activate();
+    const int searchRow = rowNamed(*searchList, bonn);
+    ASSERT_GE(searchRow, 0);
+    EXPECT_EQ(searchList->recordAt(searchRow), edited);
+    EXPECT_EQ(searchList->count(), window.List1->count());
+    const int stored = state.lists.airfieldList.findByName(bonn);
+    ASSERT_GE(stored, 0);
+    EXPECT_EQ(state.lists.airfieldList.record(stored), edited);
 }
 
 TEST_F(FlightDataWindowTest, AHandoverIsTakenWhenTheWindowIsActivated) {

@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include "airfields/airfield_info.h"
+#include "airfields/data_files.h"
 #include "planning/route_entry.h"
 #include "platform/qt/qt_printer.h"
 #include "search/radius_map.h"
@@ -53,6 +54,11 @@ class RadiusWindowsTest : public support::TempDirectoryTest {
                                        .toLatin1());
         writeBytes("orte.dat", " 1\r\nHeimatort            5041N 0813E\r\n");
         state.dataDirectory = dir();
+        // The main window's load step, as at START.
+        airfields::StartupData data;
+        support::ScriptedDialogs startDialogs;
+        (void)airfields::loadStartupData(dir(), data, startDialogs);
+        state.lists = std::move(data.lists);
         printer = std::make_unique<platform::QtPrinter>(dir());
         registry = std::make_unique<windows::WindowRegistry>(state, dialogs, *printer, clock);
         registry->define(windows::SEARCH_WINDOW, [](windows::WindowRegistry& windows) -> QWidget* {

@@ -53,7 +53,7 @@ TEST(RecordListViewTest, ALineShowsNameAndCoordinatesAndKeepsTheWholeRecord) {
     const QString record =
         QStringLiteral("Aachen-Merzbrück     5049N 0611E ???\u00ce??? 2 xx   ??");
     RecordListView view;
-    view.showRecords({record});
+    view.showRecords(QStringList{record});
     EXPECT_EQ(view.model()->index(0, 0).data().toString(),
               QStringLiteral("Aachen-Merzbrück     5049N 0611E"));
     EXPECT_EQ(view.recordAt(0), record);

@@ -1,0 +1,289 @@
+#include "airfields/airfield_store.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "common/geo.h"
+#include "common/number_text.h"
+#include "common/windows1252.h"
+
+namespace airfields {
+
+namespace {
+
+// A digit pair of a coordinate as latitudeOf() reads it: two digits, the
+// usual case, at once; anything else as its text.
+double pairValue(const char* pair) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (digit(pair[0]) && digit(pair[1])) {
+        return (pair[0] - '0') * 10 + (pair[1] - '0');
+    }
+    return common::valueOf(common::decodeWindows1252(QByteArrayView(pair, 2)));
+}
+
+DegreesAndMinutes digitsAt(const char* record, Field field) {
+    const char* at = record + field.position - 1;
+    return {pairValue(at), pairValue(at + 2)};
+}
+
+const QByteArray UNKNOWN_COORDINATE_BYTES = UNKNOWN_COORDINATES.toLatin1();
+
+double degreesOf(const char* record) {
+    return decimalDegrees(digitsAt(record, LATITUDE_FIELD));
+}
+
+}  // namespace
+
+AirfieldStore::AirfieldStore(const QStringList& records) {
+    bytes_.reserve(records.size() * RECORD_LENGTH);
+    for (const QString& record : records) {
+        appendInFileOrder(encoded(record));
+    }
+    sortLoaded();
+}
+
+AirfieldStore& AirfieldStore::operator=(const AirfieldStore& other) {
+    if (this != &other) {
+        bytes_ = other.bytes_;
+        fileOrder_ = other.fileOrder_;
+        filePath_ = other.filePath_;
+        fileStamp_ = other.fileStamp_;
+        revision_ = std::max(revision_, other.revision_) + 1;
+    }
+    return *this;
+}
+
+AirfieldStore& AirfieldStore::operator=(AirfieldStore&& other) noexcept {
+    if (this != &other) {
+        bytes_ = std::move(other.bytes_);
+        fileOrder_ = std::move(other.fileOrder_);
+        filePath_ = std::move(other.filePath_);
+        fileStamp_ = other.fileStamp_;
+        revision_ = std::max(revision_, other.revision_) + 1;
+    }
+    return *this;
+}
+
+AirfieldRecord AirfieldStore::record(int index) const {
+    return common::decodeWindows1252(recordBytes(index));
+}
+
+QString AirfieldStore::placeText(int index) const {
+    return common::decodeWindows1252(recordBytes(index).first(PLACE_TEXT_LENGTH));
+}
+
+QString AirfieldStore::name(int index) const {
+    return common::decodeWindows1252(recordBytes(index).first(NAME_FIELD.width));
+}
+
+QStringList AirfieldStore::records() const {
+    QStringList all;
+    all.reserve(size());
+    for (int index = 0; index < size(); ++index) {
+        all.append(record(index));
+    }
+    return all;
+}
+
+int AirfieldStore::indexOf(const AirfieldRecord& record) const {
+    if (record.size() != RECORD_LENGTH || !common::canEncodeWindows1252(record)) {
+        return -1;
+    }
+    const QByteArray wanted = common::encodeWindows1252(record);
+    for (int index = 0; index < size(); ++index) {
+        if (recordBytes(index) == QByteArrayView(wanted)) {
+            return index;
+        }
+    }
+    return -1;
+}
+
+int AirfieldStore::findByName(const QString& name) const {
+    if (name.size() > NAME_FIELD.width || !common::canEncodeWindows1252(name)) {
+        return -1;
+    }
+    const QByteArray wanted =
+        common::encodeWindows1252(name.leftJustified(NAME_FIELD.width, QLatin1Char(' ')));
+    for (int index = 0; index < size(); ++index) {
+        if (std::memcmp(recordBytes(index).data(), wanted.constData(), NAME_FIELD.width) == 0) {
+            return index;
+        }
+    }
+    return -1;
+}
+
+QByteArray AirfieldStore::encoded(const AirfieldRecord& record) const {
+    QByteArray bytes = common::encodeWindows1252(normalizeRecord(record).left(RECORD_LENGTH));
+    // A line break would split the record in two lines of the file.
+    bytes.replace('\n', ' ').replace('\r', ' ');
+    return bytes;
+}
+
+int AirfieldStore::insertionIndex(QByteArrayView record) const {
+    // After any equal records, as the list always put a record back.
+    int low = 0;
+    int high = size();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (airfieldBytesLess(record, recordBytes(middle))) {
+            high = middle;
+        } else {
+            low = middle + 1;
+        }
+    }
+    return low;
+}
+
+int AirfieldStore::insert(const AirfieldRecord& record) {
+    const QByteArray bytes = encoded(record);
+    const int index = insertionIndex(bytes);
+    bytes_.insert(qsizetype(index) * RECORD_LENGTH, bytes);
+    changed();
+    return index;
+}
+
+AirfieldRecord AirfieldStore::take(int index) {
+    AirfieldRecord taken = record(index);
+    bytes_.remove(qsizetype(index) * RECORD_LENGTH, RECORD_LENGTH);
+    changed();
+    return taken;
+}
+
+int AirfieldStore::replace(int index, const AirfieldRecord& record) {
+    bytes_.remove(qsizetype(index) * RECORD_LENGTH, RECORD_LENGTH);
+    return insert(record);
+}
+
+void AirfieldStore::clear() {
+    bytes_.clear();
+    changed();
+}
+
+void AirfieldStore::changed() {
+    // Every change is written to the file at once, in the store's order.
+    fileOrder_.clear();
+    ++revision_;
+}
+
+AirfieldStore::Position AirfieldStore::positionAt(int index) const {
+    const char* record = recordBytes(index).data();
+    Position position;
+    position.index = index;
+    position.latitudeDigits = digitsAt(record, LATITUDE_FIELD);
+    position.longitudeDigits = digitsAt(record, LONGITUDE_FIELD);
+    position.latitude = decimalDegrees(position.latitudeDigits);
+    position.longitude = decimalDegrees(position.longitudeDigits);
+    position.known =
+        std::memcmp(record + COORDINATES_FIELD.position - 1, UNKNOWN_COORDINATE_BYTES.constData(),
+                    COORDINATES_FIELD.width) != 0;
+    const char approval = record[APPROVAL_FIELD.position - 1];
+    position.approval = approval >= '0' && approval <= '7' ? approval - '0' : 0;
+    return position;
+}
+
+AirfieldStore::LatitudesNear::LatitudesNear(double latitude, double limitKm)
+    : latitude_(latitude), limitKm_(limitKm), near_(10000) {
+    for (int degrees = 0; degrees < 100; ++degrees) {
+        for (int minutes = 0; minutes < 100; ++minutes) {
+            const double value = decimalDegrees({double(degrees), double(minutes)});
+            near_[size_t(degrees * 100 + minutes)] =
+                !common::certainlyNotCloser(latitude, value, limitKm);
+        }
+    }
+}
+
+bool AirfieldStore::LatitudesNear::mayBeNear(const char* record) const {
+    const char* digits = record + LATITUDE_FIELD.position - 1;
+    int group = 0;
+    for (int i = 0; i < LATITUDE_FIELD.width; ++i) {
+        if (digits[i] < '0' || digits[i] > '9') {
+            // Not four digits: read as latitudeOf() reads it.
+            return !common::certainlyNotCloser(latitude_, degreesOf(record), limitKm_);
+        }
+        group = group * 10 + (digits[i] - '0');
+    }
+    return near_[size_t(group)];
+}
+
+void AirfieldStore::noteFile(const QString& path) {
+    filePath_ = path;
+    fileStamp_ = common::fileStampOf(path);
+}
+
+void AirfieldStore::noteSaved(const QString& path) {
+    noteFile(path);
+    fileOrder_.clear();
+}
+
+bool AirfieldStore::changedOnDisk(const QString& path) const {
+    return path != filePath_ || common::fileStampOf(path) != fileStamp_;
+}
+
+void AirfieldStore::appendInFileOrder(QByteArrayView record) {
+    bytes_.append(record.data(), RECORD_LENGTH);
+    // Checked and keyed while the record is at hand: a second pass over the
+    // whole block would read it all from memory once more.
+    const int last = size() - 1;
+    if (loadedInOrder_ && last > 0 && airfieldBytesLess(recordBytes(last), recordBytes(last - 1))) {
+        loadedInOrder_ = false;
+        for (int index = 0; index < last; ++index) {
+            sorter_.add(recordBytes(index).data());
+        }
+    }
+    if (!loadedInOrder_) {
+        sorter_.add(recordBytes(last).data());
+    }
+}
+
+void AirfieldStore::sortLoaded() {
+    ++revision_;
+    fileOrder_.clear();
+    if (loadedInOrder_) {
+        return;
+    }
+    const std::vector<int> order = sorter_.order(bytes_.constData(), RECORD_LENGTH);
+    sorter_ = RecordBytesSorter();
+    loadedInOrder_ = true;
+    // The file's order stays known for the search; the records are moved
+    // into the sorted order in place, cycle by cycle, so that the database
+    // is never held twice.
+    fileOrder_.resize(order.size());
+    for (size_t place = 0; place < order.size(); ++place) {
+        fileOrder_[size_t(order[place])] = int(place);
+    }
+    std::vector<bool> done(order.size(), false);
+    char* data = bytes_.data();
+    char held[RECORD_LENGTH];
+    for (size_t start = 0; start < order.size(); ++start) {
+        if (done[start] || size_t(order[start]) == start) {
+            done[start] = true;
+            continue;
+        }
+        std::memcpy(held, data + start * RECORD_LENGTH, RECORD_LENGTH);
+        // The records of a cycle lie anywhere in the block: the ones a few
+        // steps ahead are asked for while this one is moved.
+        constexpr int LOOKAHEAD = 8;
+        size_t ahead = start;
+        for (int step = 0; step < LOOKAHEAD; ++step) {
+            ahead = size_t(order[ahead]);
+        }
+        size_t place = start;
+        for (;;) {
+            done[place] = true;
+            const size_t from = size_t(order[place]);
+            if (from == start) {
+                std::memcpy(data + place * RECORD_LENGTH, held, RECORD_LENGTH);
+                break;
+            }
+            const char* next = data + ahead * RECORD_LENGTH;
+            for (int line = 0; line < RECORD_LENGTH; line += 64) {
+                __builtin_prefetch(next + line);
+            }
+            ahead = size_t(order[ahead]);
+            std::memcpy(data + place * RECORD_LENGTH, data + from * RECORD_LENGTH, RECORD_LENGTH);
+            place = from;
+        }
+    }
+}
+
+}  // namespace airfields

@@ -1,0 +1,246 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <initializer_list>
+#include <type_traits>
+#include <vector>
+
+#include "airfields/airfield_record.h"
+#include "common/text_file.h"
+
+namespace airfields {
+
+// The airfield database of a run, held once for the whole program: the
+// main window's list, the radius search, the map, the information window
+// and the route hand-overs all read this one store (SharedState::lists).
+// Each record is kept as its 282 Windows-1252 bytes, one after another in
+// one block and in alphabetical order (airfieldLess); text is made only of
+// the records a window shows or edits.
+//
+// Reading:  size(), record(i) (the whole record as text), placeText(i),
+//           name(i); indexOf(record), findByName(name); scanPositions(),
+//           scanPositionsInFileOrder() and scanPositionsNear() for a pass
+//           over every record that makes no text (the radius search, the
+//           map, GPX matching): they read coordinates and approval in place.
+// Adding:   insert(record) puts a record at its alphabetical place and
+//           returns its index.
+// Changing: take(i) removes a record and hands it over (the information
+//           window works on it and insert() brings it back), or
+//           replace(i, record) in one step. A record is changed as text,
+//           with replaceField() and its kin (airfield_record.h).
+// Files:    loadAirfieldFile() and saveAirfieldFile() (airfield_file.h);
+//           the program's own load and save go through loadStartupData()
+//           and saveAirfieldDatabase() (data_files.h). The store remembers
+//           which file it holds and how that was on disk, so that
+//           readAgainIfChanged() reads the file again before a search when
+//           it changed since.
+//
+// A record given to insert() or replace() is brought to full length
+// (normalizeRecord()); it must hold only characters Windows-1252 has and no
+// line break, as every input of the program makes sure (a character beyond
+// them is kept as "?", a line break as a blank).
+class AirfieldStore {
+  public:
+    AirfieldStore() = default;
+    // A store of `records` as a file holding them in this order would give:
+    // sorted, with that order kept for scanPositionsInFileOrder().
+    explicit AirfieldStore(const QStringList& records);
+    AirfieldStore(std::initializer_list<QString> records) : AirfieldStore(QStringList(records)) {}
+
+    AirfieldStore(const AirfieldStore& other) = default;
+    AirfieldStore(AirfieldStore&& other) noexcept = default;
+    AirfieldStore& operator=(const AirfieldStore& other);
+    AirfieldStore& operator=(AirfieldStore&& other) noexcept;
+
+    int size() const { return int(bytes_.size() / RECORD_LENGTH); }
+    bool isEmpty() const { return bytes_.isEmpty(); }
+
+    // The record at `index` (0 .. size() - 1) as text.
+    AirfieldRecord record(int index) const;
+    // Its first 32 characters: what a list shows.
+    QString placeText(int index) const;
+    // Positions 1-20.
+    QString name(int index) const;
+    // The stored bytes of a record.
+    QByteArrayView recordBytes(int index) const {
+        return QByteArrayView(bytes_).sliced(qsizetype(index) * RECORD_LENGTH, RECORD_LENGTH);
+    }
+    // Every record as text, in order: for tests and for small databases; a
+    // window reads the rows it shows one by one.
+    QStringList records() const;
+
+    // The index of the first record equal to `record`, or -1.
+    int indexOf(const AirfieldRecord& record) const;
+    // The index of the first record whose name (positions 1-20, with its
+    // trailing blanks) is `name` blank-padded to 20, or -1. The exact
+    // characters count, letter case included.
+    int findByName(const QString& name) const;
+
+    // Puts `record` at its alphabetical place, after any equal records.
+    int insert(const AirfieldRecord& record);
+    // Removes the record at `index` and gives it as text.
+    AirfieldRecord take(int index);
+    // Replaces the record at `index`; the changed record moves to its
+    // alphabetical place, whose index is returned.
+    int replace(int index, const AirfieldRecord& record);
+    void clear();
+
+    // What the radius search and the map need of a record without making
+    // text of it: its position and its approval digit.
+    struct Position {
+        int index = 0;  // in the store
+        // latitudeDigits() and longitudeDigits() of the record, and the
+        // decimal degrees latitudeOf() and longitudeOf() make of them.
+        DegreesAndMinutes latitudeDigits;
+        DegreesAndMinutes longitudeDigits;
+        double latitude = 0;
+        double longitude = 0;
+        // False for "????N ????E".
+        bool known = false;
+        // approvalBits() of the record.
+        int approval = 0;
+    };
+    // Calls `visit(const Position&)` for every record, in the store's order;
+    // a visit that returns false ends the scan. The position is read from
+    // the coordinate digits in place, as latitudeOf() and longitudeOf()
+    // read them.
+    template <typename Visit>
+    void scanPositions(Visit&& visit) const {
+        const char* data = bytes_.constData();
+        const int count = size();
+        for (int index = 0; index < count; ++index) {
+            if (index + PREFETCH_DISTANCE < count) {
+                prefetch(data, index + PREFETCH_DISTANCE);
+            }
+            if (!visited(visit, positionAt(index))) {
+                return;
+            }
+        }
+    }
+    // The same in the order of the file on disk, as the radius search and
+    // the map list and draw: the store's order, except after loading an
+    // unsorted file that has not been written since.
+    template <typename Visit>
+    void scanPositionsInFileOrder(Visit&& visit) const {
+        inFileOrder([&](int index) { return visited(visit, positionAt(index)); });
+    }
+    // The same for the records that may lie closer than `limitKm` to a
+    // place at `latitude` (common::certainlyNotCloser()): the others, most
+    // records of a large database around a radius search, are passed over
+    // with one look at their latitude digits.
+    template <typename Visit>
+    void scanPositionsNear(double latitude, double limitKm, Visit&& visit) const {
+        const LatitudesNear near(latitude, limitKm);
+        inFileOrder([&](int index) {
+            return !near.mayBeNear(recordBytes(index).data()) || visited(visit, positionAt(index));
+        });
+    }
+    Position positionAt(int index) const;
+
+    // Grows with every change, also with an assignment, so that a view can
+    // tell cheaply whether what it shows is still current.
+    std::uint64_t revision() const { return revision_; }
+
+    // The file the store was last loaded from or saved to, as it was then;
+    // an empty path when it holds no file's content.
+    const QString& filePath() const { return filePath_; }
+    const common::FileStamp& fileStamp() const { return fileStamp_; }
+    // Remembers that the store holds what `path` holds as it is on disk now:
+    // loadAirfieldFile() notes the file it reads, saveAirfieldDatabase() the
+    // file it wrote (whose order is then the store's).
+    void noteFile(const QString& path);
+    void noteSaved(const QString& path);
+    // Whether the file at `path` differs on disk (in existence, size or
+    // modification time) from the file the store was loaded from or saved
+    // to, or is another file.
+    bool changedOnDisk(const QString& path) const;
+
+    bool operator==(const AirfieldStore& other) const { return bytes_ == other.bytes_; }
+
+    // For the loader: appends each record (exactly RECORD_LENGTH bytes) in
+    // file order, then sorts all at once.
+    void appendInFileOrder(QByteArrayView record);
+    void reserveBytes(qsizetype bytes) { bytes_.reserve(bytes); }
+    void sortLoaded();
+
+  private:
+    // Which latitudes written as four digits may lie near a latitude: one
+    // answer for each of the 10,000 digit groups, made once per scan.
+    class LatitudesNear {
+      public:
+        LatitudesNear(double latitude, double limitKm);
+        bool mayBeNear(const char* record) const;
+
+      private:
+        double latitude_;
+        double limitKm_;
+        std::vector<bool> near_;
+    };
+
+    // Calls `step(index)` for every record in file order until it returns
+    // false.
+    template <typename Step>
+    void inFileOrder(Step&& step) const {
+        const char* data = bytes_.constData();
+        if (fileOrder_.empty()) {
+            const int count = size();
+            for (int index = 0; index < count; ++index) {
+                if (index + PREFETCH_DISTANCE < count) {
+                    prefetch(data, index + PREFETCH_DISTANCE);
+                }
+                if (!step(index)) {
+                    return;
+                }
+            }
+            return;
+        }
+        const size_t count = fileOrder_.size();
+        for (size_t k = 0; k < count; ++k) {
+            if (k + PREFETCH_DISTANCE < count) {
+                prefetch(data, fileOrder_[k + PREFETCH_DISTANCE]);
+            }
+            if (!step(fileOrder_[k])) {
+                return;
+            }
+        }
+    }
+
+    // A scan reads a few bytes of every record, one record apart: the
+    // records some way ahead are asked for while this one is read.
+    static constexpr int PREFETCH_DISTANCE = 64;
+    static void prefetch(const char* data, int index) {
+        const char* record = data + qsizetype(index) * RECORD_LENGTH;
+        __builtin_prefetch(record + COORDINATES_FIELD.position - 1);
+        __builtin_prefetch(record + APPROVAL_FIELD.position - 1);
+    }
+    template <typename Visit>
+    static bool visited(Visit& visit, const Position& position) {
+        if constexpr (std::is_same_v<decltype(visit(position)), bool>) {
+            return visit(position);
+        } else {
+            visit(position);
+            return true;
+        }
+    }
+    QByteArray encoded(const AirfieldRecord& record) const;
+    int insertionIndex(QByteArrayView record) const;
+    void changed();
+
+    QByteArray bytes_;
+    // When the file on disk is not in the store's order: the store index of
+    // the record at each place of the file.
+    std::vector<int> fileOrder_;
+    std::uint64_t revision_ = 0;
+    // While a file is loaded: whether its records came in order so far, and
+    // the sort keys once they did not.
+    bool loadedInOrder_ = true;
+    RecordBytesSorter sorter_;
+    QString filePath_;
+    common::FileStamp fileStamp_;
+};
+
+}  // namespace airfields

@@ -1,0 +1,168 @@
+#include "airfields/airfield_store.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "airfields/airfield_file.h"
+#include "common/windows1252.h"
+#include "support/temp_directory.h"
+
+namespace {
+
+using namespace airfields;
+
+QString airfield(const QString& name, const QString& coordinates = QStringLiteral("5041N 0812E"),
+                 const QString& approval = QStringLiteral(" ")) {
+    QString record = replaceField(NEW_RECORD, NAME_FIELD, name);
+    record = replaceField(record, COORDINATES_FIELD, coordinates);
+    return replaceField(record, APPROVAL_FIELD, approval);
+}
+
+// Names whose order depends on every rule of the collation: case, umlauts,
+// "ß" as "ss", the characters where Windows-1252 differs from Latin-1.
+QStringList trickyNames() {
+    return {QStringLiteral("Zell"),      QStringLiteral("äbc"),         QStringLiteral("Abc"),
+            QStringLiteral("abc"),       QStringLiteral("Straße"),      QStringLiteral("Strasse"),
+            QStringLiteral("Strasse A"), QStringLiteral("Šumava (CZ)"), QStringLiteral("Sumava"),
+            QStringLiteral("Œuvre"),     QStringLiteral("Oeuvre"),      QStringLiteral("€-Platz"),
+            QStringLiteral("Ölmühle"),   QStringLiteral("Olm"),         QStringLiteral("Aachen"),
+            QStringLiteral("Abc")};
+}
+
+TEST(AirfieldStoreTest, KeepsTheOrderOfTheTextListWhateverTheOrderOfInserting) {
+    QStringList records;
+    for (const QString& name : trickyNames()) {
+        records << airfield(name);
+    }
+    QStringList expected = records;
+    sortRecords(expected);
+    std::mt19937 random(7);
+    for (int round = 0; round < 5; ++round) {
+        std::shuffle(records.begin(), records.end(), random);
+        AirfieldStore store;
+        QStringList list;
+        for (const QString& record : records) {
+            EXPECT_EQ(store.insert(record), insertSorted(list, record));
+        }
+        EXPECT_EQ(store.records(), expected);
+        // Loading the same records in file order sorts them alike.
+        EXPECT_EQ(AirfieldStore(records).records(), expected);
+    }
+}
+
+TEST(AirfieldStoreTest, TakeReplaceAndFindWorkOnTheWholeRecord) {
+    AirfieldStore store{airfield(QStringLiteral("Bonn")), airfield(QStringLiteral("Aalen")),
+                        airfield(QStringLiteral("Celle"))};
+    ASSERT_EQ(store.size(), 3);
+    EXPECT_EQ(store.name(0), QStringLiteral("Aalen               "));
+    EXPECT_EQ(store.placeText(2), QStringLiteral("Celle                5041N 0812E"));
+    EXPECT_EQ(store.findByName(QStringLiteral("Bonn")), 1);
+    EXPECT_EQ(store.findByName(QStringLiteral("bonn")), -1);
+    EXPECT_EQ(store.indexOf(airfield(QStringLiteral("Celle"))), 2);
+    EXPECT_EQ(store.indexOf(airfield(QStringLiteral("Celle"), QStringLiteral("5000N 0800E"))), -1);
+
+    EXPECT_EQ(store.take(1), airfield(QStringLiteral("Bonn")));
+    EXPECT_EQ(store.findByName(QStringLiteral("Bonn")), -1);
+    // A renamed airfield moves to its new place.
+    EXPECT_EQ(store.replace(0, airfield(QStringLiteral("Zwickau"))), 1);
+    EXPECT_EQ(store.records(), (QStringList{airfield(QStringLiteral("Celle")),
+                                            airfield(QStringLiteral("Zwickau"))}));
+
+    // A short record comes in at full length; the characters Windows-1252
+    // has beyond Latin-1 are kept as they are.
+    const int index = store.insert(QStringLiteral("Œlde €uro Šťastný"));
+    EXPECT_EQ(store.record(index), normalizeRecord(QStringLiteral("Œlde €uro Šťastný"))
+                                       .replace(QStringLiteral("ť"), QStringLiteral("?")));
+    EXPECT_EQ(store.record(index).size(), RECORD_LENGTH);
+}
+
+// The search reads coordinates and approval in place; it must read them
+// as the record API reads the text.
+TEST(AirfieldStoreTest, PositionsInPlaceAreThoseOfTheRecordApi) {
+    const struct {
+        const char* coordinates;
+        const char* approval;
+    } cases[] = {
+        {"5041N 0812E", "5"}, {"4500N 1750E", "7"}, {"????N ????E", " "}, {"5 41N 08 2E", "0"},
+        {" 541N 0-12E", "9"}, {"56??N ??12E", "x"}, {"-141N +812E", "4"},
+    };
+    QStringList records;
+    for (const auto& c : cases) {
+        records << airfield(QStringLiteral("Platz %1").arg(records.size()),
+                            QString::fromLatin1(c.coordinates), QString::fromLatin1(c.approval));
+    }
+    const AirfieldStore store(records);
+    int visited = 0;
+    store.scanPositions([&](const AirfieldStore::Position& position) {
+        const QString record = store.record(position.index);
+        EXPECT_DOUBLE_EQ(position.latitude, latitudeOf(record)) << record.left(32).toStdString();
+        EXPECT_DOUBLE_EQ(position.longitude, longitudeOf(record)) << record.left(32).toStdString();
+        EXPECT_EQ(position.known, hasPosition(record));
+        EXPECT_EQ(position.approval, approvalBits(record));
+        ++visited;
+    });
+    EXPECT_EQ(visited, store.size());
+}
+
+TEST(AirfieldStoreTest, AnUnsortedFileIsScannedInItsOrderUntilTheStoreChanges) {
+    const QStringList inFile = {airfield(QStringLiteral("Celle")),
+                                airfield(QStringLiteral("Aalen")),
+                                airfield(QStringLiteral("Bonn"))};
+    AirfieldStore store(inFile);
+    const auto scanned = [&store] {
+        QStringList names;
+        store.scanPositionsInFileOrder([&](const AirfieldStore::Position& position) {
+            names << store.name(position.index).trimmed();
+        });
+        return names;
+    };
+    EXPECT_EQ(scanned(), (QStringList{"Celle", "Aalen", "Bonn"}));
+    // Every change is written at once, in the store's order.
+    store.insert(airfield(QStringLiteral("Dorf")));
+    EXPECT_EQ(scanned(), (QStringList{"Aalen", "Bonn", "Celle", "Dorf"}));
+}
+
+TEST(AirfieldStoreTest, TheRevisionTellsAViewThatTheRecordsChanged) {
+    AirfieldStore store{airfield(QStringLiteral("Aalen"))};
+    const auto before = store.revision();
+    store.insert(airfield(QStringLiteral("Bonn")));
+    EXPECT_GT(store.revision(), before);
+    const auto inserted = store.revision();
+    AirfieldStore other{airfield(QStringLiteral("Celle"))};
+    store = other;
+    EXPECT_GT(store.revision(), inserted);
+    EXPECT_EQ(store, other);
+}
+
+class AirfieldStoreFileTest : public support::TempDirectoryTest {};
+
+// Every loading path gives the records and notes of the text lists: the
+// bytes of a Windows-1252 file, and the decoded lines of a UTF-8 one.
+TEST_F(AirfieldStoreFileTest, WindowsAndUtf8FilesLoadAlike) {
+    const QString shortOne = QStringLiteral("Kurz am Ölberg       5003N 0834E");
+    const QStringList lines = {airfield(QStringLiteral("Zell")),
+                               QString(),
+                               shortOne,
+                               airfield(QStringLiteral("Äbc")) + QStringLiteral("zu lang"),
+                               airfield(QStringLiteral("Tab\tulator")),
+                               QStringLiteral("listenende"),
+                               airfield(QStringLiteral("Danach"))};
+    const QString text = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    writeBytes("windows.dat", common::encodeWindows1252(text));
+    writeBytes("utf8.dat", text.toUtf8());
+    const auto windows = loadAirfieldFile(path("windows.dat"));
+    const auto utf8 = loadAirfieldFile(path("utf8.dat"));
+    ASSERT_TRUE(windows.ok);
+    ASSERT_TRUE(utf8.ok);
+    EXPECT_EQ(windows.value.records(),
+              (QStringList{normalizeRecord(shortOne), airfield(QStringLiteral("Zell"))}));
+    EXPECT_EQ(utf8.value, windows.value);
+    EXPECT_FALSE(windows.understood);
+    EXPECT_TRUE(windows.message.contains(QStringLiteral("2 Zeilen wurden nicht übernommen")));
+    EXPECT_TRUE(utf8.message.contains(QStringLiteral("2 Zeilen wurden nicht übernommen")));
+    EXPECT_TRUE(utf8.message.contains(QStringLiteral("war in UTF-8 gespeichert")));
+}
+
+}  // namespace
