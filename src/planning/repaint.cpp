@@ -17,7 +17,7 @@ void takeOverLoadedRoute(RouteState& routing) {
     }
     Route& route = routing.route;
     for (int point = 1; point <= POINT_COUNT; ++point) {
-        route.pointText[point] = (*routing.loadedRoutePoints)[point];
+        route.pointText[point] = pointLabelText((*routing.loadedRoutePoints)[point]);
     }
     route.landingBoxVisible[1] = true;
     for (int point = 3; point <= POINT_COUNT; ++point) {
@@ -35,7 +35,8 @@ void applyOnRepaint(const MainWindowData& data, const QDate& today, RepaintActio
     if (data.search.handoverPlaceRecord) {
         const QString place = *data.search.handoverPlaceRecord;
         data.search.handoverPlaceRecord.reset();
-        fillSelectedPoint(data.routing.route, data.search, place, place, NO_RECORD, false);
+        fillSelectedPoint(data.routing.route, data.search, pointLabelText(place), place, NO_RECORD,
+                          false);
     }
     actions.setCaption(mainWindowCaption(today));
     if (const std::optional<int> index = takeBackAirfieldRecord(data.lists, data.shown)) {

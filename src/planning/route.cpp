@@ -46,6 +46,11 @@ bool allDestinationsEmpty(const Route& route) {
 
 }  // namespace
 
+QString pointLabelText(const QString& entry) {
+    // Name, blank, coordinates and the blank after them.
+    return entry.left(airfields::PLACE_TEXT_LENGTH + 1);
+}
+
 QString placeholderText(int point) {
     return point == 1 ? QStringLiteral("START") : QStringLiteral("Ziel%1").arg(point - 1);
 }

@@ -22,6 +22,12 @@ inline const QString NO_RECORD = QStringLiteral("nix");
 // The placeholder of point k (1 = "START", 2..7 = "Ziel1".."Ziel6").
 QString placeholderText(int point);
 
+// What a route point's label shows of a picked, handed-over or loaded
+// entry: its name and coordinates (with the blank after them in an
+// airfield record), never the stored fields behind them. The whole entry
+// stays in routePointText and routePointRecord.
+QString pointLabelText(const QString& entry);
+
 // The route of the main window: what its seven point labels, the option
 // array that selects the next point, the landing boxes and the two
 // direction captions show. Point 1 is the start, 2..7 destinations 1..6;

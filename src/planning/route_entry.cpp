@@ -7,8 +7,6 @@ namespace planning {
 
 namespace {
 
-// Name, coordinates and the blank after them.
-constexpr int AIRFIELD_LABEL_LENGTH = airfields::PLACE_TEXT_LENGTH + 1;
 constexpr double SEARCH_START_RADIUS_KM = 50;
 
 }  // namespace
@@ -19,13 +17,12 @@ void selectListEntry(search::SearchState& search, const QString& entry) {
 
 void pickAirfield(Route& route, search::SearchState& search, const QString& entry,
                   bool byDoubleClick) {
-    fillSelectedPoint(route, search, entry.left(AIRFIELD_LABEL_LENGTH), entry, entry,
-                      byDoubleClick);
+    fillSelectedPoint(route, search, pointLabelText(entry), entry, entry, byDoubleClick);
     search.currentPlaceText = airfields::placeText(entry);
 }
 
 void pickPlace(Route& route, search::SearchState& search, const QString& entry) {
-    fillSelectedPoint(route, search, entry, entry, NO_RECORD, false);
+    fillSelectedPoint(route, search, pointLabelText(entry), entry, NO_RECORD, false);
     search.currentPlaceText = airfields::placeText(entry);
 }
 

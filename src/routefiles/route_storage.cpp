@@ -71,6 +71,13 @@ QString routeFileName(const QString& name) {
     return name + ROUTE_EXTENSION;
 }
 
+QString targetFilesText(const QString& name) {
+    if (name.isEmpty()) {
+        return QString();
+    }
+    return routeFileName(name) + QStringLiteral("\nals GPX: ") + name + GPX_EXTENSION;
+}
+
 QStringList savedRouteExtensions() {
     return {ROUTE_EXTENSION};
 }

@@ -12,6 +12,11 @@ namespace routefiles {
 // The file that "speichern" writes for a typed name: name + ".rou".
 QString routeFileName(const QString& name);
 
+// What the save window says it will write for a typed name: the route file
+// and, on a second line, the GPX file of "als GPX speichern"; nothing before
+// a name is typed.
+QString targetFilesText(const QString& name);
+
 // "speichern" of the save window: the name box's text and the description
 // as typed. Refuses a missing name and one that breaks the name rule, asks
 // before replacing an existing file (names compared without regard to

@@ -6,6 +6,7 @@
 #include "airfields/airfield_record.h"
 #include "common/geo.h"
 #include "common/number_text.h"
+#include "search/map_labels.h"
 
 namespace search {
 
@@ -48,21 +49,75 @@ double roundedToHundredths(double value) {
     return double(intPart(value * 100 + 0.5)) / 100;
 }
 
-void labelAt(platform::Canvas& canvas, double x, double y, const QString& text) {
-    canvas.moveTo(x, y);
+void labelAt(platform::Canvas& canvas, const QPointF& corner, const QString& text) {
+    canvas.moveTo(corner.x(), corner.y());
     canvas.print(text);
 }
 
-void latitudeLine(platform::Canvas& canvas, double y, platform::Color color, const QString& label) {
-    canvas.line(GRID_RIGHT, y, GRID_LEFT, y, color);
-    labelAt(canvas, GRID_LEFT, y, label);
+QString withoutTrailingBlanks(QString text) {
+    while (text.endsWith(QLatin1Char(' '))) {
+        text.chop(1);
+    }
+    return text;
 }
 
-void longitudeLine(platform::Canvas& canvas, double x, platform::Color color,
-                   const QString& label) {
-    canvas.line(x, GRID_BOTTOM, x, GRID_TOP, color);
-    labelAt(canvas, x, GRID_TOP, label);
-}
+// The grid: dotted lines every 10 minutes around the base lines, each
+// labelled at its upper or left end. A label that would stand on another
+// one, run off the surface or hide under a control moves one text line
+// down (or, at the lower edge, up), and is left out when that is taken too.
+class Grid {
+  public:
+    Grid(platform::Canvas& canvas, const QRectF& surface) : canvas_(canvas), surface_(surface) {}
+
+    void latitudeLine(double y, platform::Color color, const QString& label) {
+        canvas_.line(GRID_RIGHT, y, GRID_LEFT, y, color);
+        const double h = canvas_.textHeight();
+        latitudeLabels_.push_back(
+            {label,
+             y >= surface_.top() && y <= surface_.bottom()
+                 ? std::vector<QPointF>{{GRID_LEFT, y}, {GRID_LEFT, y + h}, {GRID_LEFT, y - h}}
+                 : std::vector<QPointF>{}});
+    }
+
+    void longitudeLine(double x, platform::Color color, const QString& label) {
+        canvas_.line(x, GRID_BOTTOM, x, GRID_TOP, color);
+        const double h = canvas_.textHeight();
+        longitudeLabels_.push_back(
+            {label, x >= surface_.left() && x <= surface_.right()
+                        ? std::vector<QPointF>{{x, GRID_TOP}, {x, GRID_TOP + h}}
+                        : std::vector<QPointF>{}});
+    }
+
+    // Writes the labels where `taken` leaves room, and adds their boxes to it.
+    void writeLabels(std::vector<QRectF>& taken) {
+        std::vector<Pending> pending = longitudeLabels_;
+        pending.insert(pending.end(), latitudeLabels_.begin(), latitudeLabels_.end());
+        std::vector<GridLabel> requests;
+        for (const Pending& label : pending) {
+            requests.push_back(
+                {QSizeF(canvas_.textWidth(label.text), canvas_.textHeight()), label.positions});
+        }
+        const std::vector<std::optional<QPointF>> placed =
+            placeGridLabels(requests, taken, surface_);
+        for (std::size_t i = 0; i < pending.size(); ++i) {
+            if (placed[i]) {
+                labelAt(canvas_, *placed[i], pending[i].text);
+                taken.emplace_back(*placed[i], requests[i].size);
+            }
+        }
+    }
+
+  private:
+    struct Pending {
+        QString text;
+        std::vector<QPointF> positions;
+    };
+
+    platform::Canvas& canvas_;
+    QRectF surface_;
+    std::vector<Pending> longitudeLabels_;
+    std::vector<Pending> latitudeLabels_;
+};
 
 }  // namespace
 
@@ -138,6 +193,7 @@ MapResult drawRadiusMap(platform::Canvas& canvas, const MapRequest& request,
     const double r = request.radiusKm;
     const Position centre = request.centre;
     const bool ownDrawing = !request.centreText.has_value();
+    const QRectF surface(0, 0, MAP_SURFACE_WIDTH, MAP_SURFACE_HEIGHT);
     MapResult result;
 
     canvas.clear();
@@ -159,28 +215,59 @@ MapResult drawRadiusMap(platform::Canvas& canvas, const MapRequest& request,
     }
     const double baseLatitude = gridBase(north);
     const double baseLongitude = gridBase(east);
-    latitudeLine(canvas, mapY(baseLatitude, centre.latitude, r), OLIVE,
-                 gridLabel(baseLatitude, true));
-    longitudeLine(canvas, mapX(baseLongitude, centre.longitude, r), OLIVE,
-                  gridLabel(baseLongitude, true));
+    Grid grid(canvas, surface);
+    grid.latitudeLine(mapY(baseLatitude, centre.latitude, r), OLIVE, gridLabel(baseLatitude, true));
+    grid.longitudeLine(mapX(baseLongitude, centre.longitude, r), OLIVE,
+                       gridLabel(baseLongitude, true));
 
     result.mapLongitudeStep = mapLongitudeStepFor(r);
     for (int k = 1; k <= r / 10; ++k) {
         for (const double longitude :
              {baseLongitude - k * TEN_MINUTES, baseLongitude + k * TEN_MINUTES}) {
-            longitudeLine(canvas, mapX(longitude, centre.longitude, r), platform::BLACK,
-                          gridLabel(longitude));
+            grid.longitudeLine(mapX(longitude, centre.longitude, r), platform::BLACK,
+                               gridLabel(longitude));
         }
     }
     for (int k = 1; k <= r / 10 - 1; ++k) {
         for (const double latitude :
              {baseLatitude - k * TEN_MINUTES, baseLatitude + k * TEN_MINUTES}) {
-            latitudeLine(canvas, mapY(latitude, centre.latitude, r), platform::BLACK,
-                         gridLabel(latitude));
+            grid.latitudeLine(mapY(latitude, centre.latitude, r), platform::BLACK,
+                              gridLabel(latitude));
         }
     }
     canvas.setLineStyle(platform::LineStyle::Solid);
+    std::vector<QRectF> taken = request.controls;
+    if (!data.problems.isEmpty()) {
+        canvas.setTextColor(LIGHT_RED);
+        canvas.moveTo(GRID_LEFT, GRID_TOP + 2 * canvas.textHeight());
+        for (const QString& problem : data.problems) {
+            taken.emplace_back(canvas.currentX(), canvas.currentY(), canvas.textWidth(problem),
+                               canvas.textHeight());
+            canvas.print(problem);
+            canvas.moveTo(GRID_LEFT, canvas.currentY() + canvas.textHeight());
+        }
+        canvas.setTextColor(platform::BLACK);
+    }
+
+    grid.writeLabels(taken);
     canvas.circle(MAP_CENTRE_X, MAP_CENTRE_Y, CENTRE_MARK_RADIUS, platform::BLACK);
+
+    // Every dot and ring first; the names follow where they find room.
+    struct Name {
+        QString text;
+        platform::Color color;
+    };
+    std::vector<Name> names;
+    std::vector<MapLabel> labels;
+    const auto addName = [&](const QString& name, const QPointF& dot, double radius,
+                             platform::Color color, bool ownPlace, double distance) {
+        result.dots.emplace_back(dot.x() - radius, dot.y() - radius, 2 * radius, 2 * radius);
+        const QString text = withoutTrailingBlanks(name);
+        names.push_back({text, color});
+        const QSizeF size =
+            text.isEmpty() ? QSizeF() : QSizeF(canvas.textWidth(text), canvas.textHeight());
+        labels.push_back({dot, radius, size, ownPlace, distance});
+    };
 
     // The nearest place so far: an airfield by its index in the store, or
     // an own place.
@@ -208,15 +295,14 @@ MapResult drawRadiusMap(platform::Canvas& canvas, const MapRequest& request,
                                                    airfield.latitude, airfield.longitude)
                                     .distanceKm;
         if (distance < r) {
+            const QPointF dot(mapX(airfield.longitude, centre.longitude, r),
+                              mapY(airfield.latitude, centre.latitude, r));
             const QString record = store.record(airfield.index);
-            const double x = mapX(airfield.longitude, centre.longitude, r);
-            const double y = mapY(airfield.latitude, centre.latitude, r);
             const bool fuel = airfields::hasFuelKind(record);
-            canvas.circle(x, y, fuel ? FUEL_DOT_RADIUS : DOT_RADIUS, PURE_RED,
-                          fuel ? platform::YELLOW : DARK_RED);
-            canvas.setTextColor(listingColor(airfield.approval));
-            labelAt(canvas, x, y, airfields::name(record));
-            canvas.setTextColor(platform::BLACK);
+            const double radius = fuel ? FUEL_DOT_RADIUS : DOT_RADIUS;
+            canvas.circle(dot.x(), dot.y(), radius, PURE_RED, fuel ? platform::YELLOW : DARK_RED);
+            addName(airfields::name(record), dot, radius, listingColor(airfield.approval), false,
+                    distance);
         }
         consider(distance, airfield.index, QString());
     });
@@ -227,10 +313,11 @@ MapResult drawRadiusMap(platform::Canvas& canvas, const MapRequest& request,
                                                        position.latitude, position.longitude)
                                         .distanceKm;
             if (distance < r) {
-                const double x = mapX(position.longitude, centre.longitude, r);
-                const double y = mapY(position.latitude, centre.latitude, r);
-                canvas.circle(x, y, PLACE_RING_RADIUS, platform::BLACK);
-                labelAt(canvas, x, y, airfields::name(place));
+                const QPointF ring(mapX(position.longitude, centre.longitude, r),
+                                   mapY(position.latitude, centre.latitude, r));
+                canvas.circle(ring.x(), ring.y(), PLACE_RING_RADIUS, platform::BLACK);
+                addName(airfields::name(place), ring, PLACE_RING_RADIUS, platform::BLACK, true,
+                        distance);
             }
             consider(distance, -1, place);
         }
@@ -238,20 +325,21 @@ MapResult drawRadiusMap(platform::Canvas& canvas, const MapRequest& request,
     if (nearestAirfield >= 0) {
         result.nearestPlace = store.record(nearestAirfield);
     }
-    if (!data.problems.isEmpty()) {
-        canvas.setTextColor(LIGHT_RED);
-        canvas.moveTo(GRID_LEFT, GRID_TOP + 2 * canvas.textHeight());
-        for (const QString& problem : data.problems) {
-            canvas.print(problem);
-            canvas.moveTo(GRID_LEFT, canvas.currentY() + canvas.textHeight());
+    const std::vector<std::optional<QPointF>> placed = placeMapLabels(labels, taken, surface);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        if (placed[i]) {
+            canvas.setTextColor(names[i].color);
+            labelAt(canvas, *placed[i], names[i].text);
         }
-        canvas.setTextColor(platform::BLACK);
     }
+    canvas.setTextColor(platform::BLACK);
     return result;
 }
 
-MapResult redrawMap(platform::Canvas& canvas, SearchState& search, const SearchData& data) {
+MapResult redrawMap(platform::Canvas& canvas, SearchState& search, const SearchData& data,
+                    const std::vector<QRectF>& controls) {
     MapRequest request;
+    request.controls = controls;
     request.centre = {search.searchCentreLatitude, search.searchCentreLongitude};
     request.radiusKm = int(search.searchRadiusKm);
     request.filter = filterOf(search);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QRectF>
 #include <QString>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/color.h"
@@ -19,6 +21,9 @@ inline constexpr double MAP_CENTRE_Y = 3650;
 inline constexpr double MAP_RADIUS_UNITS = 3300;
 inline constexpr double LAT_SCALE = 380000;
 inline constexpr double LON_SCALE = 235000;
+// The surface the map is drawn on: the map window's inner area.
+inline constexpr double MAP_SURFACE_WIDTH = 9450;
+inline constexpr double MAP_SURFACE_HEIGHT = 7005;
 
 inline const platform::Color DARK_RED = platform::paletteColor(4);
 inline const platform::Color OLIVE = platform::paletteColor(6);
@@ -58,6 +63,9 @@ struct MapRequest {
     // digits of the centre label; the map's own drawings round the centre's
     // minutes and look for the place nearest to the centre.
     std::optional<QString> centreText;
+    // Where the window's controls lie over the map: no name or grid label
+    // is written under them.
+    std::vector<QRectF> controls;
 };
 
 struct MapResult {
@@ -65,16 +73,21 @@ struct MapResult {
     // The whole line of the place nearest to the centre (own drawings only;
     // nothing when no place was considered).
     std::optional<QString> nearestPlace;
+    // The box around every dot and ring drawn.
+    std::vector<QRectF> dots;
 };
 
 // Draws the circle, the grid with its labels, the centre mark, the
 // airfields (dots by approval and fuel) and, with "alles", the own places.
+// Every dot and ring is drawn; names are written where they stand on no
+// other name and no control (map_labels.h).
 MapResult drawRadiusMap(platform::Canvas& canvas, const MapRequest& request,
                         const SearchData& data);
 
 // The map's own drawing around the shared centre: keeps the longitude step
 // and the nearest place's text in the shared state.
-MapResult redrawMap(platform::Canvas& canvas, SearchState& search, const SearchData& data);
+MapResult redrawMap(platform::Canvas& canvas, SearchState& search, const SearchData& data,
+                    const std::vector<QRectF>& controls = {});
 
 // "Ziel: …": the place nearest to the map's centre becomes a destination;
 // the main window takes it into the selected route point, and the next

@@ -1,5 +1,7 @@
 #include "search/radius_search.h"
 
+#include <algorithm>
+
 #include "airfields/airfield_record.h"
 #include "common/geo.h"
 #include "common/number_text.h"
@@ -127,6 +129,38 @@ QString centreName(const QString& centreText) {
     return airfields::name(centreText);
 }
 
+bool hasCoordinates(const QString& centreText) {
+    const auto fourDigits = [&](airfields::Field field) {
+        const QString digits = airfields::fieldText(centreText, field);
+        return digits.size() == field.width &&
+               std::all_of(digits.begin(), digits.end(),
+                           [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    };
+    return fourDigits(airfields::LATITUDE_FIELD) && fourDigits(airfields::LONGITUDE_FIELD);
+}
+
+QString noCoordinatesMessage(const QString& centreText) {
+    const QString name = centreName(centreText).trimmed();
+    return QStringLiteral(
+               "Für %1 sind keine Koordinaten gespeichert, deshalb kann um den Platz "
+               "nicht gesucht werden. Bitte wählen Sie einen Platz mit Koordinaten "
+               "oder geben Sie sie mit \"Koordinaten\" ein.")
+        .arg(name.isEmpty() ? QStringLiteral("diesen Platz")
+                            : QLatin1Char('"') + name + QLatin1Char('"'));
+}
+
+bool acceptCentre(platform::Dialogs& dialogs, const QString& centreText) {
+    if (centreText.isEmpty()) {
+        dialogs.message(NO_CENTRE_MESSAGE, NO_CENTRE_TITLE, platform::MB_STOP);
+        return false;
+    }
+    if (!hasCoordinates(centreText)) {
+        dialogs.message(noCoordinatesMessage(centreText), NO_CENTRE_TITLE, platform::MB_STOP);
+        return false;
+    }
+    return true;
+}
+
 SearchListing runRadiusSearch(const QString& centreText, double radiusKm, const FilterBoxes& boxes,
                               const SearchData& data) {
     SearchListing listing;
@@ -215,8 +249,7 @@ void printSearchListing(platform::Canvas& canvas, const SearchListing& listing) 
 
 bool searchAround(platform::Canvas& canvas, platform::Dialogs& dialogs, SearchState& search,
                   const QString& centreText, const FilterBoxes& boxes, const SearchData& data) {
-    if (centreText.isEmpty()) {
-        dialogs.message(NO_CENTRE_MESSAGE, NO_CENTRE_TITLE, platform::MB_STOP);
+    if (!acceptCentre(dialogs, centreText)) {
         return false;
     }
     canvas.clear();

@@ -67,6 +67,13 @@ Position positionOf(const QString& placeText);
 // The first 20 characters of a centre label: the name shown in captions.
 QString centreName(const QString& centreText);
 
+// Whether a centre label holds its coordinates: four digits each for the
+// latitude and the longitude, as every place and typed point has. An
+// airfield entered without them shows "????N ????E", and a bare name none.
+bool hasCoordinates(const QString& centreText);
+// The refusal of a centre without coordinates, naming the place.
+QString noCoordinatesMessage(const QString& centreText);
+
 // One place of the listing: its place text, its colour and whether it
 // starts a line (column 0) or goes into the right-hand column (1).
 struct ListedEntry {
@@ -99,9 +106,14 @@ SearchListing runRadiusSearch(const QString& centreText, double radiusKm, const 
 // 13 empty lines, two places a line with the second at text column 40.
 void printSearchListing(platform::Canvas& canvas, const SearchListing& listing);
 
-// The search as the window runs it: refuses an empty centre with a
-// message, otherwise clears the surface, lists, and keeps the centre in
-// the shared state for the map. False when refused.
+// The search as the window runs it: refuses an empty centre and one
+// without coordinates with a message (the surface stays as it was),
+// otherwise clears the surface, lists, and keeps the centre in the shared
+// state for the map. False when refused.
+// The two refusals of a centre, shown with a stop icon; true when the
+// centre can be searched around (or drawn on a map).
+bool acceptCentre(platform::Dialogs& dialogs, const QString& centreText);
+
 bool searchAround(platform::Canvas& canvas, platform::Dialogs& dialogs, SearchState& search,
                   const QString& centreText, const FilterBoxes& boxes, const SearchData& data);
 

@@ -63,11 +63,13 @@ QString mapInfoText(const QString& controlName) {
     return lookUp(texts, controlName);
 }
 
-QString hardcopyFooter() {
-    QString footer = QStringLiteral(
-                         "Dies ist ein Ausdruck von ZIRKAVO, dem Flugplanungsprogramm, erstellt "
-                         "zugunsten von ") +
-                     CHARITABLE_ORGANISATION;
+QString hardcopyFooter(const QString& organisation) {
+    const QString program =
+        QStringLiteral("Dies ist ein Ausdruck von ZIRKAVO, dem Flugplanungsprogramm");
+    if (organisation.isEmpty()) {
+        return program + QLatin1Char('.');
+    }
+    QString footer = program + QStringLiteral(", erstellt zugunsten von ") + organisation;
     // A name ending in an abbreviation ("e. V.") already ends the sentence.
     if (!footer.endsWith(QLatin1Char('.'))) {
         footer += QLatin1Char('.');

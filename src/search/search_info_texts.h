@@ -15,8 +15,8 @@ QString mapInfoText(const QString& controlName);
 inline const QString MAP_SURFACE_INFO =
     QStringLiteral("Klick links = Entfernung/Koordinaten Doppelklick links = dort zentrieren");
 
-// The footer of both windows' hardcopies. The organisation is named once.
-inline const QString CHARITABLE_ORGANISATION = QStringLiteral("Flügel für Kinder e. V.");
-QString hardcopyFooter();
+// The footer of both windows' hardcopies, naming the organisation the
+// printout is made for when one is set (footer_setting.h).
+QString hardcopyFooter(const QString& organisation);
 
 }  // namespace search

@@ -25,6 +25,8 @@ struct SearchState {
     // A place text from the map, waiting for the main window to put it
     // into the selected route point.
     std::optional<QString> handoverPlaceRecord;
+    // The organisation the hardcopies' footer names; empty for none.
+    QString footerOrganisation;
 };
 
 }  // namespace search

@@ -1,6 +1,7 @@
 #include "windows/radius_map_window.h"
 
 #include <QCloseEvent>
+#include <QGraphicsOpacityEffect>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -30,8 +32,10 @@ namespace windows {
 
 namespace {
 
-constexpr double WINDOW_WIDTH = 9450;
-constexpr double WINDOW_HEIGHT = 7005;
+constexpr double WINDOW_WIDTH = search::MAP_SURFACE_WIDTH;
+constexpr double WINDOW_HEIGHT = search::MAP_SURFACE_HEIGHT;
+// A control with a dot under it lets the dot show through.
+constexpr double SEE_THROUGH_OPACITY = 0.45;
 const QString CONTROL_FONT = QStringLiteral("MS Sans Serif");
 constexpr double CONTROL_POINTS = 8.25;
 const QString DISTANCE_PROMPT = QStringLiteral("Entfernungsanzeige");
@@ -91,28 +95,43 @@ void RadiusMapWindow::buildControls() {
     platform::setTwipsGeometry(surface_, 0, 0, WINDOW_WIDTH, WINDOW_HEIGHT);
     surface_->setMouseTracking(true);
 
-    Rahmen4 = makeFrame(this, QStringLiteral("Rahmen4"), QString(), {60, 0, 2040, 480});
-    Text5 = makeControl<QLineEdit>(Rahmen4, QStringLiteral("Text5"), {60, 150, 1920, 285});
+    // The controls keep to the corners and the right-hand edge, outside the
+    // circle and clear of the grid labels along the top and the left edge,
+    // where no dot of a map around a German place can lie.
+    Rahmen4 = makeFrame(this, QStringLiteral("Rahmen4"), QString(), {765, 345, 1365, 315});
+    Text5 = makeControl<QLineEdit>(Rahmen4, QStringLiteral("Text5"), {15, 15, 1335, 285});
     Text5->setText(COORDINATES_PROMPT);
     Text5->setEnabled(false);
 
-    Rahmen2 = makeFrame(this, QStringLiteral("Rahmen2"), QString(), {6840, 0, 2550, 660});
-    Text4 = makeControl<QPlainTextEdit>(Rahmen2, QStringLiteral("Text4"), {60, 150, 2430, 465});
+    Text1 = makeShownLines(this, QStringLiteral("Text1"), QString(), {6420, 345, 2970, 540}, true);
+
+    Rahmen2 = makeFrame(this, QStringLiteral("Rahmen2"), QString(), {7200, 915, 2190, 540});
+    Text4 = makeControl<QPlainTextEdit>(Rahmen2, QStringLiteral("Text4"), {45, 45, 2100, 450});
     Text4->setReadOnly(true);
     Text4->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text4->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text4->document()->setDocumentMargin(2);
     Text4->setPlainText(DISTANCE_PROMPT);
 
-    Rahmen3 = makeFrame(this, QStringLiteral("Rahmen3"), QString(), {8670, 720, 720, 3720});
+    Befehl3 = makeButton(this, QStringLiteral("Befehl3"), QStringLiteral("befehl3"),
+                         {7260, 1485, 2130, 375});
+    Befehl3->setVisible(false);
+    Befehl2 = makeButton(this, QStringLiteral("Befehl2"), QStringLiteral("Drucken"),
+                         {7800, 1905, 840, 375});
+    Befehl1 = makeButton(this, QStringLiteral("Befehl1"), QStringLiteral("zurück"),
+                         {7800, 2325, 840, 375});
+
+    Rahmen3 = makeFrame(this, QStringLiteral("Rahmen3"), QString(), {8670, 1905, 720, 3090});
     Text6 =
-        makeShownText(Rahmen3, QStringLiteral("Text6"), QStringLiteral("10"), {60, 150, 360, 225});
+        makeShownText(Rahmen3, QStringLiteral("Text6"), QStringLiteral("10"), {45, 45, 330, 225});
     VBildlauf1 =
-        makeControl<QScrollBar>(Rahmen3, QStringLiteral("VBildlauf1"), {90, 390, 255, 3030});
+        makeControl<QScrollBar>(Rahmen3, QStringLiteral("VBildlauf1"), {75, 285, 255, 2520});
     VBildlauf1->setOrientation(Qt::Vertical);
     VBildlauf1->setRange(10, 150);
     VBildlauf1->setSingleStep(5);
     VBildlauf1->setPageStep(10);
     VBildlauf1->setValue(10);
-    Text8 = makeControl<QTextEdit>(Rahmen3, QStringLiteral("Text8"), {390, 390, 300, 3030});
+    Text8 = makeControl<QTextEdit>(Rahmen3, QStringLiteral("Text8"), {390, 75, 300, 2955});
     Text8->setReadOnly(true);
     Text8->setFocusPolicy(Qt::NoFocus);
     Text8->setFrameShape(QFrame::NoFrame);
@@ -126,12 +145,14 @@ void RadiusMapWindow::buildControls() {
     Text8->moveCursor(QTextCursor::Start);
     Text8->setToolTip(RADIUS_CAPTION);
     Text7 = makeShownText(Rahmen3, QStringLiteral("Text7"), QStringLiteral("150"),
-                          {30, 3450, 450, 225});
+                          {30, 2820, 345, 225});
 
     Rahmen1 = makeFrame(this, QStringLiteral("Rahmen1"), QStringLiteral("Platz-Kurzinfo"),
-                        {6300, 4710, 3090, 2235});
+                        {7250, 5175, 2185, 1815});
     // Rows of the panel: name; coordinates | frequency; surface; approval;
-    // direction | GAFOR; length | customs; elevation | fuel; hazards.
+    // direction | GAFOR; length | customs; elevation | fuel; hazards. A
+    // right-hand value stands at the right edge, so that each row needs
+    // only the width of its own two texts.
     const struct {
         int label;
         int row;
@@ -139,15 +160,23 @@ void RadiusMapWindow::buildControls() {
     } places[] = {{1, 0, false}, {2, 1, false}, {3, 1, true},  {4, 2, false},
                   {5, 3, false}, {6, 4, false}, {7, 4, true},  {8, 5, false},
                   {10, 5, true}, {9, 6, false}, {11, 6, true}, {12, 7, false}};
+    // The two labels of a row overlap in the middle; their texts do not.
+    constexpr double PANEL_INNER_LEFT = 45;
+    constexpr double PANEL_INNER_WIDTH = 2095;
+    constexpr double LEFT_VALUE_WIDTH = 1350;
+    constexpr double RIGHT_VALUE_WIDTH = 1100;
     for (const auto& place : places) {
-        const double left = place.right ? 1680 : 90;
         const bool wholeRow =
             place.label == 1 || place.label == 4 || place.label == 5 || place.label == 12;
-        const double width = wholeRow ? 2940 : (place.right ? 1350 : 1560);
+        const double left = place.right ? PANEL_INNER_LEFT + PANEL_INNER_WIDTH - RIGHT_VALUE_WIDTH
+                                        : PANEL_INNER_LEFT;
+        const double width =
+            wholeRow ? PANEL_INNER_WIDTH : (place.right ? RIGHT_VALUE_WIDTH : LEFT_VALUE_WIDTH);
         QLabel* label = makeLabel(Rahmen1, QStringLiteral("Bezeichnung%1").arg(place.label),
-                                  QString(), {left, 210.0 + place.row * 240, width, 240});
+                                  QString(), {left, 195.0 + place.row * 200, width, 200});
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(false);
+        label->setAlignment(Qt::AlignVCenter | (place.right ? Qt::AlignRight : Qt::AlignLeft));
         if (place.label <= 3) {
             platform::setControlColors(label, std::nullopt, platform::RED);
         } else if (place.label == 12) {
@@ -156,27 +185,21 @@ void RadiusMapWindow::buildControls() {
         Bezeichnung[std::size_t(place.label - 1)] = label;
     }
 
-    // The map must not show through the frames of the panels.
+    // The map must not show through the frames of the panels, unless a dot
+    // lies under one (see showDotsUnderControls).
     for (QWidget* frame : {Rahmen1, Rahmen2, Rahmen3, Rahmen4}) {
         platform::setSurfaceColor(frame, platform::WHITE);
     }
 
-    Befehl3 = makeButton(this, QStringLiteral("Befehl3"), QStringLiteral("befehl3"),
-                         {60, 5970, 2700, 375});
-    Befehl3->setVisible(false);
-    Befehl2 = makeButton(this, QStringLiteral("Befehl2"), QStringLiteral("Drucken"),
-                         {2820, 5970, 1260, 375});
-    Befehl1 = makeButton(this, QStringLiteral("Befehl1"), QStringLiteral("zurück"),
-                         {4140, 5970, 1260, 375});
-
-    Text1 = makeShownLines(this, QStringLiteral("Text1"), QString(), {60, 6420, 6150, 525}, true);
-
-    Text2 =
-        makeShownLines(this, QStringLiteral("Text2"), QStringLiteral("Text2"), {60, 30, 9330, 480});
+    // The caption and the footer of the hardcopy, printed above and below
+    // the map (never over it).
+    Text2 = makeShownLines(this, QStringLiteral("Text2"), QStringLiteral("Text2"),
+                           {0, 0, WINDOW_WIDTH, 540});
     Text2->setFont(platform::programFont(CONTROL_FONT, 9.75, true));
+    Text2->document()->setDocumentMargin(4);
     Text2->setVisible(false);
-    Text3 = makeShownLines(this, QStringLiteral("Text3"), search::hardcopyFooter(),
-                           {60, 6600, 9330, 345});
+    Text3 = makeShownLines(this, QStringLiteral("Text3"), QString(), {0, 0, WINDOW_WIDTH, 450});
+    Text3->document()->setDocumentMargin(4);
     Text3->setVisible(false);
 }
 
@@ -216,6 +239,42 @@ void RadiusMapWindow::activate() {
     showSliderRadius();
 }
 
+std::vector<QRectF> RadiusMapWindow::controlRects() const {
+    std::vector<QRectF> rects;
+    for (const QWidget* control : mapControls()) {
+        const QRect at = control->geometry();
+        rects.emplace_back(platform::pixelsToTwips(at.x()), platform::pixelsToTwips(at.y()),
+                           platform::pixelsToTwips(at.width()),
+                           platform::pixelsToTwips(at.height()));
+    }
+    return rects;
+}
+
+std::vector<QWidget*> RadiusMapWindow::mapControls() const {
+    // Befehl3 counts while hidden: it shows up after the map's own drawing.
+    return {Rahmen4, Text1, Rahmen2, Befehl3, Befehl2, Befehl1, Rahmen3, Rahmen1};
+}
+
+void RadiusMapWindow::showDotsUnderControls(const std::vector<QRectF>& dots) {
+    const std::vector<QRectF> rects = controlRects();
+    const std::vector<QWidget*> controls = mapControls();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const bool overDot = std::any_of(
+            dots.begin(), dots.end(), [&](const QRectF& dot) { return dot.intersects(rects[i]); });
+        QWidget* control = controls[i];
+        if (overDot == (control->graphicsEffect() != nullptr)) {
+            continue;
+        }
+        if (overDot) {
+            auto* seeThrough = new QGraphicsOpacityEffect(control);
+            seeThrough->setOpacity(SEE_THROUGH_OPACITY);
+            control->setGraphicsEffect(seeThrough);
+        } else {
+            control->setGraphicsEffect(nullptr);
+        }
+    }
+}
+
 void RadiusMapWindow::showFirstMap(const QString& centreText, const search::FilterBoxes& boxes) {
     search::SearchState& shared = registry_.state().search;
     search::MapRequest request;
@@ -223,6 +282,7 @@ void RadiusMapWindow::showFirstMap(const QString& centreText, const search::Filt
     request.radiusKm = int(shared.searchRadiusKm);
     request.filter = boxes;
     request.centreText = centreText;
+    request.controls = controlRects();
     // The map's own drawings and clicks work around this centre from now on.
     shared.searchCentreLatitude = request.centre.latitude;
     shared.searchCentreLongitude = request.centre.longitude;
@@ -230,8 +290,9 @@ void RadiusMapWindow::showFirstMap(const QString& centreText, const search::Filt
     windows::SharedState& state = registry_.state();
     const search::SearchData data = search::readSearchData(
         state.dataDirectory, state.lists.airfieldList, state.filesToKeep, boxes.all);
-    shared.mapLongitudeStep =
-        search::drawRadiusMap(surface_->canvas(), request, data).mapLongitudeStep;
+    const search::MapResult result = search::drawRadiusMap(surface_->canvas(), request, data);
+    shared.mapLongitudeStep = result.mapLongitudeStep;
+    showDotsUnderControls(result.dots);
     nearestPlace_.reset();
     Befehl3->setVisible(false);
     showSliderRadius();
@@ -246,7 +307,9 @@ void RadiusMapWindow::redraw() {
     Text5->setText(COORDINATES_PROMPT);
     const search::SearchData data = search::readSearchData(
         state.dataDirectory, state.lists.airfieldList, state.filesToKeep, shared.filterAll);
-    const search::MapResult result = search::redrawMap(surface_->canvas(), shared, data);
+    const search::MapResult result =
+        search::redrawMap(surface_->canvas(), shared, data, controlRects());
+    showDotsUnderControls(result.dots);
     nearestPlace_ = result.nearestPlace;
     if (nearestPlace_) {
         Befehl3->setText(search::destinationCaption(*nearestPlace_));
@@ -308,11 +371,8 @@ void RadiusMapWindow::onPrint() {
         control->setVisible(false);
     }
     Text2->setPlainText(windowTitle());
-    Text2->setVisible(true);
-    Text3->setVisible(true);
-    platform::printHardcopy(*job, *this);
-    Text2->setVisible(false);
-    Text3->setVisible(false);
+    Text3->setPlainText(search::hardcopyFooter(registry_.state().search.footerOrganisation));
+    platform::printHardcopy(*job, *this, Text2, Text3);
     for (std::size_t i = 0; i < std::size(hidden); ++i) {
         hidden[i]->setVisible(wasVisible[i]);
     }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QRectF>
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "search/radius_map.h"
 #include "search/radius_search.h"
@@ -45,6 +47,9 @@ class RadiusMapWindow : public QWidget {
     // Taken on every activation: the distance field and the radius.
     void activate();
 
+    // Where the controls over the map lie, in twips of the map.
+    std::vector<QRectF> controlRects() const;
+
   protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,6 +61,10 @@ class RadiusMapWindow : public QWidget {
     void connectActions();
     void showSliderRadius();
     void fillPanel(const search::ShortPanel& panel);
+    std::vector<QWidget*> mapControls() const;
+    // A control with a dot of the map under it becomes translucent, so that
+    // the dot shows; the others stay opaque.
+    void showDotsUnderControls(const std::vector<QRectF>& dots);
 
     void onRadiusChanged(int value);
     void onHandOver();

@@ -21,6 +21,7 @@
 #include "platform/qt/drawing_surface_widget.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/twips.h"
+#include "search/footer_setting.h"
 #include "search/search_data.h"
 #include "search/search_info_texts.h"
 #include "windows/controls.h"
@@ -132,7 +133,6 @@ void RadiusSearchWindow::buildControls() {
     // On paper the footer takes the place of the info line, which says
     // nothing there; the settings frame above stays uncovered.
     Text1 = makeControl<QPlainTextEdit>(this, QStringLiteral("Text1"), {60, 2250, 9360, 210});
-    Text1->setPlainText(search::hardcopyFooter());
     Text1->setReadOnly(true);
     Text1->setFrameShape(QFrame::NoFrame);
     Text1->document()->setDocumentMargin(0);
@@ -152,6 +152,15 @@ void RadiusSearchWindow::buildControls() {
 void RadiusSearchWindow::loadStep() {
     platform::placeTopLeft(this);
     showLists();
+
+    const common::FileLoad<QString> organisation =
+        search::readFooterOrganisation(registry_.state().dataDirectory);
+    if (!organisation.message.isEmpty()) {
+        registry_.dialogs().message(organisation.message, QStringLiteral("Einstellungen"),
+                                    platform::MB_EXCLAMATION);
+    }
+    registry_.state().search.footerOrganisation = organisation.value;
+    Text1->setPlainText(search::hardcopyFooter(organisation.value));
 }
 
 void RadiusSearchWindow::showLists() {
@@ -176,10 +185,14 @@ void RadiusSearchWindow::connectActions() {
                 [this, box](bool ticked) { onFilterClicked(box, ticked); });
     }
     for (RecordListView* list : {Liste1, Liste2}) {
-        connect(list, &RecordListView::rowDoubleClicked, this, [this, list](int row) {
+        // Return on an entry does what a double click does, as in the main
+        // window's lists.
+        const auto takeAsCentre = [this, list](int row) {
             setCentreText(airfields::placeText(list->recordAt(row)));
             runSearch();
-        });
+        };
+        connect(list, &RecordListView::rowDoubleClicked, this, takeAsCentre);
+        connect(list, &RecordListView::enterPressed, this, takeAsCentre);
     }
     Liste1->viewport()->installEventFilter(this);
     Liste2->viewport()->installEventFilter(this);
@@ -281,9 +294,7 @@ void RadiusSearchWindow::onCoordinates() {
 
 void RadiusSearchWindow::onShowMap() {
     const QString centre = centreText();
-    if (centre.isEmpty()) {
-        registry_.dialogs().message(search::NO_CENTRE_MESSAGE, search::NO_CENTRE_TITLE,
-                                    platform::MB_STOP);
+    if (!search::acceptCentre(registry_.dialogs(), centre)) {
         return;
     }
     windows::SharedState& state = registry_.state();

@@ -78,8 +78,9 @@ void RouteSaveWindow::buildControls() {
     Bezeichnung2 =
         makeLabel(this, QStringLiteral("Bezeichnung2"),
                   QStringLiteral("Die Route wird abgespeichert in:"), {120, 2340, 2775, 255});
+    // Two lines: the route file, and the GPX file "als GPX speichern" writes.
     Bezeichnung1 =
-        makeLabel(this, QStringLiteral("Bezeichnung1"), QString(), {120, 2610, 2775, 315});
+        makeLabel(this, QStringLiteral("Bezeichnung1"), QString(), {120, 2610, 2775, 660});
     Bezeichnung1->setTextFormat(Qt::PlainText);
     Bezeichnung1->setFont(platform::programFont(QStringLiteral("MS Sans Serif"), 9.75, true));
 
@@ -120,7 +121,7 @@ void RouteSaveWindow::chooseListedFile() {
 }
 
 void RouteSaveWindow::followName() {
-    Bezeichnung1->setText(routefiles::routeFileName(Text1->text()));
+    Bezeichnung1->setText(routefiles::targetFilesText(Text1->text()));
 }
 
 void RouteSaveWindow::limitDescription() {

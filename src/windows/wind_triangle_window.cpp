@@ -105,8 +105,10 @@ void WindTriangleWindow::drawBasePicture() {
     for (int leg = 1; leg <= LEG_COUNT; ++leg) {
         Option1[leg]->setVisible(choice.optionVisible[leg]);
     }
-    // A hidden option must not stay chosen for the printout.
-    if (selectedLeg() != 0 && !choice.optionVisible[selectedLeg()]) {
+    // "Strecke 1" is let go at every activation (after a print message a
+    // second "Drucken" would print leg 1 again), and a hidden option must not
+    // stay chosen for the printout.
+    if (selectedLeg() == 1 || (selectedLeg() != 0 && !choice.optionVisible[selectedLeg()])) {
         unselectLegs();
     }
     scale_ = printout::drawWindTriangleBase(surface_->canvas(), results, platform::LIGHT_GREY);

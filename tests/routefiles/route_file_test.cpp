@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "airfields/airfield_record.h"
 #include "common/windows1252.h"
 #include "planning/repaint.h"
 #include "routefiles/route_fixtures.h"
@@ -85,7 +86,11 @@ TEST_F(RouteFileTest, LoadingTheTourWaitsForTheMainWindowWhichShowsPointsAndTick
     EXPECT_EQ(routing.route.landingFlags[1], 1);
 
     planning::takeOverLoadedRoute(routing);
-    EXPECT_EQ(routing.route.pointText[1], EGELSBACH);
+    // The label shows name and coordinates as a pick does; the stored
+    // fields behind them stay in the record.
+    EXPECT_EQ(routing.route.pointText[1], QStringLiteral("Egelsbach            4958N 0838E "));
+    EXPECT_EQ(routing.route.routePointRecord[1], EGELSBACH);
+    EXPECT_EQ(routing.route.routePointText[1].size(), airfields::RECORD_LENGTH);
     EXPECT_EQ(routing.route.pointText[2], HOME);
     EXPECT_EQ(routing.route.pointText[3], QStringLiteral("Ziel2"));
     EXPECT_TRUE(routing.route.landingBoxTicked[1]);

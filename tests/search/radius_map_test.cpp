@@ -150,13 +150,13 @@ TEST(RadiusMapTest, AirfieldsAreDotsByFuelAndNamesByApproval) {
     EXPECT_FALSE(dots[3].filled);
     EXPECT_EQ(dots[3].color, platform::BLACK);
 
-    const CanvasOperation* tank = canvas.findText(QStringLiteral("Tankplatz           "));
+    const CanvasOperation* tank = canvas.findText(QStringLiteral("Tankplatz"));
     ASSERT_NE(tank, nullptr);
     EXPECT_EQ(tank->color, DARK_BLUE);
     EXPECT_EQ(tank->x1, dots[1].x1);
-    EXPECT_EQ(canvas.findText(QStringLiteral("Motorplatz          "))->color, platform::BLACK);
-    EXPECT_TRUE(canvas.hasText(QStringLiteral("Heimatort           ")));
-    EXPECT_FALSE(canvas.hasText(QStringLiteral("Weit weg            ")));
+    EXPECT_EQ(canvas.findText(QStringLiteral("Motorplatz"))->color, platform::BLACK);
+    EXPECT_TRUE(canvas.hasText(QStringLiteral("Heimatort")));
+    EXPECT_FALSE(canvas.hasText(QStringLiteral("Weit weg")));
 }
 
 TEST(RadiusMapTest, OwnDrawingFindsTheNearestPlaceAndKeepsItForTheSearch) {

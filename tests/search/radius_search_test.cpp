@@ -300,12 +300,38 @@ TEST(RadiusSearchTest, AnEmptyCentreIsRefusedAndTheSurfaceStays) {
     EXPECT_EQ(canvas.texts().size(), 4u);
 }
 
-TEST(RadiusSearchTest, ACentreWithoutCoordinatesIsSearchedAtZeroDegrees) {
-    const SearchListing listing =
-        runRadiusSearch(QStringLiteral("Frankfurt/Main      "), 50, FilterBoxes{}, smallData());
-    EXPECT_EQ(listing.centre.latitude, 0);
-    EXPECT_EQ(listing.centre.longitude, 0);
-    EXPECT_TRUE(listing.entries.empty());
+TEST(RadiusSearchTest, ACentreWithoutCoordinatesIsRefusedNamingThePlace) {
+    const struct {
+        const char* centre;
+        const char* named;
+    } cases[] = {
+        {"Neuer Platz          ????N ????E", "\"Neuer Platz\""},  // entered without them
+        {"Frankfurt/Main      ", "\"Frankfurt/Main\""},           // a bare name
+        {"Frankfurt/Main       50?3N 0834E", "\"Frankfurt/Main\""},
+        {"                     ????N ????E", "diesen Platz"},
+    };
+    for (const auto& c : cases) {
+        RecordingCanvas canvas;
+        support::ScriptedDialogs dialogs;
+        search::SearchState state;
+        state.searchRadiusKm = 50;
+        state.searchCentreLatitude = 50.05;
+        const QString centre = QString::fromUtf8(c.centre);
+        EXPECT_FALSE(hasCoordinates(centre)) << c.centre;
+        EXPECT_FALSE(searchAround(canvas, dialogs, state, centre, FilterBoxes{}, smallData()));
+        ASSERT_EQ(dialogs.messages().size(), 1u) << c.centre;
+        EXPECT_EQ(dialogs.messages()[0].text,
+                  QStringLiteral("Für %1 sind keine Koordinaten gespeichert, deshalb kann um den "
+                                 "Platz nicht gesucht werden. Bitte wählen Sie einen Platz mit "
+                                 "Koordinaten oder geben Sie sie mit \"Koordinaten\" ein.")
+                      .arg(QString::fromUtf8(c.named)));
+        EXPECT_EQ(dialogs.messages()[0].style, platform::MB_STOP);
+        // No search: nothing drawn, the centre of the last search kept.
+        EXPECT_TRUE(canvas.operations().empty()) << c.centre;
+        EXPECT_DOUBLE_EQ(state.searchCentreLatitude, 50.05);
+    }
+    EXPECT_TRUE(hasCoordinates(CENTRE));
+    EXPECT_TRUE(hasCoordinates(typedPointText(QStringLiteral("5099"), QStringLiteral("0812"))));
 }
 
 TEST(CentreCoordinatesTest, FourDigitsEachGiveATypedPoint) {
@@ -488,12 +514,14 @@ TEST_F(SearchDataTest, OwnPlacesBeyondTheAnnouncedCountAreNotSearched) {
     EXPECT_EQ(names(listing), QStringList{QStringLiteral("Heimatort")});
 }
 
-TEST(HardcopyFooterTest, NamesTheOrganisationAndEndsWithOneFullStop) {
-    const QString footer = search::hardcopyFooter();
-    EXPECT_TRUE(footer.startsWith(QStringLiteral("Dies ist ein Ausdruck von ZIRKAVO")));
-    EXPECT_TRUE(footer.contains(search::CHARITABLE_ORGANISATION));
-    EXPECT_TRUE(footer.endsWith(QLatin1Char('.')));
-    EXPECT_FALSE(footer.endsWith(QStringLiteral("..")));
+TEST(HardcopyFooterTest, NamesTheOrganisationOnlyWhenOneIsSet) {
+    EXPECT_EQ(hardcopyFooter(QString()),
+              QStringLiteral("Dies ist ein Ausdruck von ZIRKAVO, dem Flugplanungsprogramm."));
+    EXPECT_EQ(hardcopyFooter(QStringLiteral("LSV Musterstadt")),
+              QStringLiteral("Dies ist ein Ausdruck von ZIRKAVO, dem Flugplanungsprogramm, "
+                             "erstellt zugunsten von LSV Musterstadt."));
+    // A name ending in "e. V." ends the sentence itself.
+    EXPECT_TRUE(hardcopyFooter(QStringLiteral("Fliegerclub e. V.")).endsWith(u"Fliegerclub e. V."));
 }
 
 }  // namespace

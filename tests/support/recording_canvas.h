@@ -25,11 +25,16 @@ struct CanvasOperation {
 // A canvas that records every operation. Text advances the position by
 // 100 twips a character and a line is 240 twips high (or lineHeight, where a
 // test needs a font of another height), so positions stay predictable in
-// tests.
+// tests; a test of a crowded drawing may give it the measures of the
+// program's font instead.
 class RecordingCanvas : public platform::Canvas {
   public:
     static constexpr double CHARACTER_WIDTH = 100;
     static constexpr double LINE_HEIGHT = 240;
+
+    RecordingCanvas() = default;
+    RecordingCanvas(double widthOfACharacter, double heightOfALine)
+        : characterWidth(widthOfACharacter), lineHeight(heightOfALine) {}
 
     void clear() override;
     void setLineStyle(platform::LineStyle style) override { lineStyle_ = style; }
@@ -49,8 +54,9 @@ class RecordingCanvas : public platform::Canvas {
     double currentY() const override { return y_; }
     void print(const QString& text) override;
     void endLine() override;
-    double textWidth(const QString& text) const override { return CHARACTER_WIDTH * text.size(); }
+    double textWidth(const QString& text) const override { return characterWidth * text.size(); }
     double textHeight() const override { return lineHeight; }
+    double characterWidth = CHARACTER_WIDTH;
     double lineHeight = LINE_HEIGHT;
 
     const std::vector<CanvasOperation>& operations() const { return operations_; }

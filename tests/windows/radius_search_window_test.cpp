@@ -289,9 +289,8 @@ TEST_F(RadiusWindowsTest, PrintingHidesTheButtonsShowsTheFooterAndRestoresBoth) 
     EXPECT_TRUE(control<QPushButton>(searchWindow, "Befehl5")->isVisible());
     EXPECT_FALSE(control<QPushButton>(searchWindow, "Befehl1")->isVisibleTo(&searchWindow));
     EXPECT_FALSE(control<QPlainTextEdit>(searchWindow, "Text1")->isVisibleTo(&searchWindow));
-    EXPECT_TRUE(control<QPlainTextEdit>(searchWindow, "Text1")
-                    ->toPlainText()
-                    .contains(search::CHARITABLE_ORGANISATION));
+    EXPECT_EQ(control<QPlainTextEdit>(searchWindow, "Text1")->toPlainText(),
+              QStringLiteral("Dies ist ein Ausdruck von ZIRKAVO, dem Flugplanungsprogramm."));
 
     QTest::mouseClick(control<QPushButton>(searchWindow, "Befehl3"), Qt::LeftButton);
     auto& map = registry->as<RadiusMapWindow>(windows::MAP_WINDOW);

@@ -120,10 +120,12 @@ TEST_F(RouteFileWindowsTest, TypingANameAndReturnSavesAndThrowsTheWindowAway) {
     QApplication::setActiveWindow(&save);
     auto* name = control<QLineEdit>(windows::SAVE_WINDOW, "Text1");
     EXPECT_EQ(QApplication::focusWidget(), name);
+    // No file is named before a name is typed; then both files it may write.
+    EXPECT_TRUE(control<QLabel>(windows::SAVE_WINDOW, "Bezeichnung1")->text().isEmpty());
     QTest::keyClicks(name, QStringLiteral("rundflug123"));
     EXPECT_EQ(name->text(), QStringLiteral("rundflug")) << "eight characters at most";
     EXPECT_EQ(control<QLabel>(windows::SAVE_WINDOW, "Bezeichnung1")->text(),
-              QStringLiteral("rundflug.rou"));
+              QStringLiteral("rundflug.rou\nals GPX: rundflug.gpx"));
 
     QTest::keyClick(name, Qt::Key_Return);
     EXPECT_TRUE(exists(QStringLiteral("rundflug.rou")));

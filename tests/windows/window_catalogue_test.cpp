@@ -287,7 +287,7 @@ catalogue::Window searchWindow() {
     for (const auto& [name, caption] : buttons) {
         c.push_back(control(text(name), Kind::Button, text(caption)));
     }
-    c.push_back(control(text("Text1"), Kind::TextBox, search::hardcopyFooter()));
+    c.push_back(control(text("Text1"), Kind::TextBox, search::hardcopyFooter(QString())));
     c.push_back(control(text("Linie1"), Kind::Line));
     c.push_back(control(text("Bezeichnung6"), Kind::Label, text("Infozeile")));
     // "Umkreis-Suche" is never shown. The footer is shown only while the
@@ -342,14 +342,23 @@ catalogue::Window mapWindow() {
     c.push_back(control(text("Befehl1"), Kind::Button, text("zurück")));
     c.push_back(control(text("Text1"), Kind::TextBox, QString()));
     c.push_back(control(text("Text2"), Kind::TextBox, text("Text2")));
-    c.push_back(control(text("Text3"), Kind::TextBox, search::hardcopyFooter()));
-    // The caption (Text2) and the footer (Text3) are shown only while the
-    // window is printed, and then the frames with their contents and the info
-    // line are hidden.
-    w.mayOverlap = {{text("Text2"), text("Rahmen4")}, {text("Text2"), text("Text5")},
-                    {text("Text2"), text("Rahmen2")}, {text("Text2"), text("Text4")},
-                    {text("Text3"), text("Rahmen1")}, {text("Text3"), text("Bezeichnung12")},
-                    {text("Text3"), text("Text1")}};
+    // The footer is written into Text3 when the window is printed.
+    c.push_back(control(text("Text3"), Kind::TextBox, QString()));
+    // The caption (Text2) and the footer (Text3) are never shown in the
+    // window: the hardcopy prints them above and below it.
+    // The two values of a panel row share its middle, where their texts,
+    // one left- and one right-aligned, leave room between them.
+    w.mayOverlap = {{text("Text2"), text("Rahmen4")},
+                    {text("Text2"), text("Text5")},
+                    {text("Text2"), text("Text1")},
+                    {text("Text2"), text("Text3")},
+                    {text("Text3"), text("Rahmen4")},
+                    {text("Text3"), text("Text5")},
+                    {text("Text3"), text("Text1")},
+                    {text("Bezeichnung2"), text("Bezeichnung3")},
+                    {text("Bezeichnung6"), text("Bezeichnung7")},
+                    {text("Bezeichnung8"), text("Bezeichnung10")},
+                    {text("Bezeichnung9"), text("Bezeichnung11")}};
     return w;
 }
 

@@ -3,13 +3,16 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 #include <utility>
+#include <vector>
 
 #include "platform/qt/twips.h"
 
@@ -308,23 +311,60 @@ std::unique_ptr<PrintJob> QtPrinter::startJob(const QString& documentName) {
                                         &pdfPathsInUse_);
 }
 
-bool printHardcopy(PrintJob& job, QWidget& window) {
+namespace {
+
+// Three image pixels to a screen pixel: sharp on paper, and what the
+// screen shows, clipped as the screen clips it (a list's last, partly
+// visible row stays inside the list).
+constexpr double HARDCOPY_PIXEL_RATIO = 3.0;
+
+QImage hardcopyImage(QWidget& widget) {
+    QImage image(QSize(int(std::ceil(widget.width() * HARDCOPY_PIXEL_RATIO)),
+                       int(std::ceil(widget.height() * HARDCOPY_PIXEL_RATIO))),
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(HARDCOPY_PIXEL_RATIO);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    widget.render(&painter, QPoint(), QRegion(),
+                  QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    return image;
+}
+
+}  // namespace
+
+bool printHardcopy(PrintJob& job, QWidget& window, QWidget* above, QWidget* below) {
     auto* qtJob = dynamic_cast<QtPrintJob*>(&job);
     if (qtJob == nullptr) {
         return false;
+    }
+    std::vector<QImage> parts;
+    for (QWidget* part : {above, &window, below}) {
+        if (part != nullptr && part->width() > 0 && part->height() > 0) {
+            parts.push_back(hardcopyImage(*part));
+        }
+    }
+    double width = 0;
+    double height = 0;
+    for (const QImage& part : parts) {
+        width = std::max(width, part.deviceIndependentSize().width());
+        height += part.deviceIndependentSize().height();
     }
     QtCanvas& canvas = qtJob->pageCanvas();
     const double unitsPerPixel = canvas.unitsPerTwip() * TWIPS_PER_PIXEL;
     canvas.paintWith([&](QPainter& painter) {
         const QPaintDevice* page = painter.device();
         double scale = unitsPerPixel;
-        if (window.width() > 0 && window.height() > 0) {
-            scale = std::min({scale, page->width() / double(window.width()),
-                              page->height() / double(window.height())});
+        if (width > 0 && height > 0) {
+            scale = std::min({scale, page->width() / width, page->height() / height});
         }
         painter.scale(scale, scale);
-        window.render(&painter, QPoint(), QRegion(),
-                      QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        // A PDF would otherwise keep the picture as a JPEG, blurring the text.
+        painter.setRenderHint(QPainter::LosslessImageRendering);
+        double top = 0;
+        for (const QImage& part : parts) {
+            painter.drawImage(QPointF(0, top), part);
+            top += part.deviceIndependentSize().height();
+        }
     });
     return true;
 }

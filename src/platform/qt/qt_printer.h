@@ -109,8 +109,11 @@ QString pdfFileName(const QString& documentName, const QDateTime& when);
 
 // Prints the hardcopy of a window onto the job's current page: the window
 // as it is on the screen, with its visible controls, at its screen size
-// (15 twips per pixel) and shrunk to fit when larger than the page. False
+// (15 twips per pixel), with `above` and `below` (a caption, a footer; they
+// may be hidden controls of the window) printed whole above and below it,
+// and all of it shrunk to fit when larger than the printable area. False
 // when the job cannot take a picture of a window (it is no Qt print job).
-bool printHardcopy(PrintJob& job, QWidget& window);
+bool printHardcopy(PrintJob& job, QWidget& window, QWidget* above = nullptr,
+                   QWidget* below = nullptr);
 
 }  // namespace platform

@@ -93,7 +93,7 @@ void AirfieldInfoWindow::buildControls() {
     surface_->setMouseTracking(true);
 
     const TwipsRect frames[] = {{60, 60, 4500, 1320},     {60, 1440, 2100, 1080},
-                                {2220, 1440, 2700, 1080}, {60, 2580, 2100, 1200},
+                                {2220, 1440, 3120, 1080}, {60, 2580, 2100, 1200},
                                 {2220, 2580, 2700, 1200}, {4980, 2580, 2940, 1200},
                                 {60, 3840, 7500, 1260},   {7620, 4560, 1740, 2040}};
     for (std::size_t i = 0; i < Figur.size(); ++i) {
@@ -128,11 +128,15 @@ void AirfieldInfoWindow::buildValues() {
     Bezeichnung7 = caption(this, QStringLiteral("Bezeichnung7"), QStringLiteral("GAFOR-Zone:"),
                            {2280, 1500, 1140, 255});
     Bezeichnung8 = clickableValue(this, QStringLiteral("Bezeichnung8"), {3480, 1480, 450, 270});
-    Bezeichnung14 = plainValue(this, QStringLiteral("Bezeichnung14"), {2280, 1780, 2580, 420});
+    // The GAFOR frame reaches as far right as the marker line of the map
+    // leaves room for, so that the caption stands on one line and the
+    // longest telephone text ("ausserhalb Deutschlands") beside it.
+    Bezeichnung14 = plainValue(this, QStringLiteral("Bezeichnung14"), {2280, 1780, 3000, 420});
     Bezeichnung14->setWordWrap(true);
     Bezeichnung20 = caption(this, QStringLiteral("Bezeichnung20"), QStringLiteral("GAFOR-INFO:"),
-                            {2280, 2220, 960, 255});
-    Bezeichnung19 = plainValue(this, QStringLiteral("Bezeichnung19"), {3240, 2220, 1660, 255});
+                            {2280, 2220, 1140, 255});
+    Bezeichnung20->setWordWrap(false);
+    Bezeichnung19 = plainValue(this, QStringLiteral("Bezeichnung19"), {3420, 2220, 1890, 255});
 
     Bezeichnung10 = caption(this, QStringLiteral("Bezeichnung10"), QStringLiteral("Landebahn"),
                             {8160, 120, 1200, 255});

@@ -391,12 +391,20 @@ TEST_F(QtPrinterTest, HardcopyPutsTheWindowAtTheTopLeftOfThePrintableArea) {
     const QImage page(path(QStringLiteral("seite.png")));
     ASSERT_FALSE(page.isNull());
     const int margin = 24;  // 6.35 mm
-    auto colourAt = [&](int x, int y) { return platform::fromQColor(page.pixelColor(x, y)); };
-    EXPECT_EQ(colourAt(margin + 5, margin + 5), platform::YELLOW);
-    EXPECT_EQ(colourAt(margin - 5, margin - 5), platform::WHITE);
-    EXPECT_EQ(colourAt(margin + 150, margin + 75), platform::RED);
-    EXPECT_EQ(colourAt(margin + 295, margin + 145), platform::YELLOW);
-    EXPECT_EQ(colourAt(margin + 305, margin + 75), platform::WHITE);
+    // The window goes onto the page as a picture; its colours may come
+    // back a step off through the PDF's colour handling.
+    auto isColour = [&](int x, int y, platform::Color expected) {
+        const QColor seen = page.pixelColor(x, y);
+        const QColor wanted = platform::toQColor(expected);
+        return std::abs(seen.red() - wanted.red()) <= 3 &&
+               std::abs(seen.green() - wanted.green()) <= 3 &&
+               std::abs(seen.blue() - wanted.blue()) <= 3;
+    };
+    EXPECT_TRUE(isColour(margin + 5, margin + 5, platform::YELLOW));
+    EXPECT_TRUE(isColour(margin - 5, margin - 5, platform::WHITE));
+    EXPECT_TRUE(isColour(margin + 150, margin + 75, platform::RED));
+    EXPECT_TRUE(isColour(margin + 295, margin + 145, platform::YELLOW));
+    EXPECT_TRUE(isColour(margin + 305, margin + 75, platform::WHITE));
 }
 
 }  // namespace
