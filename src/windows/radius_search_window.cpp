@@ -188,8 +188,12 @@ void RadiusSearchWindow::connectActions() {
         // Return on an entry does what a double click does, as in the main
         // window's lists.
         const auto takeAsCentre = [this, list](int row) {
-            setCentreText(airfields::placeText(list->recordAt(row)));
-            runSearch();
+            const QString centre = airfields::placeText(list->recordAt(row));
+            // A place without coordinates is refused and the centre stays.
+            if (search::acceptCentre(registry_.dialogs(), centre)) {
+                setCentreText(centre);
+                runSearch();
+            }
         };
         connect(list, &RecordListView::rowDoubleClicked, this, takeAsCentre);
         connect(list, &RecordListView::enterPressed, this, takeAsCentre);

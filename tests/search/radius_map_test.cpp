@@ -357,29 +357,40 @@ TEST(ShortPanelTest, UnknownValuesHaveTextsOfTheirOwn) {
     EXPECT_EQ(panel.labels[10], QStringLiteral("Sprit: Nein"));
 }
 
-TEST(MapHandOverTest, TheNearestPlaceEntersTheSelectedRoutePoint) {
-    windows::SharedState state;
-    state.routing.route.selectedPoint = 2;
-    state.search.searchCentreKept = true;
+TEST(MapHandOverTest, TheNearestPlaceEntersTheSelectedRoutePointWithNameAndCoordinates) {
     const QString home =
         place(QStringLiteral("Heimatort"), QStringLiteral("5042"), QStringLiteral("0812"));
-    handOverDestination(state.search, home);
-    EXPECT_EQ(state.search.currentPlaceText, home);
-    EXPECT_FALSE(state.search.searchCentreKept);
+    const QString field = airfield(QStringLiteral("Tankplatz"), QStringLiteral("5045"),
+                                   QStringLiteral("0815"), QStringLiteral("5"));
+    const struct {
+        QString handed;
+        QString label;
+    } cases[] = {{home, home},
+                 // The label as a pick shows it; the stored fields stay behind.
+                 {field, QStringLiteral("Tankplatz            5045N 0815E ")}};
+    for (const auto& c : cases) {
+        windows::SharedState state;
+        state.routing.route.selectedPoint = 2;
+        state.search.searchCentreKept = true;
+        handOverDestination(state.search, c.handed);
+        EXPECT_EQ(state.search.currentPlaceText, c.handed.left(32));
+        EXPECT_FALSE(state.search.searchCentreKept);
 
-    class NoActions : public planning::RepaintActions {
-        void setCaption(const QString&) override {}
-        void performShowAndPrint() override {}
-        void drawWindRose() override {}
-        void drawWindMark() override {}
-    } actions;
-    planning::applyOnRepaint({state.routing, state.flight, state.search, state.lists,
-                              state.airfield, state.windTriangle.returnFromWindTriangle},
-                             QDate(2025, 7, 5), actions);
-    EXPECT_EQ(state.routing.route.pointText[2], home);
-    EXPECT_EQ(state.routing.route.routePointRecord[2], planning::NO_RECORD);
-    EXPECT_EQ(state.routing.route.selectedPoint, 3);
-    EXPECT_FALSE(state.search.handoverPlaceRecord);
+        class NoActions : public planning::RepaintActions {
+            void setCaption(const QString&) override {}
+            void performShowAndPrint() override {}
+            void drawWindRose() override {}
+            void drawWindMark() override {}
+        } actions;
+        planning::applyOnRepaint({state.routing, state.flight, state.search, state.lists,
+                                  state.airfield, state.windTriangle.returnFromWindTriangle},
+                                 QDate(2025, 7, 5), actions);
+        EXPECT_EQ(state.routing.route.pointText[2], c.label);
+        EXPECT_EQ(state.routing.route.routePointText[2], c.handed) << "the record stays whole";
+        EXPECT_EQ(state.routing.route.routePointRecord[2], planning::NO_RECORD);
+        EXPECT_EQ(state.routing.route.selectedPoint, 3);
+        EXPECT_FALSE(state.search.handoverPlaceRecord);
+    }
 }
 
 }  // namespace

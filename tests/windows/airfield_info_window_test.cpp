@@ -164,6 +164,28 @@ TEST_F(AirfieldInfoWindowTest, PickersWriteTheirFields) {
     EXPECT_EQ(state.airfield.keepRecord, expected);
 }
 
+TEST_F(AirfieldInfoWindowTest, GaforInfoStandsOnOneLineWithItsTextInsideTheFrame) {
+    state.airfield.currentAirfieldRecord =
+        replaceField(celle(), GAFOR_ZONE_FIELD, QStringLiteral("EU"));
+    showModal([](AirfieldInfoWindow& w) {
+        const QWidget* frame = w.findChild<QWidget*>(QStringLiteral("Figur3"));
+        ASSERT_NE(frame, nullptr);
+        // The caption and the longest telephone text each fit their label on
+        // one line, and both labels lie inside the GAFOR frame.
+        for (QLabel* label : {w.Bezeichnung20, w.Bezeichnung19}) {
+            EXPECT_FALSE(label->wordWrap()) << label->objectName().toStdString();
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()),
+                      label->contentsRect().width())
+                << label->text().toStdString();
+            EXPECT_TRUE(frame->geometry().contains(label->geometry()))
+                << label->objectName().toStdString();
+        }
+        EXPECT_EQ(w.Bezeichnung20->text(), QStringLiteral("GAFOR-INFO:"));
+        EXPECT_EQ(w.Bezeichnung19->text(), QStringLiteral("ausserhalb Deutschlands"));
+        EXPECT_LE(w.Bezeichnung20->geometry().right(), w.Bezeichnung19->geometry().left());
+    });
+}
+
 TEST_F(AirfieldInfoWindowTest, ANewAirfieldShowsTheOtherPairAndEscapeCancels) {
     planning::prepareNewAirfield(state.airfield);
     showModal([this](AirfieldInfoWindow& w) {

@@ -171,6 +171,81 @@ TEST_F(RadiusWindowsTest, ADoubleClickedEntryBecomesTheCentreWithItsCoordinates)
     EXPECT_TRUE(dialogs.messages().empty());
 }
 
+TEST_F(RadiusWindowsTest, ReturnInEitherListTakesTheEntryAsADoubleClickDoes) {
+    RadiusSearchWindow& window = openSearch(WETZLAR);
+    const struct {
+        const char* list;
+        QString place;
+        double latitude;
+    } cases[] = {
+        {"Liste1", TANKPLATZ, 50.75},
+        {"Liste2", QStringLiteral("Heimatort            5041N 0813E"), 50 + 41 / 60.0},
+    };
+    for (const auto& c : cases) {
+        auto* list = control<windows::RecordListView>(window, c.list);
+        int row = 0;
+        while (row < list->count() && !list->recordAt(row).startsWith(c.place)) {
+            ++row;
+        }
+        ASSERT_LT(row, list->count()) << c.list;
+        list->setFocus();
+        list->selectRow(row);
+        QTest::keyClick(list, Qt::Key_Return);
+        EXPECT_EQ(window.centreText(), c.place) << c.list;
+        EXPECT_DOUBLE_EQ(state.search.searchCentreLatitude, c.latitude) << c.list;
+    }
+    EXPECT_TRUE(dialogs.messages().empty());
+}
+
+TEST_F(RadiusWindowsTest, APlaceWithoutCoordinatesIsRefusedAsCentreAndForTheMap) {
+    const QString unknown = QStringLiteral("Neuer Platz          ????N ????E");
+    writeBytes("flughafn.dat", (airfieldLine(WETZLAR, '4') + "\r\n" + airfieldLine(unknown, '1') +
+                                "\r\nlistenende\r\n")
+                                   .toLatin1());
+    RadiusSearchWindow& window = openSearch(WETZLAR);
+    auto* list = control<windows::RecordListView>(window, "Liste1");
+    const int row = list->recordAt(0).startsWith(unknown) ? 0 : 1;
+    ASSERT_TRUE(list->recordAt(row).startsWith(unknown));
+    const QString refusal = search::noCoordinatesMessage(unknown);
+    EXPECT_TRUE(refusal.contains(QStringLiteral("\"Neuer Platz\"")));
+
+    list->selectRow(row);
+    QTest::keyClick(list, Qt::Key_Return);
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text, refusal);
+    EXPECT_EQ(dialogs.messages()[0].style, platform::MB_STOP);
+    // No search around 0° N 0° E: the centre and the last search stay.
+    EXPECT_EQ(window.centreText(), WETZLAR);
+    EXPECT_DOUBLE_EQ(state.search.searchCentreLatitude, 50.7);
+
+    // A centre the main window handed over without coordinates: no map.
+    window.setCentreText(unknown);
+    QTest::mouseClick(control<QPushButton>(window, "Befehl3"), Qt::LeftButton);
+    ASSERT_EQ(dialogs.messages().size(), 2u);
+    EXPECT_EQ(dialogs.messages()[1].text, refusal);
+    EXPECT_FALSE(registry->isLoaded(windows::MAP_WINDOW));
+}
+
+TEST_F(RadiusWindowsTest, TheFooterNamesTheOrganisationOfTheSettingsFile) {
+    writeBytes("einstellungen.ini", "Organisation=Fliegergruppe Gr\xfcnau\r\n");
+    RadiusSearchWindow& window = openSearch(WETZLAR);
+    EXPECT_EQ(control<QPlainTextEdit>(window, "Text1")->toPlainText(),
+              QStringLiteral("Dies ist ein Ausdruck von ZIRKAVO, dem Flugplanungsprogramm, "
+                             "erstellt zugunsten von Fliegergruppe Grünau."));
+    EXPECT_EQ(state.search.footerOrganisation, QStringLiteral("Fliegergruppe Grünau"));
+    EXPECT_TRUE(dialogs.messages().empty());
+}
+
+TEST_F(RadiusWindowsTest, ASettingsFileNotUnderstoodIsNamedAndNoOrganisationIsClaimed) {
+    writeBytes("einstellungen.ini", "Verein: LSV\r\n");
+    RadiusSearchWindow& window = openSearch(WETZLAR);
+    ASSERT_FALSE(dialogs.messages().empty());
+    EXPECT_TRUE(dialogs.messages()[0].text.contains(QStringLiteral("\"einstellungen.ini\"")));
+    EXPECT_EQ(dialogs.messages()[0].style, platform::MB_EXCLAMATION);
+    EXPECT_EQ(control<QPlainTextEdit>(window, "Text1")->toPlainText(),
+              QStringLiteral("Dies ist ein Ausdruck von ZIRKAVO, dem Flugplanungsprogramm."));
+}
+
 TEST_F(RadiusWindowsTest, RightButtonHandsTheHighlightedAirfieldOverForInformation) {
     RadiusSearchWindow& window = openSearch(WETZLAR);
     auto* list = control<windows::RecordListView>(window, "Liste1");

@@ -114,10 +114,12 @@ TEST_F(WindTriangleWindowTest, OffersTheLegsOfTheLastComputationWithNoneChosen) 
 TEST_F(WindTriangleWindowTest, LegsOverlayUntilTheSurfaceIsWiped) {
     registry.showModeless(QStringLiteral("Form5"));
     EXPECT_EQ(redInTheRose(), 0);
-    QTest::mouseClick(option(1), Qt::LeftButton);
+    // On the round button itself: the caption may end before the middle.
+    const QPoint onButton(6, option(1)->height() / 2);
+    QTest::mouseClick(option(1), Qt::LeftButton, {}, onButton);
     const int one = redInTheRose();
     EXPECT_GT(one, 100);
-    QTest::mouseClick(option(2), Qt::LeftButton);
+    QTest::mouseClick(option(2), Qt::LeftButton, {}, onButton);
     EXPECT_GT(redInTheRose(), one + 100) << "the first triangle stays";
 
     button("Befehl2")->click();
@@ -146,6 +148,27 @@ TEST_F(WindTriangleWindowTest, PrintsTheChosenLegOnly) {
     EXPECT_TRUE(page.hasText(QStringLiteral("TC  = 120 Grad")));
     EXPECT_TRUE(dialogs.messages().empty());
     EXPECT_TRUE(form5().isVisible());
+}
+
+TEST_F(WindTriangleWindowTest, EveryActivationLetsGoOfStreckeOne) {
+    registry.showModeless(QStringLiteral("Form5"));
+    const auto activate = [&] {
+        QEvent activation(QEvent::WindowActivate);
+        QApplication::sendEvent(&form5(), &activation);
+    };
+    // The window comes back after the print message: a second "Drucken"
+    // prints nothing until a leg is chosen again.
+    option(1)->click();
+    button("Befehl3")->click();
+    activate();
+    EXPECT_EQ(form5().selectedLeg(), 0);
+    EXPECT_FALSE(option(1)->isChecked());
+    button("Befehl3")->click();
+    EXPECT_EQ(printer.jobs.size(), 1u);
+    // Only "Strecke 1" is let go; another chosen leg stays chosen.
+    option(3)->click();
+    activate();
+    EXPECT_EQ(form5().selectedLeg(), 3);
 }
 
 TEST_F(WindTriangleWindowTest, BackCloseAndEscapeLeaveForTheOverview) {

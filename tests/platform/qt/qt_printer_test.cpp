@@ -407,4 +407,59 @@ TEST_F(QtPrinterTest, HardcopyPutsTheWindowAtTheTopLeftOfThePrintableArea) {
     EXPECT_TRUE(isColour(margin + 305, margin + 75, platform::WHITE));
 }
 
+TEST_F(QtPrinterTest, HardcopyPrintsCaptionAboveAndFooterBelowAndShrinksToThePage) {
+    const QString renderer = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (renderer.isEmpty()) {
+        GTEST_SKIP() << "pdftoppm is not installed; the page content is not checked";
+    }
+    const int margin = 24;
+    // A4 at 96 dpi within the margins: 746 × 1075 pixels.
+    const struct {
+        int height;    // of the window; taller than the page in the second case
+        double scale;  // what the page shows of a window pixel
+    } cases[] = {{150, 1.0}, {1500, 1075.0 / (30 + 1500 + 20)}};
+    for (const auto& c : cases) {
+        QWidget window;
+        window.resize(300, c.height);
+        platform::setSurfaceColor(&window, platform::YELLOW);
+        // The caption and the footer are hidden controls of the window.
+        auto* above = new QWidget(&window);
+        above->setGeometry(0, 0, 300, 30);
+        platform::setSurfaceColor(above, platform::RED);
+        above->hide();
+        auto* below = new QWidget(&window);
+        below->setGeometry(0, 0, 300, 20);
+        platform::setSurfaceColor(below, platform::paletteColor(9));
+        below->hide();
+        window.show();
+
+        QtPrinter printer(dir());
+        auto job = printer.startJob(QStringLiteral("Karte%1").arg(c.height));
+        ASSERT_TRUE(platform::printHardcopy(*job, window, above, below));
+        const platform::PrintOutcome outcome = job->finish();
+        ASSERT_TRUE(outcome.ok);
+        const QString png = QStringLiteral("seite%1").arg(c.height);
+        ASSERT_EQ(QProcess::execute(
+                      renderer, {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
+                                 QStringLiteral("-singlefile"), path(outcome.pdfFile), path(png)}),
+                  0);
+        const QImage page(path(png + QStringLiteral(".png")));
+        ASSERT_FALSE(page.isNull());
+        const auto near = [&](double x, double y, platform::Color expected) {
+            const QColor seen =
+                page.pixelColor(int(margin + x * c.scale), int(margin + y * c.scale));
+            const QColor wanted = platform::toQColor(expected);
+            return std::abs(seen.red() - wanted.red()) <= 3 &&
+                   std::abs(seen.green() - wanted.green()) <= 3 &&
+                   std::abs(seen.blue() - wanted.blue()) <= 3;
+        };
+        EXPECT_TRUE(near(150, 15, platform::RED)) << c.height;
+        EXPECT_TRUE(near(150, 30 + 10, platform::YELLOW)) << c.height << ": the window below it";
+        EXPECT_TRUE(near(150, 30 + c.height - 10, platform::YELLOW)) << c.height;
+        EXPECT_TRUE(near(150, 30 + c.height + 10, platform::paletteColor(9)))
+            << c.height << ": the footer";
+        EXPECT_TRUE(near(150, 30 + c.height + 25, platform::WHITE)) << c.height;
+    }
+}
+
 }  // namespace
