@@ -194,11 +194,8 @@ QString refusedTarget(const QString& path) {
     }
     // A named pipe or a device would be replaced by a regular file; a
     // folder is refused by QSaveFile.
-    if (existing.exists() && !existing.isFile() && !existing.isDir()) {
-        return QStringLiteral(
-                   "Die Datei \"%1\" wurde nicht geschrieben: unter diesem Namen steht "
-                   "keine gewöhnliche Datei. Sie bleibt unverändert.")
-            .arg(displayName(path));
+    if (isNonRegularFile(path) && !existing.isDir()) {
+        return nonRegularFileMessage(path);
     }
     return QString();
 }
@@ -313,6 +310,27 @@ FileSave writeFileWith(const QString& path, const std::function<bool(QIODevice&)
 FileSave writeFileWith(const QString& path, const std::function<bool(QIODevice&)>& write,
                        FilesToKeep& toKeep) {
     return writeWith(path, write, &toKeep);
+}
+
+FileSave writeFileBytes(const QString& path, const QByteArray& bytes) {
+    // QSaveFile refuses a folder too, but with a message about opening it.
+    if (isNonRegularFile(path)) {
+        return FileSave{.ok = false, .message = nonRegularFileMessage(path)};
+    }
+    return writeFileWith(path,
+                         [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); });
+}
+
+bool isNonRegularFile(const QString& path) {
+    const QFileInfo target(path);
+    return target.exists() && !target.isFile();
+}
+
+QString nonRegularFileMessage(const QString& path) {
+    return QStringLiteral(
+               "Die Datei \"%1\" wurde nicht geschrieben: unter diesem Namen steht keine "
+               "gewöhnliche Datei. Sie bleibt unverändert.")
+        .arg(displayName(path));
 }
 
 QString findFileIgnoringCase(const QString& directory, const QString& name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -74,6 +75,17 @@ FileSave writeTextLines(const QString& path, const QStringList& lines, FilesToKe
 FileSave writeFileWith(const QString& path, const std::function<bool(QIODevice&)>& write);
 FileSave writeFileWith(const QString& path, const std::function<bool(QIODevice&)>& write,
                        FilesToKeep& toKeep);
+
+// The same for bytes at hand; a folder is refused with the message below too.
+FileSave writeFileBytes(const QString& path, const QByteArray& bytes);
+
+// True when something that is no regular file stands under `path`: a
+// folder, a named pipe, a device or a socket (a symbolic link counts as
+// what it leads to). A write would replace it, so none is made.
+bool isNonRegularFile(const QString& path);
+
+// The refusal for such a path, naming the file.
+QString nonRegularFileMessage(const QString& path);
 
 // Opens `path` for reading when it is a regular file; a folder, a named
 // pipe or a device is refused at once (false), never waited on.

@@ -1,23 +1,20 @@
 #include "routefiles/gpx_route.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
-#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <cmath>
-#include <limits>
 
 #include "airfields/airfield_record.h"
 #include "airfields/place_file.h"
-#include "common/geo.h"
-#include "common/text_file.h"
-#include "common/windows1252.h"
 #include "planning/route.h"
+#include "routefiles/gpx_marks.h"
+#include "routefiles/track_turning_points.h"
 
 namespace routefiles {
 
 namespace {
+
+const QString UNCHANGED = QStringLiteral(" Die Route bleibt, wie sie ist.");
 
 QString coordinate(double degrees) {
     return QString::number(degrees, 'f', 6);
@@ -31,107 +28,168 @@ QString pointName(const QString& text) {
     return name;
 }
 
-bool sameName(const QString& record, const QString& name) {
-    return pointName(record).compare(name.trimmed(), Qt::CaseInsensitive) == 0;
+bool isAirfieldText(const QString& text) {
+    return text.size() > airfields::PLACE_TEXT_LENGTH;
 }
 
-double distanceTo(double latitude, double longitude, const GpxPoint& point) {
-    return common::distanceKm(point.latitude, point.longitude, latitude, longitude).distanceKm;
-}
-
-// A record without a position is farther than any with one.
-double distanceTo(const QString& record, const GpxPoint& point) {
-    return airfields::hasPosition(record)
-               ? distanceTo(airfields::latitudeOf(record), airfields::longitudeOf(record), point)
-               : std::numeric_limits<double>::max();
-}
-
-// Of the places that pass the test, the one nearest to the point.
-template <typename Test>
-std::optional<QString> nearest(const QStringList& records, const GpxPoint& point, Test test) {
-    std::optional<QString> found;
-    double best = std::numeric_limits<double>::infinity();
-    for (const QString& record : records) {
-        if (!test(record)) {
-            continue;
-        }
-        const double distance = distanceTo(record, point);
-        if (!found || distance < best) {
-            found = record;
-            best = distance;
-        }
+void writeRoutePoint(QXmlStreamWriter& xml, const QString& text, std::optional<bool> landing) {
+    const bool airfield = isAirfieldText(text);
+    xml.writeStartElement(GPX_NAMESPACE, QStringLiteral("rtept"));
+    xml.writeAttribute(QStringLiteral("lat"), coordinate(airfields::latitudeOf(text)));
+    xml.writeAttribute(QStringLiteral("lon"), coordinate(airfields::longitudeOf(text)));
+    const QString elevation = airfield ? elevationOf(text) : QString();
+    if (!elevation.isEmpty()) {
+        xml.writeTextElement(GPX_NAMESPACE, QStringLiteral("ele"), elevation);
     }
-    return found;
+    xml.writeTextElement(GPX_NAMESPACE, QStringLiteral("name"), pointName(text));
+    const QString comment = airfield ? airfieldComment(text) : QString();
+    if (!comment.isEmpty()) {
+        xml.writeTextElement(GPX_NAMESPACE, QStringLiteral("cmt"), comment);
+    }
+    xml.writeTextElement(GPX_NAMESPACE, QStringLiteral("sym"),
+                         airfield ? AIRFIELD_SYMBOL : PLACE_SYMBOL);
+    xml.writeTextElement(GPX_NAMESPACE, QStringLiteral("type"), pointType(airfield, landing));
+    xml.writeEndElement();
 }
 
-// The same over the airfield store, read in place: `test` gets the
-// record's index and its distance.
-template <typename Test>
-std::optional<QString> nearest(const airfields::AirfieldStore& store, const GpxPoint& point,
-                               Test test) {
-    int found = -1;
-    double best = std::numeric_limits<double>::infinity();
-    store.scanPositions([&](const airfields::AirfieldStore::Position& position) {
-        const double distance = position.known
-                                    ? distanceTo(position.latitude, position.longitude, point)
-                                    : std::numeric_limits<double>::max();
-        if (!test(position.index, distance)) {
-            return;
+QString quoted(const QString& text) {
+    return QStringLiteral("\"") + text + QStringLiteral("\"");
+}
+
+// "534 km", "1,5 km".
+QString kilometres(double km) {
+    return (km < 10 ? QString::number(km, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','))
+                    : QString::number(std::llround(km))) +
+           QStringLiteral(" km");
+}
+
+QString pointLabel(const GpxPoint& point, std::size_t index) {
+    const QString name = point.name.simplified();
+    return name.isEmpty() ? QStringLiteral("Nr. %1").arg(index + 1) : quoted(name);
+}
+
+QString coordinatesAsWritten(const GpxPoint& point) {
+    return QStringLiteral("lat=\"%1\" lon=\"%2\"").arg(point.latitudeText, point.longitudeText);
+}
+
+// Why no route can be made of the points, or empty.
+QString coordinateProblem(const std::vector<GpxPoint>& points, const QString& fileName) {
+    for (std::size_t index = 0; index < points.size(); ++index) {
+        const GpxPoint& point = points[index];
+        if (!point.positionKnown || !(std::abs(point.latitude) <= 90) ||
+            !(std::abs(point.longitude) <= 180)) {
+            return QStringLiteral(
+                       "Die Datei \"%1\" ist fehlerhaft: der Punkt %2 hat keine gültige Breite "
+                       "und Länge (%3). Die Breite liegt zwischen -90 und 90 Grad, die Länge "
+                       "zwischen -180 und 180 Grad.")
+                .arg(fileName, pointLabel(point, index), coordinatesAsWritten(point));
         }
-        if (found < 0 || distance < best) {
-            found = position.index;
-            best = distance;
-        }
-    });
-    if (found < 0) {
-        return std::nullopt;
-    }
-    return store.record(found);
-}
-
-// "DDMM" of decimal degrees rounded to the minute; nothing beyond 99°59'.
-std::optional<QString> degreesAndMinutes(double degrees) {
-    if (!std::isfinite(degrees) || degrees < 0) {
-        return std::nullopt;
-    }
-    const long long minutes = std::llround(degrees * 60);
-    if (minutes >= 100 * 60) {
-        return std::nullopt;
-    }
-    return QStringLiteral("%1%2")
-        .arg(minutes / 60, 2, 10, QLatin1Char('0'))
-        .arg(minutes % 60, 2, 10, QLatin1Char('0'));
-}
-
-// The name as a place text can keep it: no commas, only Windows-1252.
-QString storableName(const QString& name) {
-    QString kept;
-    for (const QChar c : name.trimmed()) {
-        if (common::canEncodeWindows1252(QString(c)) && c.isPrint()) {
-            kept += c;
+        if (!fitsPlaceText(point.latitude, point.longitude)) {
+            return QStringLiteral(
+                       "Der Punkt %1 der Datei \"%2\" (%3) liegt nicht in nördlicher Breite und "
+                       "östlicher Länge unter 100 Grad und kann nicht übernommen werden.")
+                .arg(pointLabel(point, index), fileName, coordinatesAsWritten(point));
         }
     }
-    return airfields::toStoredText(kept);
+    return QString();
 }
 
-GpxPoint readPoint(QXmlStreamReader& xml) {
-    GpxPoint point;
-    bool latOk = false;
-    bool lonOk = false;
-    point.latitude = xml.attributes().value(QStringLiteral("lat")).toDouble(&latOk);
-    point.longitude = xml.attributes().value(QStringLiteral("lon")).toDouble(&lonOk);
-    point.positionKnown = latOk && lonOk;
-    while (xml.readNextStartElement()) {
-        if (xml.name() == QStringLiteral("name")) {
-            point.name = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-        } else if (xml.name() == QStringLiteral("type")) {
-            point.type = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
-        } else {
-            xml.skipCurrentElement();
-        }
-    }
-    return point;
+QString severalRoutesNote(const GpxFile& file, const QString& fileName) {
+    const QString named = file.route.name.simplified().isEmpty()
+                              ? QString()
+                              : QStringLiteral(" (%1)").arg(quoted(file.route.name.simplified()));
+    return file.routeNumber == 1
+               ? QStringLiteral("Die Datei \"%1\" enthält %2 Routen; geladen wurde die erste%3.")
+                     .arg(fileName)
+                     .arg(file.routeCount)
+                     .arg(named)
+               : QStringLiteral(
+                     "Die Datei \"%1\" enthält %2 Routen; geladen wurde die %3.%4, die erste "
+                     "mit Punkten.")
+                     .arg(fileName)
+                     .arg(file.routeCount)
+                     .arg(file.routeNumber)
+                     .arg(named);
 }
+
+QString trackNote(const GpxFile& file, const QString& fileName, std::size_t turns) {
+    const qsizetype count = qsizetype(file.track.points.size());
+    const QString which =
+        file.trackCount == 1
+            ? QStringLiteral("einen Track mit %1 Punkten").arg(count)
+            : QStringLiteral(
+                  "%1 Tracks; genommen wurde der %2. mit %3 Punkten, der erste mit "
+                  "Punkten")
+                  .arg(file.trackCount)
+                  .arg(file.trackNumber)
+                  .arg(count);
+    const QString over =
+        turns == 0 ? QStringLiteral("ohne Wendepunkt dazwischen")
+        : turns == 1
+            ? QStringLiteral(
+                  "über den Punkt, an dem er am weitesten von der geraden Linie abweicht")
+            : QStringLiteral(
+                  "über die %1 Punkte, an denen er am weitesten von der geraden Linie abweicht")
+                  .arg(turns);
+    return QStringLiteral(
+               "Die Datei \"%1\" enthält keine Route, aber %2. Die Route führt von seinem ersten "
+               "zu seinem letzten Punkt %3.")
+        .arg(fileName, which, over);
+}
+
+QString mergedNote(int merged) {
+    return merged == 1 ? QStringLiteral(
+                             "1 Punkt lag in derselben Bogenminute wie der Punkt davor und wurde "
+                             "mit ihm zusammengefasst.")
+                       : QStringLiteral(
+                             "%1 Punkte lagen in derselben Bogenminute wie der Punkt davor und "
+                             "wurden mit ihm zusammengefasst.")
+                             .arg(merged);
+}
+
+QString namesakesNote(const QStringList& entries) {
+    return entries.size() == 1
+               ? QStringLiteral(
+                     "Dieser Punkt wurde als Ort mit seinen eigenen Koordinaten übernommen, weil "
+                     "der Flugplatz oder Ort seines Namens weiter als %1 km entfernt liegt: %2.")
+                     .arg(MATCH_RADIUS_KM)
+                     .arg(entries.first())
+               : QStringLiteral(
+                     "Diese Punkte wurden als Orte mit ihren eigenen Koordinaten übernommen, weil "
+                     "der Flugplatz oder Ort ihres Namens weiter als %1 km entfernt liegt: %2.")
+                     .arg(MATCH_RADIUS_KM)
+                     .arg(entries.join(QStringLiteral("; ")));
+}
+
+QString namesakeEntry(const GpxPoint& point, const FarNamesake& namesake) {
+    return QStringLiteral("%1 liegt %2 vom %3 %4")
+        .arg(quoted(point.name.simplified()), kilometres(namesake.distanceKm),
+             namesake.isAirfield ? QStringLiteral("Flugplatz") : QStringLiteral("eigenen Ort"),
+             quoted(namesake.name));
+}
+
+QString replacedNote(const QStringList& entries) {
+    return entries.size() == 1 ? QStringLiteral(
+                                     "Im Namen %1 stehen Zeichen, die Windows-1252 nicht kennt; "
+                                     "sie wurden durch \"?\" ersetzt.")
+                                     .arg(entries.first())
+                               : QStringLiteral(
+                                     "In den Namen %1 stehen Zeichen, die Windows-1252 nicht "
+                                     "kennt; sie wurden durch \"?\" ersetzt.")
+                                     .arg(entries.join(QStringLiteral(", ")));
+}
+
+std::optional<bool> eitherLands(std::optional<bool> a, std::optional<bool> b) {
+    if (a.value_or(false) || b.value_or(false)) {
+        return true;
+    }
+    return a ? a : b;
+}
+
+struct KeptPoint {
+    QString text;
+    std::optional<bool> landing;
+};
 
 }  // namespace
 
@@ -160,16 +218,9 @@ GpxText gpxRouteText(const QString& routeName, const RouteFile& route) {
                                  .arg(pointName(text));
             return result;
         }
-        xml.writeStartElement(GPX_NAMESPACE, QStringLiteral("rtept"));
-        xml.writeAttribute(QStringLiteral("lat"), coordinate(airfields::latitudeOf(text)));
-        xml.writeAttribute(QStringLiteral("lon"), coordinate(airfields::longitudeOf(text)));
-        xml.writeTextElement(GPX_NAMESPACE, QStringLiteral("name"), pointName(text));
-        if (point > 1) {
-            xml.writeTextElement(
-                GPX_NAMESPACE, QStringLiteral("type"),
-                route.landingFlags[point - 1] == 1 ? LANDING_TYPE : OVERFLIGHT_TYPE);
-        }
-        xml.writeEndElement();
+        writeRoutePoint(
+            xml, text,
+            point == 1 ? std::nullopt : std::optional<bool>(route.landingFlags[point - 1] == 1));
     }
     xml.writeEndElement();
     xml.writeEndElement();
@@ -186,189 +237,139 @@ common::FileSave writeGpxRoute(const QString& path, const QString& routeName,
         result.message = gpx.message;
         return result;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(gpx.text) != gpx.text.size() ||
-        !file.commit()) {
-        result.ok = false;
-        result.message = QStringLiteral(
-                             "Die Datei \"%1\" konnte nicht geschrieben werden. Die bisherige "
-                             "Datei bleibt unverändert.")
-                             .arg(common::displayName(path));
-    }
-    return result;
+    return common::writeFileBytes(path, gpx.text);
 }
 
-common::FileLoad<GpxRoute> readGpxFile(const QString& path) {
-    common::FileLoad<GpxRoute> result;
-    const QString file = common::displayName(path);
-    QFile input;
-    if (!QFileInfo::exists(path)) {
-        result.ok = false;
-        result.message = QStringLiteral("Die Datei \"%1\" wurde nicht gefunden.").arg(file);
-        return result;
-    }
-    if (!common::openRegularFile(path, input)) {
-        result.ok = false;
-        result.message = QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(file);
-        return result;
-    }
-    QXmlStreamReader xml(&input);
-    std::vector<GpxPoint> waypoints;
-    std::optional<GpxRoute> route;
-    QString fileDescription;
-    if (xml.readNextStartElement() && xml.name() == QStringLiteral("gpx")) {
-        while (xml.readNextStartElement()) {
-            const auto element = xml.name();
-            if (element == QStringLiteral("wpt")) {
-                waypoints.push_back(readPoint(xml));
-            } else if (element == QStringLiteral("rte") && !route) {
-                GpxRoute read;
-                while (xml.readNextStartElement()) {
-                    if (xml.name() == QStringLiteral("rtept")) {
-                        read.points.push_back(readPoint(xml));
-                    } else if (xml.name() == QStringLiteral("desc")) {
-                        read.description =
-                            xml.readElementText(QXmlStreamReader::IncludeChildElements);
-                    } else {
-                        xml.skipCurrentElement();
-                    }
-                }
-                route = read;
-            } else if (element == QStringLiteral("metadata")) {
-                while (xml.readNextStartElement()) {
-                    if (xml.name() == QStringLiteral("desc")) {
-                        fileDescription =
-                            xml.readElementText(QXmlStreamReader::IncludeChildElements);
-                    } else {
-                        xml.skipCurrentElement();
-                    }
-                }
-            } else {
-                xml.skipCurrentElement();
-            }
-        }
-    } else if (!xml.hasError()) {
-        xml.raiseError(QStringLiteral("kein gpx"));
-    }
-    if (xml.hasError()) {
-        result.ok = false;
-        result.message =
-            QStringLiteral("Die Datei \"%1\" ist keine lesbare GPX-Datei (Fehler in Zeile %2).")
-                .arg(file)
-                .arg(xml.lineNumber());
-        return result;
-    }
-    if (route && !route->points.empty()) {
-        result.value = *route;
-    } else {
-        result.value.points = waypoints;
-        if (route) {
-            result.value.description = route->description;
-        }
-    }
-    if (result.value.description.isEmpty()) {
-        result.value.description = fileDescription;
-    }
-    if (result.value.points.empty()) {
-        result.ok = false;
-        result.message =
-            QStringLiteral("Die Datei \"%1\" enthält keine Route und keine Wegpunkte.").arg(file);
-        return result;
-    }
-    for (const GpxPoint& point : result.value.points) {
-        if (!point.positionKnown) {
-            result.ok = false;
-            result.message = QStringLiteral(
-                                 "Die Datei \"%1\" ist fehlerhaft: der Punkt \"%2\" hat keine "
-                                 "gültige Breite und Länge.")
-                                 .arg(file, point.name.trimmed());
-            return result;
-        }
-    }
-    return result;
-}
-
-std::optional<QString> matchRoutePoint(const GpxPoint& point, const airfields::PlaceLists& lists) {
-    const airfields::AirfieldStore& store = lists.airfieldList;
-    const auto named = [&point](const QString& record) { return sameName(record, point.name); };
-    const auto near = [&point](const QString& record) {
-        return airfields::hasPosition(record) && distanceTo(record, point) <= MATCH_RADIUS_KM;
-    };
-    const auto airfieldNamed = [&point, &store](int index, double) {
-        return sameName(store.name(index), point.name);
-    };
-    const auto airfieldNear = [](int, double distance) { return distance <= MATCH_RADIUS_KM; };
-    if (!point.name.trimmed().isEmpty()) {
-        if (std::optional<QString> airfield = nearest(store, point, airfieldNamed)) {
-            return airfield;
-        }
-    }
-    if (std::optional<QString> airfield = nearest(store, point, airfieldNear)) {
-        return airfield;
-    }
-    if (!point.name.trimmed().isEmpty()) {
-        if (std::optional<QString> place = nearest(lists.placeList, point, named)) {
-            return place;
-        }
-    }
-    if (std::optional<QString> place = nearest(lists.placeList, point, near)) {
-        return place;
-    }
-    const std::optional<QString> latitude = degreesAndMinutes(point.latitude);
-    const std::optional<QString> longitude = degreesAndMinutes(point.longitude);
-    if (!latitude || !longitude) {
-        return std::nullopt;
-    }
-    QString name = storableName(point.name);
-    if (name.isEmpty()) {
-        name = QStringLiteral("Punkt %1 %2").arg(*latitude, *longitude);
-    }
-    return airfields::makePlaceRecord(name, *latitude, *longitude);
-}
-
-common::FileLoad<RouteFile> readGpxRoute(const QString& path, const airfields::PlaceLists& lists) {
+common::FileLoad<RouteFile> gpxRouteOf(const GpxFile& file, const QString& fileName,
+                                       const RecordSources& sources) {
     common::FileLoad<RouteFile> result;
-    const common::FileLoad<GpxRoute> gpx = readGpxFile(path);
-    const QString file = common::displayName(path);
-    if (!gpx.ok) {
+    const auto refuse = [&result](const QString& message) {
         result.ok = false;
-        result.message = gpx.message + QStringLiteral(" Die Route bleibt, wie sie ist.");
+        result.message = message + UNCHANGED;
         return result;
+    };
+    QStringList notes;
+    const std::vector<GpxPoint>* points = &file.waypoints;
+    if (file.routeNumber > 0) {
+        points = &file.route.points;
+        if (file.routeCount > 1) {
+            notes << severalRoutesNote(file, fileName);
+        }
+    } else if (file.trackNumber > 0) {
+        points = &file.track.points;
+    }
+    if (points->empty()) {
+        return refuse(QStringLiteral(
+                          "Die Datei \"%1\" enthält keine Route, keinen Track und keine Wegpunkte.")
+                          .arg(fileName));
+    }
+    if (const QString problem = coordinateProblem(*points, fileName); !problem.isEmpty()) {
+        return refuse(problem);
     }
     RouteFile& route = result.value;
-    route.description = gpx.value.description;
-    const std::vector<GpxPoint>& points = gpx.value.points;
-    const int taken = std::min<int>(int(points.size()), planning::POINT_COUNT);
+    route.description = gpxDescription(file);
+
+    std::vector<std::size_t> taken;
+    if (points == &file.track.points) {
+        taken = turningPoints(*points);
+        notes << trackNote(file, fileName, taken.size() - std::min<std::size_t>(taken.size(), 2));
+    } else {
+        taken.resize(points->size());
+        for (std::size_t i = 0; i < taken.size(); ++i) {
+            taken[i] = i;
+        }
+    }
+
+    std::vector<KeptPoint> kept;
+    QString lastMinute;
+    int merged = 0;
+    bool cut = false;
+    QStringList namesakes;
+    QStringList replaced;
+    for (const std::size_t index : taken) {
+        const GpxPoint& point = (*points)[index];
+        const std::optional<bool> landing = readPointMarks(point.type, point.symbol).landing;
+        bool ignored = false;
+        const QString minute = airfields::coordinatesText(placeTextOf(point, ignored));
+        if (!kept.empty() && minute == lastMinute) {
+            ++merged;
+            kept.back().landing = eitherLands(kept.back().landing, landing);
+            continue;
+        }
+        lastMinute = minute;
+        const PointMatch match = matchGpxPoint(point, sources);
+        if (!kept.empty() && airfields::coordinatesText(match.text) ==
+                                 airfields::coordinatesText(kept.back().text)) {
+            ++merged;
+            kept.back().landing = eitherLands(kept.back().landing, landing);
+            continue;
+        }
+        if (kept.size() == std::size_t(planning::POINT_COUNT)) {
+            cut = true;
+            break;
+        }
+        kept.push_back({match.text, landing});
+        if (match.farNamesake) {
+            namesakes << namesakeEntry(point, *match.farNamesake);
+        }
+        if (match.charactersReplaced) {
+            replaced << QStringLiteral("%1 (übernommen als %2)")
+                            .arg(quoted(point.name.simplified()), quoted(pointName(match.text)));
+        }
+    }
+    if (kept.size() < std::size_t(MINIMUM_ROUTE_POINTS)) {
+        return refuse(
+            points->size() == 1
+                ? QStringLiteral(
+                      "Die Datei \"%1\" enthält nur einen Punkt; eine Route braucht einen Start "
+                      "und mindestens ein Ziel.")
+                      .arg(fileName)
+                : QStringLiteral(
+                      "Die Punkte der Datei \"%1\" liegen alle in derselben Bogenminute; eine "
+                      "Route braucht einen Start und mindestens ein Ziel.")
+                      .arg(fileName));
+    }
+    if (merged > 0) {
+        notes << mergedNote(merged);
+    }
+    if (cut) {
+        notes << QStringLiteral(
+                     "Die Datei \"%1\" enthält %2 Punkte; eine Route hat höchstens sieben. "
+                     "Geladen wurden die ersten sieben.")
+                     .arg(fileName)
+                     .arg(points->size());
+    }
+    if (!namesakes.isEmpty()) {
+        notes << namesakesNote(namesakes);
+    }
+    if (!replaced.isEmpty()) {
+        notes << replacedNote(replaced);
+    }
+
     bool typed = false;
-    for (int index = 0; index < taken; ++index) {
-        const GpxPoint& point = points[std::size_t(index)];
-        const std::optional<QString> text = matchRoutePoint(point, lists);
-        if (!text) {
-            result.ok = false;
-            result.message = QStringLiteral(
-                                 "Der Punkt \"%1\" der Datei \"%2\" liegt nicht nördlicher "
-                                 "Breite und östlicher Länge unter 100 Grad und kann nicht "
-                                 "übernommen werden. Die Route bleibt, wie sie ist.")
-                                 .arg(point.name.trimmed(), file);
-            return result;
-        }
-        route.routePointText[index + 1] = *text;
+    for (std::size_t index = 0; index < kept.size(); ++index) {
+        route.routePointText[int(index) + 1] = kept[index].text;
         if (index > 0) {
-            typed = typed || point.type == LANDING_TYPE || point.type == OVERFLIGHT_TYPE;
-            route.landingFlags[index] = point.type == LANDING_TYPE ? 1 : 0;
+            typed = typed || kept[index].landing.has_value();
+            route.landingFlags[int(index)] = kept[index].landing.value_or(false) ? 1 : 0;
         }
     }
-    if (!typed && taken > 1) {
-        route.landingFlags[taken - 1] = 1;
+    if (!typed) {
+        route.landingFlags[int(kept.size()) - 1] = 1;
     }
-    if (int(points.size()) > planning::POINT_COUNT) {
-        result.message = QStringLiteral(
-                             "Die Datei \"%1\" enthält %2 Punkte; eine Route hat höchstens "
-                             "sieben. Geladen wurden die ersten sieben.")
-                             .arg(file)
-                             .arg(points.size());
-    }
+    result.message = notes.join(QStringLiteral("\n\n"));
     return result;
+}
+
+common::FileLoad<RouteFile> readGpxRoute(const QString& path, const RecordSources& sources) {
+    const common::FileLoad<GpxFile> gpx = readGpxFile(path);
+    if (!gpx.ok) {
+        common::FileLoad<RouteFile> result;
+        result.ok = false;
+        result.message = gpx.message + UNCHANGED;
+        return result;
+    }
+    return gpxRouteOf(gpx.value, common::displayName(path), sources);
 }
 
 }  // namespace routefiles

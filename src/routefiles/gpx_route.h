@@ -2,32 +2,21 @@
 
 #include <QByteArray>
 #include <QString>
-#include <optional>
-#include <vector>
 
-#include "airfields/place_lists.h"
 #include "common/text_file.h"
+#include "routefiles/gpx_file.h"
+#include "routefiles/gpx_point_match.h"
 #include "routefiles/route_file.h"
 
 namespace routefiles {
 
-// GPX 1.1, what GPS units and other planners read and write.
-inline const QString GPX_EXTENSION = QStringLiteral(".gpx");
-inline const QString GPX_NAMESPACE = QStringLiteral("http://www.topografix.com/GPX/1/1");
-
-// A point of a GPX file that has no airfield or own place by that name
-// takes the nearest airfield within this distance.
-inline constexpr double MATCH_RADIUS_KM = 2;
-
-// The <type> of a destination: whether the pilot lands there.
-inline const QString LANDING_TYPE = QStringLiteral("Landung");
-inline const QString OVERFLIGHT_TYPE = QStringLiteral("Überflug");
-
-// One route of GPX text: the set points of the route in order (lat/lon in
-// decimal degrees from their coordinates, the name without trailing
-// blanks, each destination's landing as its <type>), the description as
-// the route's <desc>. A point whose position is unknown cannot go into a
-// GPX file: ok false and a German message naming it.
+// One route of GPX text: the set points of the route in order, each with
+// its coordinates, name and this program's marks (gpx_marks.h): what it is
+// and, for a destination, the landing in <type>; for an airfield "Airport"
+// in <sym>, the location indicator and frequency in <cmt> and the
+// elevation in <ele>. The description is the route's <desc>. A point
+// whose position is unknown cannot go into a GPX file: ok false and a
+// German message naming it.
 struct GpxText {
     QByteArray text;
     bool ok = true;
@@ -35,35 +24,30 @@ struct GpxText {
 };
 GpxText gpxRouteText(const QString& routeName, const RouteFile& route);
 
+// Written through a safe write; a folder, named pipe or device of that
+// name is left as it is and refused.
 common::FileSave writeGpxRoute(const QString& path, const QString& routeName,
                                const RouteFile& route);
 
-struct GpxPoint {
-    QString name;
-    double latitude = 0;
-    double longitude = 0;
-    QString type;
-    bool positionKnown = true;  // lat and lon present and numbers
-};
+// A route is a start and at least one destination.
+inline constexpr int MINIMUM_ROUTE_POINTS = 2;
 
-struct GpxRoute {
-    QString description;
-    std::vector<GpxPoint> points;
-};
+// A GPX file as a route. Its points are the first route that holds any,
+// else the first track with points (its first and last point and the
+// turning points between them, track_turning_points.h), else its
+// waypoints. Every point of those must have coordinates the schema allows
+// and a place text can hold, or nothing is loaded. Consecutive points on
+// the same minute (as given, or once matched to a record) become one that
+// lands when any of them does. At most seven points are taken; each is
+// matched (gpx_point_match.h). The landing flags come from the points'
+// <type>; a file without any lands at its last destination. What the user
+// should know (several routes, a track, merged or cut points, names that
+// belong to records farther away, replaced characters) is in the message
+// while ok stays true; a file that leaves fewer than two points is
+// refused.
+common::FileLoad<RouteFile> gpxRouteOf(const GpxFile& file, const QString& fileName,
+                                       const RecordSources& sources);
 
-// The first <rte> of a GPX file, or its <wpt>s when it has no route.
-// Namespaces, extensions, elevations and everything else are passed over.
-common::FileLoad<GpxRoute> readGpxFile(const QString& path);
-
-// The route text for a GPX point: the airfield of that name, else the
-// nearest airfield within MATCH_RADIUS_KM, else the own place of that name
-// or within that distance, else a place text made from its name and
-// coordinates. Nothing when the coordinates do not fit the place layout.
-std::optional<QString> matchRoutePoint(const GpxPoint& point, const airfields::PlaceLists& lists);
-
-// A GPX file as a route: at most seven points (more are cut off, and the
-// message says so while ok stays true); the landing flags from the points'
-// <type>, or, for a file without them, a landing at the last destination.
-common::FileLoad<RouteFile> readGpxRoute(const QString& path, const airfields::PlaceLists& lists);
+common::FileLoad<RouteFile> readGpxRoute(const QString& path, const RecordSources& sources);
 
 }  // namespace routefiles

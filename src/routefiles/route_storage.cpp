@@ -132,7 +132,7 @@ bool loadRoute(planning::RouteState& routing, platform::Dialogs& dialogs,
 
 common::FileLoad<RouteFile> readLoadableRoute(const QString& path,
                                               const airfields::PlaceLists& lists) {
-    return isGpxFile(path) ? readGpxRoute(path, lists) : readRouteFile(path);
+    return isGpxFile(path) ? readGpxRoute(path, recordSourcesOf(lists)) : readRouteFile(path);
 }
 
 void putLoadedRoute(planning::RouteState& routing, const RouteFile& file) {
@@ -154,8 +154,8 @@ void putLoadedRoute(planning::RouteState& routing, const RouteFile& file) {
 QString fileDescription(const QString& directory, const QString& fileName) {
     const QString path = QDir(directory).filePath(fileName);
     if (isGpxFile(fileName)) {
-        const common::FileLoad<GpxRoute> gpx = readGpxFile(path);
-        return gpx.ok ? gpx.value.description : QString();
+        const common::FileLoad<GpxFile> gpx = readGpxFile(path);
+        return gpx.ok ? gpxDescription(gpx.value) : QString();
     }
     return readRouteDescription(path);
 }

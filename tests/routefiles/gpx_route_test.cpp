@@ -103,8 +103,9 @@ TEST_F(GpxRouteTest, PlannerFileIsMatchedByNameDistanceAndOwnPlacesAndCutToSeven
 
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].text,
-              QStringLiteral("Die Datei \"planer.gpx\" enthält 8 Punkte; eine Route hat höchstens "
-                             "sieben. Geladen wurden die ersten sieben."));
+              QStringLiteral("Die Datei \"planer.gpx\" enthält 2 Routen; geladen wurde die erste "
+                             "(\"Rundflug\").\n\nDie Datei \"planer.gpx\" enthält 8 Punkte; eine "
+                             "Route hat höchstens sieben. Geladen wurden die ersten sieben."));
     EXPECT_EQ(dialogs.messages()[0].style, platform::MB_EXCLAMATION);
 
     const planning::Route& route = routing.route;
@@ -125,22 +126,23 @@ TEST_F(GpxRouteTest, PlannerFileIsMatchedByNameDistanceAndOwnPlacesAndCutToSeven
 
 TEST_F(GpxRouteTest, OnlyAnAirfieldOrOwnPlaceWithinTwoKilometresStandsInForAPoint) {
     // North of Anspach (5017N 0832E) and east of the home place (5041N
-    // 0812E), at the distances given in the comments.
+    // 0812E), at the distances given in the comments; taking turns, so that
+    // no point lies on the minute of the one before.
     writeBytes("nah.gpx", R"(<gpx xmlns="http://www.topografix.com/GPX/1/1" version="1.1"><rte>
         <rtept lat="50.3" lon="8.533333"><name>Nahe</name></rtept>
-        <rtept lat="50.302" lon="8.533333"><name>Knapp</name></rtept>
-        <rtept lat="50.42" lon="8.533333"><name>Weiter</name></rtept>
         <rtept lat="50.683333" lon="8.22"><name>Hof</name></rtept>
+        <rtept lat="50.302" lon="8.533333"><name>Knapp</name></rtept>
         <rtept lat="50.683333" lon="8.235"><name>Feld</name></rtept>
+        <rtept lat="50.42" lon="8.533333"><name>Weiter</name></rtept>
         <rtept lat="50.683333" lon="8.34"><name>Wald</name></rtept></rte></gpx>)");
     planning::RouteState routing;
     ASSERT_TRUE(routefiles::loadRoute(routing, dialogs, lists, dir(), QStringLiteral("nah.gpx")));
     const QString expected[] = {
         ANSPACH,                                             // 1.85 km
-        QStringLiteral("Knapp                5018N 0832E"),  // 2.08 km
-        QStringLiteral("Weiter               5025N 0832E"),  // 15.2 km
         HOME,                                                // 1.41 km
+        QStringLiteral("Knapp                5018N 0832E"),  // 2.08 km
         QStringLiteral("Feld                 5041N 0814E"),  // 2.47 km
+        QStringLiteral("Weiter               5025N 0832E"),  // 15.2 km
         QStringLiteral("Wald                 5041N 0820E"),  // 9.86 km
     };
     for (int point = 1; point <= 6; ++point) {
@@ -175,8 +177,10 @@ TEST_F(GpxRouteTest, FilesThatCannotBecomeARouteAreRefusedNamingTheFile) {
     } cases[] = {
         {"kaputt.gpx", "Die Datei \"kaputt.gpx\" ist keine lesbare GPX-Datei"},
         {"anders.gpx", "Die Datei \"anders.gpx\" ist keine lesbare GPX-Datei"},
-        {"leer.gpx", "Die Datei \"leer.gpx\" enthält keine Route und keine Wegpunkte."},
-        {"west.gpx", "Der Punkt \"W\" der Datei \"west.gpx\" liegt nicht"},
+        {"leer.gpx",
+         "Die Datei \"leer.gpx\" enthält keine Route, keinen Track und keine Wegpunkte."},
+        {"west.gpx",
+         "Der Punkt \"W\" der Datei \"west.gpx\" (lat=\"50\" lon=\"-1.5\") liegt nicht"},
         {"ohne.gpx", "Die Datei \"ohne.gpx\" ist fehlerhaft: der Punkt \"Q\" hat keine"},
         {"ordner.gpx", "Die Datei \"ordner.gpx\" kann nicht gelesen werden."},
         {"rohr.gpx", "Die Datei \"rohr.gpx\" kann nicht gelesen werden."},

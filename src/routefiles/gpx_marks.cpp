@@ -1,0 +1,113 @@
+#include "routefiles/gpx_marks.h"
+
+#include <QRegularExpression>
+
+#include "airfields/airfield_record.h"
+
+namespace routefiles {
+
+namespace {
+
+// The words of <type> and <sym> that say something, folded to lower case:
+// this program's own and the usual ones of other planners and GPS units.
+const QStringList AIRFIELD_WORDS = {QStringLiteral("flugplatz"),  QStringLiteral("flughafen"),
+                                    QStringLiteral("landeplatz"), QStringLiteral("airport"),
+                                    QStringLiteral("airfield"),   QStringLiteral("aerodrome"),
+                                    QStringLiteral("heliport"),   QStringLiteral("private field")};
+const QStringList PLACE_WORDS = {QStringLiteral("ort"),  QStringLiteral("stadt"),
+                                 QStringLiteral("dorf"), QStringLiteral("city"),
+                                 QStringLiteral("town"), QStringLiteral("village")};
+const QStringList LANDING_WORDS = {QStringLiteral("landung"), QStringLiteral("zwischenlandung"),
+                                   QStringLiteral("landing"), QStringLiteral("stop")};
+const QStringList OVERFLIGHT_WORDS = {
+    QStringLiteral("überflug"), QStringLiteral("wendepunkt"), QStringLiteral("overflight"),
+    QStringLiteral("overfly"),  QStringLiteral("flyover"),    QStringLiteral("fly-over"),
+    QStringLiteral("flyby"),    QStringLiteral("turnpoint"),  QStringLiteral("turn point")};
+
+QStringList wordsOf(const QString& text) {
+    static const QRegularExpression separators(QStringLiteral("[,;/|]"));
+    QStringList words;
+    for (const QString& part : text.split(separators, Qt::SkipEmptyParts)) {
+        const QString word = part.simplified().toLower();
+        if (!word.isEmpty()) {
+            words << word;
+        }
+    }
+    return words;
+}
+
+}  // namespace
+
+QString pointType(bool isAirfield, std::optional<bool> landing) {
+    QString type = isAirfield ? AIRFIELD_TYPE : PLACE_TYPE;
+    if (landing) {
+        type += QStringLiteral(", ") + (*landing ? LANDING_TYPE : OVERFLIGHT_TYPE);
+    }
+    return type;
+}
+
+QString locationIndicatorOf(const QString& record) {
+    const QString indicator = airfields::locationIndicator(record);
+    if (indicator.size() != airfields::LOCATION_INDICATOR_FIELD.width) {
+        return QString();
+    }
+    for (const QChar c : indicator) {
+        if (c < QLatin1Char('A') || c > QLatin1Char('Z')) {
+            return QString();
+        }
+    }
+    return indicator;
+}
+
+QString airfieldComment(const QString& record) {
+    QStringList parts;
+    const QString indicator = locationIndicatorOf(record);
+    if (!indicator.isEmpty()) {
+        parts << indicator;
+    }
+    if (airfields::frequencyKHz(record) != 0) {
+        parts << airfields::frequencyDisplayText(record).trimmed() + QStringLiteral(" MHz");
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+QString elevationOf(const QString& record) {
+    static const QRegularExpression form(QStringLiteral("^\\s*(-?\\d+)\\s*$"));
+    const QRegularExpressionMatch match = form.match(airfields::elevationField(record));
+    return match.hasMatch() ? QString::number(match.captured(1).toInt()) : QString();
+}
+
+PointMarks readPointMarks(const QString& type, const QString& symbol) {
+    PointMarks marks;
+    for (const QString& word : wordsOf(type)) {
+        if (AIRFIELD_WORDS.contains(word)) {
+            marks.kind = PointKind::Airfield;
+        } else if (PLACE_WORDS.contains(word)) {
+            marks.kind = PointKind::Place;
+        } else if (LANDING_WORDS.contains(word)) {
+            marks.landing = true;
+        } else if (OVERFLIGHT_WORDS.contains(word)) {
+            marks.landing = false;
+        }
+    }
+    if (marks.kind == PointKind::Unknown) {
+        const QString word = symbol.simplified().toLower();
+        if (word == QStringLiteral("airport") || word == QStringLiteral("private field") ||
+            word == QStringLiteral("heliport")) {
+            marks.kind = PointKind::Airfield;
+        }
+    }
+    return marks;
+}
+
+QStringList locationIndicatorsIn(const QString& text) {
+    static const QRegularExpression form(QStringLiteral("(?<![\\w])[A-Z]{4}(?![\\w])"),
+                                         QRegularExpression::UseUnicodePropertiesOption);
+    QStringList found;
+    for (const QRegularExpressionMatch& match : form.globalMatch(text)) {
+        found << match.captured();
+    }
+    return found;
+}
+
+}  // namespace routefiles

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "airfields/place_lists.h"
+#include "routefiles/gpx_file.h"
+
+namespace routefiles {
+
+// A GPX point becomes an airfield or own place only when it lies within
+// this distance of it.
+inline constexpr double MATCH_RADIUS_KM = 2;
+
+// Hands every record of one kind to the visitor.
+using RecordVisitor = std::function<void(const QString& record)>;
+using RecordSource = std::function<void(const RecordVisitor&)>;
+
+// What a GPX point may turn out to be: the airfields of the database and
+// the own places.
+struct RecordSources {
+    RecordSource airfields;
+    RecordSource ownPlaces;
+};
+RecordSources recordSourcesOf(const airfields::PlaceLists& lists);
+
+// Whether decimal degrees fit the place layout: north and east, under 100
+// degrees once rounded to the minute.
+bool fitsPlaceText(double latitude, double longitude);
+
+// The name as a place text keeps it: commas as the comma substitute,
+// control characters as blanks, every character Windows-1252 cannot hold
+// as "?" (replaced tells whether there was one), blanks at the ends cut.
+QString storableName(const QString& name, bool& replaced);
+
+// The place text of a point whose coordinates fit: its storable name (or
+// "Punkt DDMM DDMM" without one) and its coordinates rounded to the minute.
+QString placeTextOf(const GpxPoint& point, bool& replaced);
+
+// An airfield or own place that carries the point's name (or, for an
+// airfield, a location indicator the point names) but lies beyond
+// MATCH_RADIUS_KM.
+struct FarNamesake {
+    QString name;  // as shown
+    bool isAirfield = true;
+    double distanceKm = 0;
+};
+
+struct PointMatch {
+    QString text;  // the route point text: a record, or the point's place text
+    bool madeFromPoint = false;
+    // Set when the text was made from the point although a record of its
+    // name lies farther away.
+    std::optional<FarNamesake> farNamesake;
+    bool charactersReplaced = false;
+};
+
+// The route point text for a GPX point whose coordinates fit the place
+// layout. This program's own marks come first: a point marked as an
+// airfield is the airfield of exactly its name and coordinates, one marked
+// as a place is the own place of exactly those or else its place text.
+// Otherwise, always within MATCH_RADIUS_KM: the airfield whose location
+// indicator the point names (in <name>, <cmt>, <desc> or <sym>), the
+// airfield of its name, the own place of its name, the nearest airfield,
+// the nearest own place; a point whose name belongs to a record farther
+// away takes none of the nearest, and the last resort is its place text.
+// A point marked as an airfield in the words of other programs too
+// ("Airport") is sought among the airfields only; one marked as a place
+// ("City") is never an airfield.
+PointMatch matchGpxPoint(const GpxPoint& point, const RecordSources& sources);
+
+}  // namespace routefiles
