@@ -10,10 +10,11 @@ mode=${1:-test}
 
 run_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev libcups2-dev
               fonts-liberation)
-# poppler-utils reads the PDFs the tests write; dpkg-dev and file give CPack
-# the libraries the package depends on; lintian, desktop-file-utils and
-# appstream check the package, the menu entry and the metadata.
-test_packages=(libgtest-dev libgmock-dev poppler-utils clang-format python3 clang
+# poppler-utils reads the PDFs the tests write; libxml2-utils checks the GPX
+# files against their schema; dpkg-dev and file give CPack the libraries the
+# package depends on; lintian, desktop-file-utils and appstream check the
+# package, the menu entry and the metadata.
+test_packages=(libgtest-dev libgmock-dev poppler-utils libxml2-utils clang-format python3 clang
                dpkg-dev file lintian desktop-file-utils appstream)
 bench_packages=(libbenchmark-dev)
 

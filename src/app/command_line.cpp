@@ -26,9 +26,14 @@ void writeTo(std::FILE* stream, const QString& text) {
     std::fflush(stream);
 }
 
-void report(const QStringList& lines) {
-    for (const QString& line : lines) {
-        writeTo(stderr, QStringLiteral("zirkavo: ") + line);
+// Every line of every message with the program's name before it, as
+// tools report on standard error; a message of several paragraphs gives
+// several lines.
+void report(const QStringList& messages) {
+    for (const QString& message : messages) {
+        for (const QString& line : message.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            writeTo(stderr, QStringLiteral("zirkavo: ") + line);
+        }
     }
 }
 
@@ -58,6 +63,23 @@ int convertToGpx(const batch::Request& request) {
         return EXIT_REFUSED;
     }
     writeTo(stdout, out);
+    return 0;
+}
+
+int exportGpx(const batch::Request& request, const QString& directory) {
+    if (const QString problem = batch::outputProblem(QString(), request.outPath);
+        !problem.isEmpty()) {
+        report({problem});
+        return EXIT_REFUSED;
+    }
+    batch::CollectedMessages messages;
+    const common::FileSave saved = batch::exportDirectory(directory, request.outPath, messages);
+    report(messages.lines());
+    if (!saved.ok) {
+        report({saved.message});
+        return EXIT_REFUSED;
+    }
+    writeTo(stdout, request.outPath);
     return 0;
 }
 
@@ -142,6 +164,9 @@ int runCommandLine(int argc, char** argv) {
     if (!setup.ok) {
         return EXIT_REFUSED;
     }
+    if (request.command == batch::Command::ExportGpx) {
+        return exportGpx(request, directory);
+    }
     request.routePath = common::findNamedFile(request.routePath, QDir::currentPath(), directory);
 
     switch (request.command) {
@@ -151,6 +176,7 @@ int runCommandLine(int argc, char** argv) {
             return printPlan(argc, argv, request, directory);
         case batch::Command::Help:
         case batch::Command::Windows:
+        case batch::Command::ExportGpx:
             break;
     }
     return EXIT_BAD_OPTIONS;

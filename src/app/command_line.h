@@ -11,9 +11,9 @@ namespace app {
 // without a window.
 std::optional<batch::Request> windowStart(int argc, char** argv);
 
-// Runs the options of the command line ("--plan", "--gpx", "--help") and
-// returns the exit status: 0 when done, 1 when a file or the route was
-// refused, 2 for options that are wrong. Messages go to standard error,
+// Runs the options of the command line ("--plan", "--gpx", "--export-gpx",
+// "--help") and returns the exit status: 0 when done, 1 when a file or the
+// route was refused, 2 for options that are wrong. Messages go to standard error,
 // the path written and the help to standard output. It makes its own
 // application object and opens no window; the flight plan needs no
 // display.

@@ -6,14 +6,17 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "airfields/airfield_file.h"
 #include "airfields/data_files.h"
 #include "airfields/daylight.h"
+#include "airfields/place_file.h"
 #include "common/data_directory.h"
 #include "common/number_text.h"
 #include "planning/flight_parameters.h"
 #include "planning/leg_computation.h"
 #include "planning/repaint.h"
 #include "printout/flight_plan_print.h"
+#include "routefiles/gpx_directory.h"
 #include "routefiles/gpx_route.h"
 #include "routefiles/route_file.h"
 #include "routefiles/route_name.h"
@@ -31,6 +34,8 @@ const QString OUT = QStringLiteral("out");
 const QString DATE = QStringLiteral("date");
 const QString HELP = QStringLiteral("help");
 const QString DATA_DIR = QStringLiteral("data-dir");
+const QString EXPORT_GPX = QStringLiteral("export-gpx");
+const QString PDF_EXTENSION = QStringLiteral(".pdf");
 
 QString typed(const QString& name) {
     return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
@@ -44,6 +49,57 @@ bool isGpxPath(const QString& path) {
     return path.endsWith(routefiles::GPX_EXTENSION, Qt::CaseInsensitive);
 }
 
+bool endsWith(const QString& path, const QString& extension) {
+    return path.endsWith(extension, Qt::CaseInsensitive);
+}
+
+// Why the files of a request do not fit its command, or empty.
+QString extensionProblem(const Request& request) {
+    const QString out = quoted(request.outPath);
+    switch (request.command) {
+        case Command::Plan:
+            if (!endsWith(request.routePath, routefiles::ROUTE_EXTENSION) &&
+                !isGpxPath(request.routePath)) {
+                return QStringLiteral(
+                           "\"--plan\" liest nur Routendateien (\".rou\") und GPX-Dateien "
+                           "(\".gpx\"), nicht %1.")
+                    .arg(quoted(request.routePath));
+            }
+            if (!request.outPath.isEmpty() && !endsWith(request.outPath, PDF_EXTENSION)) {
+                return QStringLiteral(
+                           "\"--plan\" schreibt eine PDF-Datei; der Name bei \"--out\" muss auf "
+                           "\".pdf\" enden, nicht %1.")
+                    .arg(out);
+            }
+            return QString();
+        case Command::Gpx:
+            if (!endsWith(request.routePath, routefiles::ROUTE_EXTENSION) &&
+                !isGpxPath(request.routePath)) {
+                return QStringLiteral("\"--gpx\" liest nur Routendateien (\".rou\"), nicht %1.")
+                    .arg(quoted(request.routePath));
+            }
+            if (!request.outPath.isEmpty() && !isGpxPath(request.outPath)) {
+                return QStringLiteral(
+                           "\"--gpx\" schreibt eine GPX-Datei; der Name bei \"--out\" muss auf "
+                           "\".gpx\" enden, nicht %1.")
+                    .arg(out);
+            }
+            return QString();
+        case Command::ExportGpx:
+            if (!isGpxPath(request.outPath)) {
+                return QStringLiteral(
+                           "\"--export-gpx\" schreibt eine GPX-Datei; ihr Name muss auf \".gpx\" "
+                           "enden, nicht %1.")
+                    .arg(out);
+            }
+            return QString();
+        case Command::Windows:
+        case Command::Help:
+            break;
+    }
+    return QString();
+}
+
 // Why the parser refused, in German: its own texts are English.
 QString parseError(const QCommandLineParser& parser, const QStringList& arguments) {
     const QStringList unknown = parser.unknownOptionNames();
@@ -53,7 +109,7 @@ QString parseError(const QCommandLineParser& parser, const QStringList& argument
     // The parser takes the next argument as the value whatever it is, so
     // only an option at the end can lack one.
     const QString last = arguments.size() > 1 ? arguments.last() : QString();
-    for (const QString& name : {PLAN, GPX, WIND, OUT, DATA_DIR, DATE}) {
+    for (const QString& name : {PLAN, GPX, WIND, OUT, DATA_DIR, DATE, EXPORT_GPX}) {
         if (last == QStringLiteral("--") + name || last == QStringLiteral("-") + name) {
             return QStringLiteral("Bei der Option %1 fehlt der Wert.").arg(quoted(typed(name)));
         }
@@ -75,6 +131,7 @@ ParsedArguments parseArguments(const QStringList& arguments) {
         QCommandLineOption(OUT, QString(), QStringLiteral("DATEI")),
         QCommandLineOption(DATA_DIR, QString(), QStringLiteral("ORDNER")),
         QCommandLineOption(DATE, QString(), QStringLiteral("JJJJ-MM-TT")),
+        QCommandLineOption(EXPORT_GPX, QString(), QStringLiteral("DATEI")),
         QCommandLineOption(QStringList{QStringLiteral("h"), HELP}),
     });
     ParsedArguments parsed;
@@ -87,7 +144,7 @@ ParsedArguments parseArguments(const QStringList& arguments) {
         parsed.request = request;
         return parsed;
     }
-    for (const QString& name : {PLAN, GPX, WIND, OUT, DATA_DIR, DATE}) {
+    for (const QString& name : {PLAN, GPX, WIND, OUT, DATA_DIR, DATE, EXPORT_GPX}) {
         const QStringList values = parser.values(name);
         if (values.size() > 1) {
             parsed.error =
@@ -105,9 +162,32 @@ ParsedArguments parseArguments(const QStringList& arguments) {
         return parsed;
     }
     request.dataDirectory = parser.value(DATA_DIR);
+    if (parser.isSet(EXPORT_GPX)) {
+        for (const QString& other : {PLAN, GPX, WIND, OUT, DATE}) {
+            if (parser.isSet(other)) {
+                parsed.error = QStringLiteral("Die Option \"--export-gpx\" steht allein, ohne %1.")
+                                   .arg(quoted(typed(other)));
+                return parsed;
+            }
+        }
+        if (!parser.positionalArguments().isEmpty()) {
+            parsed.error = QStringLiteral("Unerwartete Angabe %1.")
+                               .arg(quoted(parser.positionalArguments()[0]));
+            return parsed;
+        }
+        request.command = Command::ExportGpx;
+        request.outPath = parser.value(EXPORT_GPX);
+        if (const QString problem = extensionProblem(request); !problem.isEmpty()) {
+            parsed.error = problem;
+            return parsed;
+        }
+        parsed.request = request;
+        return parsed;
+    }
     if (!parser.isSet(PLAN) && !parser.isSet(GPX)) {
         if (parser.isSet(WIND) || parser.isSet(OUT) || parser.isSet(DATE)) {
-            parsed.error = QStringLiteral("Bitte \"--plan\" oder \"--gpx\" angeben.");
+            parsed.error =
+                QStringLiteral("Bitte \"--plan\", \"--gpx\" oder \"--export-gpx\" angeben.");
             return parsed;
         }
         request.command = Command::Windows;
@@ -158,6 +238,10 @@ ParsedArguments parseArguments(const QStringList& arguments) {
     request.command = parser.isSet(PLAN) ? Command::Plan : Command::Gpx;
     request.routePath = parser.value(request.command == Command::Plan ? PLAN : GPX);
     request.outPath = parser.value(OUT);
+    if (const QString problem = extensionProblem(request); !problem.isEmpty()) {
+        parsed.error = problem;
+        return parsed;
+    }
     parsed.request = request;
     return parsed;
 }
@@ -171,12 +255,13 @@ QString helpText() {
         "  zirkavo --plan ROUTE [--wind RICHTUNG/KNOTEN] [--date JJJJ-MM-TT]\n"
         "                 [--out DATEI.pdf]\n"
         "  zirkavo --gpx ROUTE.rou [--out DATEI.gpx]\n"
+        "  zirkavo --export-gpx DATEI.gpx\n"
         "  zirkavo --help\n"
         "\n"
-        "Mit \"--plan\" oder \"--gpx\" öffnet das Programm kein Fenster und braucht\n"
-        "keinen Bildschirm. Die Flugzeugdaten, die Deviationen, die Variation, die\n"
-        "Flugplätze und die eigenen Orte kommen wie beim Start mit Fenstern aus\n"
-        "dem Datenordner.\n"
+        "Mit \"--plan\", \"--gpx\" oder \"--export-gpx\" öffnet das Programm kein\n"
+        "Fenster und braucht keinen Bildschirm. Die Flugzeugdaten, die Deviationen,\n"
+        "die Variation, die Flugplätze und die eigenen Orte kommen wie beim Start\n"
+        "mit Fenstern aus dem Datenordner.\n"
         "\n"
         "Optionen:\n"
         "  --plan ROUTE      berechnet die Route der Datei ROUTE (\".rou\" oder \".gpx\")\n"
@@ -188,8 +273,13 @@ QString helpText() {
         "  --date JJJJ-MM-TT der Tag, für den geplant wird: Sonnenzeiten,\n"
         "                    Tageslicht und Variation (ohne diese Option: heute)\n"
         "  --gpx ROUTE.rou   schreibt die Route der Datei als GPX-Route\n"
-        "  --out DATEI       die Datei, die geschrieben wird; ohne diese Option der\n"
-        "                    Name der Route mit \".pdf\" bzw. \".gpx\" im aktuellen Ordner\n"
+        "  --out DATEI       die Datei, die geschrieben wird (\".pdf\" bzw. \".gpx\"); ohne\n"
+        "                    diese Option der Name der Route mit \".pdf\" bzw. \".gpx\" im\n"
+        "                    aktuellen Ordner; was dort steht und keine gewöhnliche\n"
+        "                    Datei ist, wird nicht ersetzt\n"
+        "  --export-gpx DATEI.gpx\n"
+        "                    schreibt alle Flugplätze und eigenen Orte als GPX-Wegpunkte\n"
+        "                    für ein GPS-Gerät oder ein anderes Planungsprogramm\n"
         "  --data-dir ORDNER der Datenordner (siehe unten)\n"
         "  -h, --help        zeigt diese Hilfe\n"
         "\n"
@@ -347,12 +437,48 @@ FilesToOpen filesToOpen(const QStringList& typed, const QString& workingDirector
     return files;
 }
 
+common::FileSave exportDirectory(const QString& directory, const QString& outPath,
+                                 platform::Dialogs& dialogs) {
+    common::FileSave result;
+    common::FileLoad<airfields::AirfieldStore> airfieldLoad = airfields::loadAirfieldFile(
+        common::findFileIgnoringCase(directory, airfields::AIRFIELD_FILE));
+    if (!airfieldLoad.ok) {
+        result.ok = false;
+        result.message = airfieldLoad.message + QStringLiteral(" Es wurde nichts geschrieben.");
+        return result;
+    }
+    const common::FileLoad<airfields::PlaceList> placeLoad =
+        airfields::loadPlaceFile(common::findFileIgnoringCase(directory, airfields::PLACE_FILE));
+    for (const QString& note : {airfieldLoad.message, placeLoad.message}) {
+        if (!note.isEmpty()) {
+            dialogs.message(note, QStringLiteral("Datei laden"), platform::MB_EXCLAMATION);
+        }
+    }
+    airfields::PlaceLists lists;
+    lists.airfieldList = std::move(airfieldLoad.value);
+    lists.placeList = placeLoad.value;
+    const routefiles::GpxDirectory written =
+        routefiles::gpxDirectoryText(routefiles::recordSourcesOf(lists));
+    result = common::writeFileBytes(outPath, written.text);
+    if (result.ok) {
+        dialogs.message(routefiles::gpxDirectorySummary(written, common::displayName(outPath)),
+                        QStringLiteral("GPX-Wegpunkte"), platform::MB_OK);
+    }
+    return result;
+}
+
 QString outputProblem(const QString& routePath, const QString& outPath) {
     const QString route = QFileInfo(routePath).canonicalFilePath();
     if (!route.isEmpty() && route == QFileInfo(outPath).canonicalFilePath()) {
         return QStringLiteral(
                    "Die Ausgabe %1 ist die Routendatei selbst und wird nicht "
                    "überschrieben.")
+            .arg(quoted(outPath));
+    }
+    if (common::isNonRegularFile(outPath)) {
+        return QStringLiteral(
+                   "Die Ausgabe %1 ist keine gewöhnliche Datei (ein Ordner, eine benannte "
+                   "Pipe oder ein Gerät) und bleibt, wie sie ist.")
             .arg(quoted(outPath));
     }
     return QString();

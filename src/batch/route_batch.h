@@ -19,7 +19,7 @@ namespace batch {
 
 // Windows: no command option, the program opens its windows (with the
 // files named, as a file manager starts it).
-enum class Command { Windows, Help, Plan, Gpx };
+enum class Command { Windows, Help, Plan, Gpx, ExportGpx };
 
 // The wind of "--wind 270/15": from 270° at 15 kts.
 struct Wind {
@@ -30,7 +30,7 @@ struct Wind {
 struct Request {
     Command command = Command::Help;
     QString routePath;  // as typed
-    QString outPath;    // as typed; empty for the default
+    QString outPath;    // as typed; empty for the default; the file of "--export-gpx"
     Wind wind;
     QString dataDirectory;  // "--data-dir" as typed; empty when not given
     QStringList files;      // the files named for the windows, as typed
@@ -38,7 +38,10 @@ struct Request {
 };
 
 // The options as parsed, or a German message saying what is wrong with
-// them. `arguments` starts with the program's name.
+// them. `arguments` starts with the program's name. "--plan" reads a ".rou"
+// or ".gpx" file and writes a ".pdf", "--gpx" reads a ".rou" and writes a
+// ".gpx", "--export-gpx" writes a ".gpx" (extensions in any case); any
+// other name is refused here, before a file is touched.
 struct ParsedArguments {
     std::optional<Request> request;
     QString error;
@@ -117,8 +120,18 @@ struct FilesToOpen {
 FilesToOpen filesToOpen(const QStringList& typed, const QString& workingDirectory,
                         const QString& dataDirectory);
 
+// "--export-gpx": the airfields of "flughafn.dat" and the own places of
+// "orte.dat" in `directory` as GPX waypoints written to `outPath`, and a
+// line saying how many among the messages. Without a readable
+// "flughafn.dat" nothing is written; a missing "orte.dat" is reported and
+// the airfields are written alone.
+common::FileSave exportDirectory(const QString& directory, const QString& outPath,
+                                 platform::Dialogs& dialogs);
+
 // Refuses an output that is the route file itself, which writing would
-// destroy. Empty when the output may be written.
+// destroy, and one that exists and is no regular file (a folder, a named
+// pipe, a device), which a write would replace. Empty when the output may
+// be written.
 QString outputProblem(const QString& routePath, const QString& outPath);
 
 }  // namespace batch

@@ -1,8 +1,11 @@
 #include "routefiles/gpx_marks.h"
 
 #include <QRegularExpression>
+#include <QXmlStreamWriter>
 
 #include "airfields/airfield_record.h"
+#include "airfields/place_file.h"
+#include "routefiles/gpx_file.h"
 
 namespace routefiles {
 
@@ -36,7 +39,53 @@ QStringList wordsOf(const QString& text) {
     return words;
 }
 
+QString coordinate(double degrees) {
+    return QString::number(degrees, 'f', 6);
+}
+
 }  // namespace
+
+QString pointName(const QString& text) {
+    QString name = airfields::toDisplayText(airfields::name(text));
+    while (name.endsWith(QLatin1Char(' '))) {
+        name.chop(1);
+    }
+    return name;
+}
+
+bool isAirfieldText(const QString& text) {
+    return text.size() > airfields::PLACE_TEXT_LENGTH;
+}
+
+void startGpxDocument(QXmlStreamWriter& xml) {
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeDefaultNamespace(GPX_NAMESPACE);
+    xml.writeStartElement(GPX_NAMESPACE, QStringLiteral("gpx"));
+    xml.writeAttribute(QStringLiteral("version"), QStringLiteral("1.1"));
+    xml.writeAttribute(QStringLiteral("creator"), QStringLiteral("ZIRKAVO"));
+}
+
+void writeMarkedPoint(QXmlStreamWriter& xml, const QString& element, const QString& text,
+                      std::optional<bool> landing) {
+    const bool airfield = isAirfieldText(text);
+    xml.writeStartElement(GPX_NAMESPACE, element);
+    xml.writeAttribute(QStringLiteral("lat"), coordinate(airfields::latitudeOf(text)));
+    xml.writeAttribute(QStringLiteral("lon"), coordinate(airfields::longitudeOf(text)));
+    const QString elevation = airfield ? elevationOf(text) : QString();
+    if (!elevation.isEmpty()) {
+        xml.writeTextElement(GPX_NAMESPACE, QStringLiteral("ele"), elevation);
+    }
+    xml.writeTextElement(GPX_NAMESPACE, QStringLiteral("name"), pointName(text));
+    const QString comment = airfield ? airfieldComment(text) : QString();
+    if (!comment.isEmpty()) {
+        xml.writeTextElement(GPX_NAMESPACE, QStringLiteral("cmt"), comment);
+    }
+    xml.writeTextElement(GPX_NAMESPACE, QStringLiteral("sym"),
+                         airfield ? AIRFIELD_SYMBOL : PLACE_SYMBOL);
+    xml.writeTextElement(GPX_NAMESPACE, QStringLiteral("type"), pointType(airfield, landing));
+    xml.writeEndElement();
+}
 
 QString pointType(bool isAirfield, std::optional<bool> landing) {
     QString type = isAirfield ? AIRFIELD_TYPE : PLACE_TYPE;

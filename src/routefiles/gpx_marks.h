@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <optional>
 
+class QXmlStreamWriter;
+
 namespace routefiles {
 
 // How this program marks its points in a GPX file, in elements that other
@@ -40,6 +42,25 @@ struct PointMarks {
     std::optional<bool> landing;
 };
 PointMarks readPointMarks(const QString& type, const QString& symbol);
+
+// A route point text's name as a GPX point carries it: commas shown, the
+// blanks that fill the field cut.
+QString pointName(const QString& text);
+
+// An airfield record is longer than a place text.
+bool isAirfieldText(const QString& text);
+
+// The XML declaration and the opening <gpx> of GPX 1.1 with this program as
+// its creator.
+void startGpxDocument(QXmlStreamWriter& xml);
+
+// An airfield record or place text as a GPX point (`element` "rtept" or
+// "wpt") with its marks: <ele> (airfields with a known elevation), <name>,
+// <cmt> (airfields with an indicator or frequency), <sym>, <type> (the
+// landing too where `landing` is set), in the order the schema asks. The
+// position must be known.
+void writeMarkedPoint(QXmlStreamWriter& xml, const QString& element, const QString& text,
+                      std::optional<bool> landing);
 
 // Four capital letters standing alone in a text ("EDFA Anspach/Ts."), the
 // form of a location indicator.

@@ -30,14 +30,16 @@ bool fitsDegrees(double degrees) {
            std::llround(degrees * MINUTES_PER_DEGREE) < MINUTE_LIMIT;
 }
 
+using Entry = PointMatcher::Entry;
+
 // The nearest of the records offered.
 struct Nearest {
-    std::optional<QString> record;
+    const Entry* entry = nullptr;
     double distanceKm = std::numeric_limits<double>::infinity();
 
-    void offer(const QString& candidate, double distance) {
+    void offer(const Entry& candidate, double distance) {
         if (distance < distanceKm) {
-            record = candidate;
+            entry = &candidate;
             distanceKm = distance;
         }
     }
@@ -59,70 +61,70 @@ struct Wanted {
     QStringList indicators;
 };
 
-Found search(const RecordSource& source, const Wanted& wanted, bool exactWanted) {
+// A degree of latitude is 111 km: a record farther north or south than
+// this cannot lie within the radius.
+constexpr double LATITUDE_MARGIN = 2 * MATCH_RADIUS_KM / 111.0;
+
+Found search(const std::vector<Entry>& entries, const Wanted& wanted, bool exactWanted) {
     Found found;
-    if (!source) {
-        return found;
-    }
-    source([&](const QString& record) {
-        if (!airfields::hasPosition(record)) {
-            return;
-        }
-        const double distance =
-            common::distanceKm(wanted.point.latitude, wanted.point.longitude,
-                               airfields::latitudeOf(record), airfields::longitudeOf(record))
-                .distanceKm;
-        // Views, not copies: this runs for every record and every point.
-        const QStringView storedName =
-            QStringView(record).left(airfields::NAME_FIELD.width).trimmed();
-        if (exactWanted && storedName == wanted.exactName &&
-            QStringView(record).mid(airfields::COORDINATES_FIELD.position - 1,
-                                    airfields::COORDINATES_FIELD.width) == wanted.coordinates) {
-            found.exact.offer(record, distance);
+    for (const Entry& entry : entries) {
+        if (exactWanted && entry.name == wanted.exactName &&
+            entry.coordinates == wanted.coordinates) {
+            found.exact.offer(entry, 0);
         }
         const bool named =
-            !wanted.indicators.isEmpty() && wanted.indicators.contains(locationIndicatorOf(record));
+            !entry.indicator.isEmpty() && wanted.indicators.contains(entry.indicator);
         const bool sameName = !wanted.exactName.isEmpty() &&
-                              storedName.compare(wanted.exactName, Qt::CaseInsensitive) == 0;
+                              entry.name.compare(wanted.exactName, Qt::CaseInsensitive) == 0;
+        if (!named && !sameName &&
+            std::abs(entry.latitude - wanted.point.latitude) > LATITUDE_MARGIN) {
+            continue;
+        }
+        const double distance = common::distanceKm(wanted.point.latitude, wanted.point.longitude,
+                                                   entry.latitude, entry.longitude)
+                                    .distanceKm;
         if (distance <= MATCH_RADIUS_KM) {
             if (named) {
-                found.byIndicator.offer(record, distance);
+                found.byIndicator.offer(entry, distance);
             }
             if (sameName) {
-                found.byName.offer(record, distance);
+                found.byName.offer(entry, distance);
             }
-            found.nearest.offer(record, distance);
+            found.nearest.offer(entry, distance);
         } else if (named || sameName) {
-            found.farNamesake.offer(record, distance);
+            found.farNamesake.offer(entry, distance);
         }
-    });
+    }
     return found;
 }
 
-PointMatch fromRecord(const QString& record, bool replaced) {
-    PointMatch match;
-    match.text = record;
-    match.charactersReplaced = replaced;
-    return match;
+std::vector<Entry> entriesOf(const RecordSource& source) {
+    std::vector<Entry> entries;
+    const qsizetype count = source.count ? source.count() : 0;
+    entries.reserve(std::size_t(count));
+    for (qsizetype position = 0; position < count; ++position) {
+        const QString record = source.record(position);
+        if (!airfields::hasPosition(record)) {
+            continue;
+        }
+        entries.push_back({position, airfields::latitudeOf(record), airfields::longitudeOf(record),
+                           airfields::name(record).trimmed(), airfields::coordinatesText(record),
+                           locationIndicatorOf(record)});
+    }
+    return entries;
 }
 
 }  // namespace
 
 RecordSources recordSourcesOf(const airfields::PlaceLists& lists) {
-    const auto each = [](const QStringList& records) {
-        return [&records](const RecordVisitor& visit) {
-            for (const QString& record : records) {
-                visit(record);
-            }
-        };
+    const auto of = [](const QStringList& records) {
+        return RecordSource{[&records] { return records.size(); },
+                            [&records](qsizetype position) { return records[position]; }};
     };
     const airfields::AirfieldStore& store = lists.airfieldList;
-    const RecordSource airfieldsInStore = [&store](const RecordVisitor& visit) {
-        for (int index = 0; index < store.size(); ++index) {
-            visit(store.record(index));
-        }
-    };
-    return {airfieldsInStore, each(lists.placeList)};
+    return {RecordSource{[&store] { return qsizetype(store.size()); },
+                         [&store](qsizetype position) { return store.record(int(position)); }},
+            of(lists.placeList)};
 }
 
 bool fitsPlaceText(double latitude, double longitude) {
@@ -160,9 +162,16 @@ QString placeTextOf(const GpxPoint& point, bool& replaced) {
     return airfields::makePlaceRecord(name, latitude, longitude);
 }
 
-PointMatch matchGpxPoint(const GpxPoint& point, const RecordSources& sources) {
+PointMatcher::PointMatcher(const RecordSources& sources)
+    : sources_(sources),
+      airfields_(entriesOf(sources.airfields)),
+      ownPlaces_(entriesOf(sources.ownPlaces)) {}
+
+PointMatch PointMatcher::match(const GpxPoint& point) const {
+    PointMatch match;
     bool replaced = false;
     const QString made = placeTextOf(point, replaced);
+    match.charactersReplaced = replaced;
     const PointMarks marks = readPointMarks(point.type, point.symbol);
     bool ignored = false;
     const bool named = !storableName(point.name, ignored).isEmpty();
@@ -172,47 +181,53 @@ PointMatch matchGpxPoint(const GpxPoint& point, const RecordSources& sources) {
         wanted.indicators << locationIndicatorsIn(*text);
     }
 
-    const Found airfield =
-        marks.kind == PointKind::Place
-            ? Found()
-            : search(sources.airfields, wanted, marks.kind == PointKind::Airfield);
+    const Found airfield = marks.kind == PointKind::Place
+                               ? Found()
+                               : search(airfields_, wanted, marks.kind == PointKind::Airfield);
     const Found own = marks.kind == PointKind::Airfield
                           ? Found()
-                          : search(sources.ownPlaces, wanted, marks.kind == PointKind::Place);
+                          : search(ownPlaces_, wanted, marks.kind == PointKind::Place);
+    const auto taken = [&](const Nearest& airfieldChoice) {
+        match.text = sources_.airfields.record(airfieldChoice.entry->position);
+        return match;
+    };
+    const auto takenOwn = [&](const Nearest& ownChoice) {
+        match.text = sources_.ownPlaces.record(ownChoice.entry->position);
+        return match;
+    };
 
-    for (const Nearest* choice : {&airfield.exact, &own.exact}) {
-        if (choice->record) {
-            return fromRecord(*choice->record, replaced);
-        }
+    if (airfield.exact.entry) {
+        return taken(airfield.exact);
+    }
+    if (own.exact.entry) {
+        return takenOwn(own.exact);
     }
     if (marks.kind != PointKind::Place) {
-        for (const Nearest* choice : {&airfield.byIndicator, &airfield.byName, &own.byName}) {
-            if (choice->record) {
-                return fromRecord(*choice->record, replaced);
-            }
+        if (airfield.byIndicator.entry) {
+            return taken(airfield.byIndicator);
         }
-        // A name that belongs elsewhere says the point is not the record
-        // that happens to lie nearby.
-        if (!airfield.farNamesake.record && !own.farNamesake.record) {
-            for (const Nearest* choice : {&airfield.nearest, &own.nearest}) {
-                if (choice->record) {
-                    return fromRecord(*choice->record, replaced);
-                }
+        if (airfield.byName.entry) {
+            return taken(airfield.byName);
+        }
+        if (own.byName.entry) {
+            return takenOwn(own.byName);
+        }
+        // A point that carries the name of an airfield farther away is not
+        // the airfield that happens to lie nearby.
+        if (!airfield.farNamesake.entry) {
+            if (airfield.nearest.entry) {
+                return taken(airfield.nearest);
+            }
+            if (own.nearest.entry) {
+                return takenOwn(own.nearest);
             }
         }
     }
-    PointMatch match;
     match.text = made;
     match.madeFromPoint = true;
-    match.charactersReplaced = replaced;
-    if (marks.kind != PointKind::Place) {
-        const bool airfieldFirst = airfield.farNamesake.record.has_value();
-        const Nearest& namesake = airfieldFirst ? airfield.farNamesake : own.farNamesake;
-        if (namesake.record) {
-            match.farNamesake =
-                FarNamesake{airfields::toDisplayText(airfields::name(*namesake.record)).trimmed(),
-                            airfieldFirst, namesake.distanceKm};
-        }
+    if (airfield.farNamesake.entry) {
+        match.farNamesake = FarNamesake{airfields::toDisplayText(airfield.farNamesake.entry->name),
+                                        airfield.farNamesake.distanceKm};
     }
     return match;
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "airfields/place_lists.h"
 #include "routefiles/gpx_file.h"
@@ -13,9 +14,11 @@ namespace routefiles {
 // this distance of it.
 inline constexpr double MATCH_RADIUS_KM = 2;
 
-// Hands every record of one kind to the visitor.
-using RecordVisitor = std::function<void(const QString& record)>;
-using RecordSource = std::function<void(const RecordVisitor&)>;
+// The records of one kind: how many there are, and each by its position.
+struct RecordSource {
+    std::function<qsizetype()> count;
+    std::function<QString(qsizetype)> record;
+};
 
 // What a GPX point may turn out to be: the airfields of the database and
 // the own places.
@@ -38,36 +41,58 @@ QString storableName(const QString& name, bool& replaced);
 // "Punkt DDMM DDMM" without one) and its coordinates rounded to the minute.
 QString placeTextOf(const GpxPoint& point, bool& replaced);
 
-// An airfield or own place that carries the point's name (or, for an
-// airfield, a location indicator the point names) but lies beyond
-// MATCH_RADIUS_KM.
+// The nearest airfield that carries the point's name (or a location
+// indicator the point names) but lies beyond MATCH_RADIUS_KM.
 struct FarNamesake {
     QString name;  // as shown
-    bool isAirfield = true;
     double distanceKm = 0;
 };
 
 struct PointMatch {
     QString text;  // the route point text: a record, or the point's place text
     bool madeFromPoint = false;
-    // Set when the text was made from the point although a record of its
+    // Set when the text was made from the point although an airfield of its
     // name lies farther away.
     std::optional<FarNamesake> farNamesake;
     bool charactersReplaced = false;
 };
 
-// The route point text for a GPX point whose coordinates fit the place
-// layout. This program's own marks come first: a point marked as an
-// airfield is the airfield of exactly its name and coordinates, one marked
-// as a place is the own place of exactly those or else its place text.
-// Otherwise, always within MATCH_RADIUS_KM: the airfield whose location
-// indicator the point names (in <name>, <cmt>, <desc> or <sym>), the
-// airfield of its name, the own place of its name, the nearest airfield,
-// the nearest own place; a point whose name belongs to a record farther
-// away takes none of the nearest, and the last resort is its place text.
-// A point marked as an airfield in the words of other programs too
-// ("Airport") is sought among the airfields only; one marked as a place
-// ("City") is never an airfield.
-PointMatch matchGpxPoint(const GpxPoint& point, const RecordSources& sources);
+// The names and positions of the records, read once, to match the points
+// of a file against; the records behind the sources must stay as they are
+// while it is in use.
+class PointMatcher {
+  public:
+    explicit PointMatcher(const RecordSources& sources);
+
+    // The route point text for a GPX point whose coordinates fit the place
+    // layout. This program's own marks come first: a point marked as an
+    // airfield is the airfield of exactly its name and coordinates, one
+    // marked as a place is the own place of exactly those or else its place
+    // text.
+    // Otherwise, always within MATCH_RADIUS_KM: the airfield whose location
+    // indicator the point names (in <name>, <cmt>, <desc> or <sym>), the
+    // airfield of its name, the own place of its name, the nearest airfield,
+    // the nearest own place; a point that carries the name of an airfield
+    // farther away takes none of the nearest, and the last resort is its place
+    // text. A point marked as an airfield in the words of other programs too
+    // ("Airport") is sought among the airfields only; one marked as a place
+    // ("City") is never an airfield.
+    PointMatch match(const GpxPoint& point) const;
+
+    // What the matcher knows of a record.
+    struct Entry {
+        qsizetype position = 0;
+        double latitude = 0;
+        double longitude = 0;
+        QString name;  // as stored, blanks at the ends cut
+        QString coordinates;
+        QString indicator;
+    };
+
+  private:
+    RecordSources sources_;
+    std::vector<Entry> airfields_;
+    std::vector<Entry> ownPlaces_;
+};
 
 }  // namespace routefiles

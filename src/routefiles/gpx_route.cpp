@@ -16,42 +16,6 @@ namespace {
 
 const QString UNCHANGED = QStringLiteral(" Die Route bleibt, wie sie ist.");
 
-QString coordinate(double degrees) {
-    return QString::number(degrees, 'f', 6);
-}
-
-QString pointName(const QString& text) {
-    QString name = airfields::toDisplayText(airfields::name(text));
-    while (name.endsWith(QLatin1Char(' '))) {
-        name.chop(1);
-    }
-    return name;
-}
-
-bool isAirfieldText(const QString& text) {
-    return text.size() > airfields::PLACE_TEXT_LENGTH;
-}
-
-void writeRoutePoint(QXmlStreamWriter& xml, const QString& text, std::optional<bool> landing) {
-    const bool airfield = isAirfieldText(text);
-    xml.writeStartElement(GPX_NAMESPACE, QStringLiteral("rtept"));
-    xml.writeAttribute(QStringLiteral("lat"), coordinate(airfields::latitudeOf(text)));
-    xml.writeAttribute(QStringLiteral("lon"), coordinate(airfields::longitudeOf(text)));
-    const QString elevation = airfield ? elevationOf(text) : QString();
-    if (!elevation.isEmpty()) {
-        xml.writeTextElement(GPX_NAMESPACE, QStringLiteral("ele"), elevation);
-    }
-    xml.writeTextElement(GPX_NAMESPACE, QStringLiteral("name"), pointName(text));
-    const QString comment = airfield ? airfieldComment(text) : QString();
-    if (!comment.isEmpty()) {
-        xml.writeTextElement(GPX_NAMESPACE, QStringLiteral("cmt"), comment);
-    }
-    xml.writeTextElement(GPX_NAMESPACE, QStringLiteral("sym"),
-                         airfield ? AIRFIELD_SYMBOL : PLACE_SYMBOL);
-    xml.writeTextElement(GPX_NAMESPACE, QStringLiteral("type"), pointType(airfield, landing));
-    xml.writeEndElement();
-}
-
 QString quoted(const QString& text) {
     return QStringLiteral("\"") + text + QStringLiteral("\"");
 }
@@ -76,8 +40,9 @@ QString coordinatesAsWritten(const GpxPoint& point) {
 QString coordinateProblem(const std::vector<GpxPoint>& points, const QString& fileName) {
     for (std::size_t index = 0; index < points.size(); ++index) {
         const GpxPoint& point = points[index];
+        // As the schema has it: -90 to 90, and -180 up to but not including 180.
         if (!point.positionKnown || !(std::abs(point.latitude) <= 90) ||
-            !(std::abs(point.longitude) <= 180)) {
+            !(point.longitude >= -180 && point.longitude < 180)) {
             return QStringLiteral(
                        "Die Datei \"%1\" ist fehlerhaft: der Punkt %2 hat keine gültige Breite "
                        "und Länge (%3). Die Breite liegt zwischen -90 und 90 Grad, die Länge "
@@ -151,20 +116,19 @@ QString namesakesNote(const QStringList& entries) {
     return entries.size() == 1
                ? QStringLiteral(
                      "Dieser Punkt wurde als Ort mit seinen eigenen Koordinaten übernommen, weil "
-                     "der Flugplatz oder Ort seines Namens weiter als %1 km entfernt liegt: %2.")
+                     "der Flugplatz seines Namens weiter als %1 km entfernt liegt: %2.")
                      .arg(MATCH_RADIUS_KM)
                      .arg(entries.first())
                : QStringLiteral(
                      "Diese Punkte wurden als Orte mit ihren eigenen Koordinaten übernommen, weil "
-                     "der Flugplatz oder Ort ihres Namens weiter als %1 km entfernt liegt: %2.")
+                     "die Flugplätze ihres Namens weiter als %1 km entfernt liegen: %2.")
                      .arg(MATCH_RADIUS_KM)
                      .arg(entries.join(QStringLiteral("; ")));
 }
 
 QString namesakeEntry(const GpxPoint& point, const FarNamesake& namesake) {
-    return QStringLiteral("%1 liegt %2 vom %3 %4")
+    return QStringLiteral("%1 liegt %2 vom Flugplatz %3")
         .arg(quoted(point.name.simplified()), kilometres(namesake.distanceKm),
-             namesake.isAirfield ? QStringLiteral("Flugplatz") : QStringLiteral("eigenen Ort"),
              quoted(namesake.name));
 }
 
@@ -196,12 +160,7 @@ struct KeptPoint {
 GpxText gpxRouteText(const QString& routeName, const RouteFile& route) {
     GpxText result;
     QXmlStreamWriter xml(&result.text);
-    xml.setAutoFormatting(true);
-    xml.writeStartDocument();
-    xml.writeDefaultNamespace(GPX_NAMESPACE);
-    xml.writeStartElement(GPX_NAMESPACE, QStringLiteral("gpx"));
-    xml.writeAttribute(QStringLiteral("version"), QStringLiteral("1.1"));
-    xml.writeAttribute(QStringLiteral("creator"), QStringLiteral("ZIRKAVO"));
+    startGpxDocument(xml);
     xml.writeStartElement(GPX_NAMESPACE, QStringLiteral("rte"));
     xml.writeTextElement(GPX_NAMESPACE, QStringLiteral("name"), routeName);
     xml.writeTextElement(GPX_NAMESPACE, QStringLiteral("desc"), route.description);
@@ -218,8 +177,8 @@ GpxText gpxRouteText(const QString& routeName, const RouteFile& route) {
                                  .arg(pointName(text));
             return result;
         }
-        writeRoutePoint(
-            xml, text,
+        writeMarkedPoint(
+            xml, QStringLiteral("rtept"), text,
             point == 1 ? std::nullopt : std::optional<bool>(route.landingFlags[point - 1] == 1));
     }
     xml.writeEndElement();
@@ -242,6 +201,11 @@ common::FileSave writeGpxRoute(const QString& path, const QString& routeName,
 
 common::FileLoad<RouteFile> gpxRouteOf(const GpxFile& file, const QString& fileName,
                                        const RecordSources& sources) {
+    return gpxRouteOf(file, fileName, PointMatcher(sources));
+}
+
+common::FileLoad<RouteFile> gpxRouteOf(const GpxFile& file, const QString& fileName,
+                                       const PointMatcher& matcher) {
     common::FileLoad<RouteFile> result;
     const auto refuse = [&result](const QString& message) {
         result.ok = false;
@@ -297,7 +261,7 @@ common::FileLoad<RouteFile> gpxRouteOf(const GpxFile& file, const QString& fileN
             continue;
         }
         lastMinute = minute;
-        const PointMatch match = matchGpxPoint(point, sources);
+        const PointMatch match = matcher.match(point);
         if (!kept.empty() && airfields::coordinatesText(match.text) ==
                                  airfields::coordinatesText(kept.back().text)) {
             ++merged;

@@ -47,6 +47,8 @@ inline constexpr int MINIMUM_ROUTE_POINTS = 2;
 // refused.
 common::FileLoad<RouteFile> gpxRouteOf(const GpxFile& file, const QString& fileName,
                                        const RecordSources& sources);
+common::FileLoad<RouteFile> gpxRouteOf(const GpxFile& file, const QString& fileName,
+                                       const PointMatcher& matcher);
 
 common::FileLoad<RouteFile> readGpxRoute(const QString& path, const RecordSources& sources);
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -167,14 +170,27 @@ TEST_F(CommandLineTest, RefusalsExitWithTheirMessageAndWriteNothing) {
          2,
          "zirkavo: Unbekannte Option \"--plane\"."},
         {{QStringLiteral("--plan"), QStringLiteral("tour.rou"), QStringLiteral("--out"),
-          QStringLiteral("./tour.rou")},
+          QStringLiteral("zeiger.pdf")},
          1,
-         "zirkavo: Die Ausgabe \"./tour.rou\" ist die Routendatei selbst"},
+         "zirkavo: Die Ausgabe \"zeiger.pdf\" ist die Routendatei selbst"},
+        {{QStringLiteral("--plan"), QStringLiteral("tour.rou"), QStringLiteral("--out"),
+          QStringLiteral("./tour.rou")},
+         2,
+         "zirkavo: \"--plan\" schreibt eine PDF-Datei;"},
         {{QStringLiteral("--plan"), QStringLiteral("tour.rou"), QStringLiteral("--out"),
           QStringLiteral("kein-ordner/tour.pdf")},
          1,
          "zirkavo: Die Datei \"kein-ordner/tour.pdf\" konnte nicht geschrieben werden."},
+        {{QStringLiteral("--plan"), QStringLiteral("tour.rou"), QStringLiteral("--out"),
+          QStringLiteral("tour.gpx")},
+         2,
+         "zirkavo: \"--plan\" schreibt eine PDF-Datei;"},
+        {{QStringLiteral("--plan"), QStringLiteral("tour.txt")},
+         2,
+         "zirkavo: \"--plan\" liest nur Routendateien"},
     };
+    // A link that leads to the route file under the name of a PDF.
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("tour.rou")), path(QStringLiteral("zeiger.pdf"))));
     const QStringList before = files();
     const QByteArray route = readBytes(QStringLiteral("tour.rou"));
     for (const auto& c : cases) {
@@ -246,13 +262,52 @@ TEST_F(CommandLineTest, FromAnyFolderTheDataDirectoryIsFoundAndAFirstStartSetsIt
         << refused.err.toStdString();
 }
 
+TEST_F(CommandLineTest, ANamedPipeOrDeviceAsOutputIsRefusedAndLeftAsItIs) {
+    const QByteArray pipe = QFile::encodeName(path(QStringLiteral("rohr.pdf")));
+    ASSERT_EQ(mkfifo(pipe.constData(), 0600), 0);
+    const QByteArray gpxPipe = QFile::encodeName(path(QStringLiteral("rohr.gpx")));
+    ASSERT_EQ(mkfifo(gpxPipe.constData(), 0600), 0);
+    const QStringList calls[] = {
+        {QStringLiteral("--plan"), QStringLiteral("tour.rou"), QStringLiteral("--out"),
+         QStringLiteral("rohr.pdf")},
+        {QStringLiteral("--gpx"), QStringLiteral("tour.rou"), QStringLiteral("--out"),
+         QStringLiteral("rohr.gpx")},
+        {QStringLiteral("--export-gpx"), QStringLiteral("rohr.gpx")},
+    };
+    for (const QStringList& call : calls) {
+        const Finished refused = run(call);
+        EXPECT_EQ(refused.exitCode, 1) << call.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(refused.err.startsWith(QStringLiteral("zirkavo: Die Ausgabe \"rohr.")))
+            << refused.err.toStdString();
+        EXPECT_TRUE(refused.err.contains(QStringLiteral("ist keine gewöhnliche Datei")));
+        EXPECT_EQ(refused.out, QString());
+    }
+    for (const QByteArray& name : {pipe, gpxPipe}) {
+        struct stat status {};
+        ASSERT_EQ(lstat(name.constData(), &status), 0);
+        EXPECT_TRUE(S_ISFIFO(status.st_mode)) << name.constData();
+    }
+}
+
+TEST_F(CommandLineTest, TheDirectoryOfAirfieldsAndPlacesIsWrittenForAGps) {
+    const Finished exported = run({QStringLiteral("--export-gpx"), QStringLiteral("alle.gpx")});
+    ASSERT_EQ(exported.exitCode, 0) << exported.err.toStdString();
+    EXPECT_EQ(exported.out, QStringLiteral("alle.gpx\n"));
+    EXPECT_EQ(exported.err, QStringLiteral("zirkavo: In die Datei \"alle.gpx\" wurden 2 Flugplätze "
+                                           "und 1 eigener Ort geschrieben.\n"));
+    const QByteArray text = readBytes(QStringLiteral("alle.gpx"));
+    EXPECT_EQ(text.count("<wpt "), 3);
+    EXPECT_TRUE(text.contains("<name>Heimatort</name>"));
+}
+
 TEST_F(CommandLineTest, HelpNamesTheOptionsInGerman) {
     const Finished help = run({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_EQ(help.err, QString());
-    for (const char* text : {"Aufruf:", "--plan ROUTE", "--wind R/K", "--date JJJJ-MM-TT",
-                             "--gpx ROUTE.rou", "--out DATEI", "--data-dir ORDNER",
-                             "ZIRKAVO_DATA_DIR", "~/.local/share/zirkavo", "-h, --help"}) {
+    for (const char* text :
+         {"Aufruf:", "--plan ROUTE", "--wind R/K", "--date JJJJ-MM-TT", "--gpx ROUTE.rou",
+          "--out DATEI", "--export-gpx DATEI.gpx", "--data-dir ORDNER", "ZIRKAVO_DATA_DIR",
+          "~/.local/share/zirkavo", "-h, --help"}) {
         EXPECT_TRUE(help.out.contains(QString::fromUtf8(text))) << text;
     }
 }

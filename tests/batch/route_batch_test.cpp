@@ -8,6 +8,7 @@
 #include "airfields/aircraft_file.h"
 #include "airfields/airfield_file.h"
 #include "airfields/place_file.h"
+#include "routefiles/gpx_file.h"
 #include "routefiles/route_file.h"
 #include "routefiles/route_fixtures.h"
 #include "support/kept_print_job.h"
@@ -55,6 +56,8 @@ TEST(BatchArguments, OptionsGiveTheirRequest) {
          "x.gpx",
          "0",
          "0"},
+        {{"--plan", "T.GPX", "--out", "A.PDF"}, batch::Command::Plan, "T.GPX", "A.PDF", "0", "0"},
+        {{"--export-gpx", "alle.gpx"}, batch::Command::ExportGpx, "", "alle.gpx", "0", "0"},
         {{"--help"}, batch::Command::Help, "", "", "0", "0"},
         {{"--plan", "tour.rou", "-h"}, batch::Command::Help, "", "", "0", "0"},
     };
@@ -82,10 +85,25 @@ TEST(BatchArguments, WrongOptionsAreNamedInGerman) {
         {{"--plan", "a.rou", "--plan", "b.rou"}, "Die Option \"--plan\" ist mehrfach angegeben."},
         {{"--plan", "a.rou", "--gpx", "a.rou"},
          "Die Optionen \"--plan\" und \"--gpx\" schließen sich aus."},
-        {{"--out", "a.pdf"}, "Bitte \"--plan\" oder \"--gpx\" angeben."},
-        {{"tour.rou", "--wind", "270/15"}, "Bitte \"--plan\" oder \"--gpx\" angeben."},
+        {{"--out", "a.pdf"}, "Bitte \"--plan\", \"--gpx\" oder \"--export-gpx\" angeben."},
+        {{"tour.rou", "--wind", "270/15"},
+         "Bitte \"--plan\", \"--gpx\" oder \"--export-gpx\" angeben."},
         {{"--plan", "a.rou", "b.rou"}, "Unerwartete Angabe \"b.rou\"."},
         {{"--data-dir"}, "Bei der Option \"--data-dir\" fehlt der Wert."},
+        {{"--plan", "tour.txt"},
+         "\"--plan\" liest nur Routendateien (\".rou\") und GPX-Dateien (\".gpx\"), nicht "
+         "\"tour.txt\"."},
+        {{"--plan", "tour.rou", "--out", "tour.gpx"},
+         "\"--plan\" schreibt eine PDF-Datei; der Name bei \"--out\" muss auf \".pdf\" enden, "
+         "nicht \"tour.gpx\"."},
+        {{"--gpx", "tour"}, "\"--gpx\" liest nur Routendateien (\".rou\"), nicht \"tour\"."},
+        {{"--gpx", "tour.rou", "--out", "tour.pdf"},
+         "\"--gpx\" schreibt eine GPX-Datei; der Name bei \"--out\" muss auf \".gpx\" enden"},
+        {{"--export-gpx", "alle.pdf"},
+         "\"--export-gpx\" schreibt eine GPX-Datei; ihr Name muss auf \".gpx\" enden, nicht "
+         "\"alle.pdf\"."},
+        {{"--export-gpx", "alle.gpx", "--plan", "tour.rou"},
+         "Die Option \"--export-gpx\" steht allein, ohne \"--plan\"."},
         {{"--gpx", "a.rou", "--wind", "270/15"},
          "Die Option \"--wind\" gilt nur zusammen mit \"--plan\"."},
         {{"--plan", "a.rou", "--wind", "270"}, "Der Wind \"270\" ist ungültig."},
@@ -354,13 +372,46 @@ TEST_F(BatchPlanTest, GpxConversionRefusesWithoutWriting) {
     }
 }
 
-TEST_F(BatchPlanTest, TheRouteFileItselfIsNeverTheOutput) {
+TEST_F(BatchPlanTest, OutputsThatWritingWouldDestroyAreRefused) {
     const QString route = path(QStringLiteral("tour.rou"));
     EXPECT_FALSE(batch::outputProblem(route, dir() + QStringLiteral("/./tour.rou")).isEmpty());
     EXPECT_TRUE(batch::outputProblem(route, path(QStringLiteral("tour.pdf"))).isEmpty());
     EXPECT_TRUE(
         batch::outputProblem(path(QStringLiteral("fehlt.rou")), path(QStringLiteral("fehlt.rou")))
             .isEmpty());
+    ASSERT_TRUE(QDir(dir()).mkdir(QStringLiteral("ordner.pdf")));
+    EXPECT_EQ(batch::outputProblem(route, path(QStringLiteral("ordner.pdf"))),
+              QStringLiteral("Die Ausgabe \"%1\" ist keine gewöhnliche Datei (ein Ordner, eine "
+                             "benannte Pipe oder ein Gerät) und bleibt, wie sie ist.")
+                  .arg(path(QStringLiteral("ordner.pdf"))));
+    EXPECT_FALSE(batch::outputProblem(QString(), QStringLiteral("/dev/null")).isEmpty());
+}
+
+TEST_F(BatchPlanTest, TheDirectoryOfAllAirfieldsAndPlacesIsWrittenAsWaypoints) {
+    const QString out = path(QStringLiteral("alle.gpx"));
+    ASSERT_TRUE(batch::exportDirectory(dir(), out, messages).ok);
+    EXPECT_EQ(messages.lines(),
+              QStringList{QStringLiteral("In die Datei \"alle.gpx\" wurden 2 Flugplätze und 1 "
+                                         "eigener Ort geschrieben.")});
+    const common::FileLoad<routefiles::GpxFile> read = routefiles::readGpxFile(out);
+    ASSERT_TRUE(read.ok) << read.message.toStdString();
+    ASSERT_EQ(read.value.waypoints.size(), 3u);
+    const routefiles::GpxPoint& anspach = read.value.waypoints[0];
+    EXPECT_EQ(anspach.name, QStringLiteral("Anspach"));
+    EXPECT_EQ(anspach.comment, QStringLiteral("EDFE"));
+    EXPECT_EQ(anspach.symbol, QStringLiteral("Airport"));
+    EXPECT_EQ(anspach.type, QStringLiteral("Flugplatz"));
+    EXPECT_EQ(read.value.waypoints[2].type, QStringLiteral("Ort"));
+
+    // Without the database nothing is written, not even the places.
+    QFile::remove(path(QStringLiteral("flughafn.dat")));
+    QFile::remove(out);
+    batch::CollectedMessages refused;
+    const common::FileSave saved = batch::exportDirectory(dir(), out, refused);
+    EXPECT_FALSE(saved.ok);
+    EXPECT_TRUE(saved.message.startsWith(QStringLiteral("Die Datei \"flughafn.dat\"")))
+        << saved.message.toStdString();
+    EXPECT_FALSE(exists(QStringLiteral("alle.gpx")));
 }
 
 }  // namespace

@@ -123,8 +123,8 @@ TEST(GpxImport, EachFaultOfForeignAndOwnFilesEndsInTheRightRouteOrARefusal) {
          gpx(rte(rtept("48.0", "11.0", named("Achmer")) + TO_EGELSBACH)),
          {place("Achmer", "4800", "1100"), EGELSBACH},
          {1},
-         {QStringLiteral("weil der Flugplatz oder Ort seines Namens weiter als 2 km entfernt "
-                         "liegt: \"Achmer\" liegt 534 km vom Flugplatz \"Achmer\".")}},
+         {QStringLiteral("weil der Flugplatz seines Namens weiter als 2 km entfernt liegt: "
+                         "\"Achmer\" liegt 534 km vom Flugplatz \"Achmer\".")}},
         {"a name that belongs elsewhere takes no airfield that happens to be near",
          gpx(rte(rtept("50.366667", "8.733333", named("Auerbach")) +
                  rtept("49.69", "11.63", named("Auerbach")) + TO_EGELSBACH)),
@@ -132,6 +132,11 @@ TEST(GpxImport, EachFaultOfForeignAndOwnFilesEndsInTheRightRouteOrARefusal) {
          {0, 1},
          {QStringLiteral("\"Auerbach\" liegt 259 km vom Flugplatz \"Auerbach\"; \"Auerbach\" "
                          "liegt 105 km vom Flugplatz \"Auerbach\".")}},
+        {"a point named after an own place farther away still takes the airfield it lies on",
+         gpx(rte(rtept("50.35", "8.733333", named("Bad Nauheim")) + TO_EGELSBACH)),
+         {OBER_MOERLEN, EGELSBACH},
+         {1},
+         {}},
         {"the location indicator, then the name, come before the nearest airfield",
          gpx(rte(rtept("50.29", "8.55", QStringLiteral("<name>Flugplatz</name><cmt>EDFA</cmt>")) +
                  rtept("49.9", "8.6") + rtept("50.29", "8.55", named("EDFA Anspach/Ts.")) +

@@ -1,0 +1,56 @@
+#include "routefiles/gpx_directory.h"
+
+#include <QXmlStreamWriter>
+
+#include "airfields/airfield_record.h"
+#include "common/read_notes.h"
+#include "routefiles/gpx_file.h"
+#include "routefiles/gpx_marks.h"
+
+namespace routefiles {
+
+GpxDirectory gpxDirectoryText(const RecordSources& sources) {
+    GpxDirectory directory;
+    QXmlStreamWriter xml(&directory.text);
+    startGpxDocument(xml);
+    xml.writeStartElement(GPX_NAMESPACE, QStringLiteral("metadata"));
+    xml.writeTextElement(GPX_NAMESPACE, QStringLiteral("name"),
+                         QStringLiteral("Flugplätze und eigene Orte"));
+    xml.writeEndElement();
+    const auto write = [&](const RecordSource& source, int& count) {
+        const qsizetype records = source.count ? source.count() : 0;
+        for (qsizetype position = 0; position < records; ++position) {
+            const QString record = source.record(position);
+            if (!airfields::hasPosition(record)) {
+                ++directory.withoutPosition;
+                continue;
+            }
+            writeMarkedPoint(xml, QStringLiteral("wpt"), record, std::nullopt);
+            ++count;
+        }
+    };
+    write(sources.airfields, directory.airfields);
+    write(sources.ownPlaces, directory.places);
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    return directory;
+}
+
+QString gpxDirectorySummary(const GpxDirectory& directory, const QString& fileName) {
+    QString summary = QStringLiteral("In die Datei \"%1\" wurden %2 und %3 geschrieben.")
+                          .arg(fileName,
+                               common::countOf(directory.airfields, QStringLiteral("Flugplatz"),
+                                               QStringLiteral("Flugplätze")),
+                               common::countOf(directory.places, QStringLiteral("eigener Ort"),
+                                               QStringLiteral("eigene Orte")));
+    if (directory.withoutPosition > 0) {
+        summary += QStringLiteral(" %1 ohne bekannte Lage %2 nicht darin.")
+                       .arg(common::countOf(directory.withoutPosition, QStringLiteral("Eintrag"),
+                                            QStringLiteral("Einträge")),
+                            directory.withoutPosition == 1 ? QStringLiteral("steht")
+                                                           : QStringLiteral("stehen"));
+    }
+    return summary;
+}
+
+}  // namespace routefiles
