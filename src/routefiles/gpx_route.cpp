@@ -115,19 +115,19 @@ QString mergedNote(int merged) {
 QString namesakesNote(const QStringList& entries) {
     return entries.size() == 1
                ? QStringLiteral(
-                     "Dieser Punkt wurde als Ort mit seinen eigenen Koordinaten übernommen, weil "
-                     "der Flugplatz seines Namens weiter als %1 km entfernt liegt: %2.")
+                     "Als Ort mit seinen eigenen Koordinaten übernommen, weil der Flugplatz "
+                     "seines Namens weiter als %1 km entfernt liegt: %2.")
                      .arg(MATCH_RADIUS_KM)
                      .arg(entries.first())
                : QStringLiteral(
-                     "Diese Punkte wurden als Orte mit ihren eigenen Koordinaten übernommen, weil "
-                     "die Flugplätze ihres Namens weiter als %1 km entfernt liegen: %2.")
+                     "Als Orte mit ihren eigenen Koordinaten übernommen, weil die Flugplätze "
+                     "ihres Namens weiter als %1 km entfernt liegen: %2.")
                      .arg(MATCH_RADIUS_KM)
-                     .arg(entries.join(QStringLiteral("; ")));
+                     .arg(entries.join(QStringLiteral(", ")));
 }
 
 QString namesakeEntry(const GpxPoint& point, const FarNamesake& namesake) {
-    return QStringLiteral("%1 liegt %2 vom Flugplatz %3")
+    return QStringLiteral("%1 (%2 vom Flugplatz %3)")
         .arg(quoted(point.name.simplified()), kilometres(namesake.distanceKm),
              quoted(namesake.name));
 }

@@ -123,15 +123,17 @@ TEST(GpxImport, EachFaultOfForeignAndOwnFilesEndsInTheRightRouteOrARefusal) {
          gpx(rte(rtept("48.0", "11.0", named("Achmer")) + TO_EGELSBACH)),
          {place("Achmer", "4800", "1100"), EGELSBACH},
          {1},
-         {QStringLiteral("weil der Flugplatz seines Namens weiter als 2 km entfernt liegt: "
-                         "\"Achmer\" liegt 534 km vom Flugplatz \"Achmer\".")}},
+         {QStringLiteral("Als Ort mit seinen eigenen Koordinaten übernommen, weil der Flugplatz "
+                         "seines Namens weiter als 2 km entfernt liegt: \"Achmer\" (534 km vom "
+                         "Flugplatz \"Achmer\").")}},
         {"a name that belongs elsewhere takes no airfield that happens to be near",
          gpx(rte(rtept("50.366667", "8.733333", named("Auerbach")) +
                  rtept("49.69", "11.63", named("Auerbach")) + TO_EGELSBACH)),
          {place("Auerbach", "5022", "0844"), place("Auerbach", "4941", "1138"), EGELSBACH},
          {0, 1},
-         {QStringLiteral("\"Auerbach\" liegt 259 km vom Flugplatz \"Auerbach\"; \"Auerbach\" "
-                         "liegt 105 km vom Flugplatz \"Auerbach\".")}},
+         {QStringLiteral("weil die Flugplätze ihres Namens weiter als 2 km entfernt liegen: "
+                         "\"Auerbach\" (259 km vom Flugplatz \"Auerbach\"), \"Auerbach\" (105 km "
+                         "vom Flugplatz \"Auerbach\")")}},
         {"a point named after an own place farther away still takes the airfield it lies on",
          gpx(rte(rtept("50.35", "8.733333", named("Bad Nauheim")) + TO_EGELSBACH)),
          {OBER_MOERLEN, EGELSBACH},
@@ -151,7 +153,7 @@ TEST(GpxImport, EachFaultOfForeignAndOwnFilesEndsInTheRightRouteOrARefusal) {
          gpx(rte(rtept("50.29", "8.55", named("edfa")) + rtept("50.0", "9.5", named("EDFE")))),
          {NAHFELD, place("EDFE", "5000", "0930")},
          {},
-         {QStringLiteral("\"EDFE\" liegt 62 km vom Flugplatz \"Egelsbach\"")}},
+         {QStringLiteral("\"EDFE\" (62 km vom Flugplatz \"Egelsbach\")")}},
         {"an own place by its name before an airfield nearby; a town is never an airfield",
          gpx(rte(rtept("50.366667", "8.75", named("Bad Nauheim")) +
                  rtept("50.366667", "8.733333",
