@@ -1,7 +1,9 @@
 #include "routefiles/gpx_point_match.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "airfields/airfield_record.h"
 #include "airfields/place_file.h"
@@ -132,24 +134,37 @@ bool fitsPlaceText(double latitude, double longitude) {
 }
 
 QString storableName(const QString& name, bool& replaced) {
+    // One character of the result for each of the name, and whether it
+    // stands for one Windows-1252 lacks; only those within the field count.
     QString kept;
+    std::vector<bool> unknown;
     kept.reserve(name.size());
     for (qsizetype i = 0; i < name.size(); ++i) {
         const QChar c = name[i];
-        if (c.isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
+        const bool pair =
+            c.isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate();
+        if (pair || (!common::hasControlCharacter(QString(c)) &&
+                     !common::canEncodeWindows1252(QString(c)))) {
             kept += QLatin1Char('?');
-            replaced = true;
-            ++i;
-        } else if (common::hasControlCharacter(QString(c))) {
-            kept += QLatin1Char(' ');
-        } else if (!common::canEncodeWindows1252(QString(c))) {
-            kept += QLatin1Char('?');
-            replaced = true;
+            unknown.push_back(true);
+            i += pair ? 1 : 0;
         } else {
-            kept += c;
+            kept += common::hasControlCharacter(QString(c)) ? QChar(u' ') : c;
+            unknown.push_back(false);
         }
     }
-    return airfields::toStoredText(kept.trimmed());
+    qsizetype start = 0;
+    while (start < kept.size() && kept[start].isSpace()) {
+        ++start;
+    }
+    qsizetype end = std::min(kept.size(), start + airfields::NAME_FIELD.width);
+    while (end > start && kept[end - 1].isSpace()) {
+        --end;
+    }
+    for (qsizetype at = start; at < end; ++at) {
+        replaced = replaced || unknown[std::size_t(at)];
+    }
+    return airfields::toStoredText(kept.mid(start, end - start));
 }
 
 QString placeTextOf(const GpxPoint& point, bool& replaced) {

@@ -34,7 +34,8 @@ bool fitsPlaceText(double latitude, double longitude);
 
 // The name as a place text keeps it: commas as the comma substitute,
 // control characters as blanks, every character Windows-1252 cannot hold
-// as "?" (replaced tells whether there was one), blanks at the ends cut.
+// as "?", blanks at the ends cut, at most the 20 characters of the name
+// field; replaced tells whether a "?" stands in those for a character.
 QString storableName(const QString& name, bool& replaced);
 
 // The place text of a point whose coordinates fit: its storable name (or

@@ -318,8 +318,10 @@ TEST(GpxImport, EachFaultOfForeignAndOwnFilesEndsInTheRightRouteOrARefusal) {
          {}},
         {"letters Windows-1252 lacks become \"?\" and are named",
          gpx(rte(rtept("50.5", "9.5", named("šđčćž")) +
-                 rtept("50.6", "9.5", named("Flug \U0001F6E9 platz")) + TO_EGELSBACH)),
-         {place("š???ž", "5030", "0930"), place("Flug ? platz", "5036", "0930"), EGELSBACH},
+                 rtept("50.6", "9.5", named("Flug \U0001F6E9 platz")) +
+                 rtept("50.7", "9.5", named("Zwanzig Zeichen lang čć")) + TO_EGELSBACH)),
+         {place("š???ž", "5030", "0930"), place("Flug ? platz", "5036", "0930"),
+          place("Zwanzig Zeichen lang", "5042", "0930"), EGELSBACH},
          {},
          {QStringLiteral("In den Namen \"šđčćž\" (übernommen als \"š???ž\"), \"Flug \U0001F6E9 "
                          "platz\" (übernommen als \"Flug ? platz\") stehen Zeichen, die "
