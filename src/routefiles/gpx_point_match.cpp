@@ -63,9 +63,10 @@ struct Wanted {
     QStringList indicators;
 };
 
-// A degree of latitude is 111 km: a record farther north or south than
-// this cannot lie within the radius.
-constexpr double LATITUDE_MARGIN = 2 * MATCH_RADIUS_KM / 111.0;
+// A record farther north or south than the radius cannot lie within it;
+// twice the radius in degrees of latitude leaves room for rounding.
+constexpr double LATITUDE_MARGIN =
+    2 * MATCH_RADIUS_KM * 360 / (2 * common::PI_APPROX * common::EARTH_RADIUS_KM);
 
 Found search(const std::vector<Entry>& entries, const Wanted& wanted, bool exactWanted) {
     Found found;
