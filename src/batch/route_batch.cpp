@@ -457,8 +457,7 @@ common::FileSave exportDirectory(const QString& directory, const QString& outPat
     airfields::PlaceLists lists;
     lists.airfieldList = std::move(airfieldLoad.value);
     lists.placeList = placeLoad.value;
-    const routefiles::GpxDirectory written =
-        routefiles::gpxDirectoryText(routefiles::recordSourcesOf(lists));
+    const routefiles::GpxDirectory written = routefiles::gpxDirectoryText(lists);
     result = common::writeFileBytes(outPath, written.text);
     if (result.ok) {
         dialogs.message(routefiles::gpxDirectorySummary(written, common::displayName(outPath)),

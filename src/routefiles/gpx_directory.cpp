@@ -9,7 +9,7 @@
 
 namespace routefiles {
 
-GpxDirectory gpxDirectoryText(const RecordSources& sources) {
+GpxDirectory gpxDirectoryText(const airfields::PlaceLists& lists) {
     GpxDirectory directory;
     QXmlStreamWriter xml(&directory.text);
     startGpxDocument(xml);
@@ -17,20 +17,21 @@ GpxDirectory gpxDirectoryText(const RecordSources& sources) {
     xml.writeTextElement(GPX_NAMESPACE, QStringLiteral("name"),
                          QStringLiteral("Flugplätze und eigene Orte"));
     xml.writeEndElement();
-    const auto write = [&](const RecordSource& source, int& count) {
-        const qsizetype records = source.count ? source.count() : 0;
-        for (qsizetype position = 0; position < records; ++position) {
-            const QString record = source.record(position);
-            if (!airfields::hasPosition(record)) {
-                ++directory.withoutPosition;
-                continue;
-            }
-            writeMarkedPoint(xml, QStringLiteral("wpt"), record, std::nullopt);
-            ++count;
+    const auto write = [&](const QString& record, int& count) {
+        if (!airfields::hasPosition(record)) {
+            ++directory.withoutPosition;
+            return;
         }
+        writeMarkedPoint(xml, QStringLiteral("wpt"), record, std::nullopt);
+        ++count;
     };
-    write(sources.airfields, directory.airfields);
-    write(sources.ownPlaces, directory.places);
+    // One record of the store made into text at a time.
+    for (int index = 0; index < lists.airfieldList.size(); ++index) {
+        write(lists.airfieldList.record(index), directory.airfields);
+    }
+    for (const QString& place : lists.placeList) {
+        write(place, directory.places);
+    }
     xml.writeEndElement();
     xml.writeEndDocument();
     return directory;

@@ -17,7 +17,7 @@ struct GpxDirectory {
     int places = 0;
     int withoutPosition = 0;  // left out
 };
-GpxDirectory gpxDirectoryText(const RecordSources& sources);
+GpxDirectory gpxDirectoryText(const airfields::PlaceLists& lists);
 
 // What the file holds, for the user: "In die Datei \"x.gpx\" wurden 2024
 // Flugplätze und 687 eigene Orte geschrieben." and those left out.

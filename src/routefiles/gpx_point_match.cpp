@@ -1,6 +1,7 @@
 #include "routefiles/gpx_point_match.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -32,16 +33,19 @@ bool fitsDegrees(double degrees) {
            std::llround(degrees * MINUTES_PER_DEGREE) < MINUTE_LIMIT;
 }
 
-using Entry = PointMatcher::Entry;
+using PlacePosition = PointMatcher::PlacePosition;
 
-// The nearest of the records offered.
+// The nearest of the records offered, by its index in its list.
 struct Nearest {
-    const Entry* entry = nullptr;
+    int index = -1;
     double distanceKm = std::numeric_limits<double>::infinity();
 
-    void offer(const Entry& candidate, double distance) {
-        if (distance < distanceKm) {
-            entry = &candidate;
+    bool found() const { return index >= 0; }
+    // Of two at the same distance the first in the list, whatever the
+    // order of the offers.
+    void offer(int candidate, double distance) {
+        if (distance < distanceKm || (distance == distanceKm && candidate < index)) {
+            index = candidate;
             distanceKm = distance;
         }
     }
@@ -61,6 +65,17 @@ struct Wanted {
     QString coordinates;  // "BBBBN LLLLE"
     QString exactName;    // as stored, blanks at the ends cut
     QStringList indicators;
+    bool exact = false;  // whether the point carries this program's marks for the kind
+};
+
+// What a record is to the point.
+struct Candidate {
+    int index = 0;
+    double latitude = 0;
+    double longitude = 0;
+    bool exact = false;
+    bool named = false;  // by its location indicator
+    bool sameName = false;
 };
 
 // A record farther north or south than the radius cannot lie within it;
@@ -68,67 +83,116 @@ struct Wanted {
 constexpr double LATITUDE_MARGIN =
     2 * MATCH_RADIUS_KM * 360 / (2 * common::PI_APPROX * common::EARTH_RADIUS_KM);
 
-Found search(const std::vector<Entry>& entries, const Wanted& wanted, bool exactWanted) {
-    Found found;
-    for (const Entry& entry : entries) {
-        if (exactWanted && entry.name == wanted.exactName &&
-            entry.coordinates == wanted.coordinates) {
-            found.exact.offer(entry, 0);
+void consider(Found& found, const Candidate& candidate, const Wanted& wanted) {
+    if (candidate.exact) {
+        found.exact.offer(candidate.index, 0);
+    }
+    if (!candidate.named && !candidate.sameName &&
+        std::abs(candidate.latitude - wanted.point.latitude) > LATITUDE_MARGIN) {
+        return;
+    }
+    const double distance = common::distanceKm(wanted.point.latitude, wanted.point.longitude,
+                                               candidate.latitude, candidate.longitude)
+                                .distanceKm;
+    if (distance <= MATCH_RADIUS_KM) {
+        if (candidate.named) {
+            found.byIndicator.offer(candidate.index, distance);
         }
-        const bool named =
-            !entry.indicator.isEmpty() && wanted.indicators.contains(entry.indicator);
-        const bool sameName = !wanted.exactName.isEmpty() &&
-                              entry.name.compare(wanted.exactName, Qt::CaseInsensitive) == 0;
-        if (!named && !sameName &&
-            std::abs(entry.latitude - wanted.point.latitude) > LATITUDE_MARGIN) {
+        if (candidate.sameName) {
+            found.byName.offer(candidate.index, distance);
+        }
+        found.nearest.offer(candidate.index, distance);
+    } else if (candidate.named || candidate.sameName) {
+        found.farNamesake.offer(candidate.index, distance);
+    }
+}
+
+// How many characters the name field of a stored record holds once the
+// blanks at its ends are cut, as QString::trimmed() cuts them.
+qsizetype trimmedNameLength(QByteArrayView record) {
+    static const std::array<bool, 256> blank = [] {
+        std::array<bool, 256> table{};
+        for (int byte = 0; byte < 256; ++byte) {
+            table[std::size_t(byte)] =
+                QChar(common::windows1252Character(static_cast<unsigned char>(byte))).isSpace();
+        }
+        return table;
+    }();
+    const QByteArrayView name = record.first(airfields::NAME_FIELD.width);
+    qsizetype start = 0;
+    qsizetype end = name.size();
+    while (start < end && blank[static_cast<unsigned char>(name[start])]) {
+        ++start;
+    }
+    while (end > start && blank[static_cast<unsigned char>(name[end - 1])]) {
+        --end;
+    }
+    return end - start;
+}
+
+// The record's location indicator in place, as locationIndicatorOf() reads
+// it: four letters A-Z, or empty.
+QLatin1StringView indicatorIn(QByteArrayView record) {
+    const QByteArrayView field = record.sliced(airfields::LOCATION_INDICATOR_FIELD.position - 1,
+                                               airfields::LOCATION_INDICATOR_FIELD.width);
+    for (const char c : field) {
+        if (c < 'A' || c > 'Z') {
+            return {};
+        }
+    }
+    return QLatin1StringView(field.data(), field.size());
+}
+
+// The airfields of the store, read in place: a record's name is made into
+// text only when its length is that of the point's name.
+Found searchAirfields(const airfields::AirfieldStore& store, const Wanted& wanted) {
+    Found found;
+    const QByteArray coordinates = wanted.coordinates.toLatin1();
+    store.scanPositions([&](const airfields::AirfieldStore::Position& position) {
+        if (!position.known) {
+            return;
+        }
+        const QByteArrayView record = store.recordBytes(position.index);
+        Candidate candidate{position.index, position.latitude, position.longitude};
+        const QLatin1StringView indicator = indicatorIn(record);
+        candidate.named = !indicator.isEmpty() && wanted.indicators.contains(indicator);
+        if (trimmedNameLength(record) == wanted.exactName.size()) {
+            const QString name = store.name(position.index).trimmed();
+            candidate.sameName = !wanted.exactName.isEmpty() &&
+                                 name.compare(wanted.exactName, Qt::CaseInsensitive) == 0;
+            candidate.exact = wanted.exact && name == wanted.exactName &&
+                              record.sliced(airfields::COORDINATES_FIELD.position - 1,
+                                            airfields::COORDINATES_FIELD.width) == coordinates;
+        }
+        consider(found, candidate, wanted);
+    });
+    return found;
+}
+
+// The own places, as views of their texts, with their positions read once.
+Found searchOwnPlaces(const QStringList& places, const std::vector<PlacePosition>& positions,
+                      const Wanted& wanted) {
+    Found found;
+    for (int index = 0; index < int(places.size()); ++index) {
+        const PlacePosition& position = positions[std::size_t(index)];
+        if (!position.known) {
             continue;
         }
-        const double distance = common::distanceKm(wanted.point.latitude, wanted.point.longitude,
-                                                   entry.latitude, entry.longitude)
-                                    .distanceKm;
-        if (distance <= MATCH_RADIUS_KM) {
-            if (named) {
-                found.byIndicator.offer(entry, distance);
-            }
-            if (sameName) {
-                found.byName.offer(entry, distance);
-            }
-            found.nearest.offer(entry, distance);
-        } else if (named || sameName) {
-            found.farNamesake.offer(entry, distance);
-        }
+        const QString& record = places[index];
+        const QStringView name = QStringView(record).left(airfields::NAME_FIELD.width).trimmed();
+        Candidate candidate{index, position.latitude, position.longitude};
+        candidate.sameName =
+            !wanted.exactName.isEmpty() && name.compare(wanted.exactName, Qt::CaseInsensitive) == 0;
+        candidate.exact =
+            wanted.exact && name == wanted.exactName &&
+            QStringView(record).mid(airfields::COORDINATES_FIELD.position - 1,
+                                    airfields::COORDINATES_FIELD.width) == wanted.coordinates;
+        consider(found, candidate, wanted);
     }
     return found;
 }
 
-std::vector<Entry> entriesOf(const RecordSource& source) {
-    std::vector<Entry> entries;
-    const qsizetype count = source.count ? source.count() : 0;
-    entries.reserve(std::size_t(count));
-    for (qsizetype position = 0; position < count; ++position) {
-        const QString record = source.record(position);
-        if (!airfields::hasPosition(record)) {
-            continue;
-        }
-        entries.push_back({position, airfields::latitudeOf(record), airfields::longitudeOf(record),
-                           airfields::name(record).trimmed(), airfields::coordinatesText(record),
-                           locationIndicatorOf(record)});
-    }
-    return entries;
-}
-
 }  // namespace
-
-RecordSources recordSourcesOf(const airfields::PlaceLists& lists) {
-    const auto of = [](const QStringList& records) {
-        return RecordSource{[&records] { return records.size(); },
-                            [&records](qsizetype position) { return records[position]; }};
-    };
-    const airfields::AirfieldStore& store = lists.airfieldList;
-    return {RecordSource{[&store] { return qsizetype(store.size()); },
-                         [&store](qsizetype position) { return store.record(int(position)); }},
-            of(lists.placeList)};
-}
 
 bool fitsPlaceText(double latitude, double longitude) {
     return fitsDegrees(latitude) && fitsDegrees(longitude);
@@ -178,10 +242,14 @@ QString placeTextOf(const GpxPoint& point, bool& replaced) {
     return airfields::makePlaceRecord(name, latitude, longitude);
 }
 
-PointMatcher::PointMatcher(const RecordSources& sources)
-    : sources_(sources),
-      airfields_(entriesOf(sources.airfields)),
-      ownPlaces_(entriesOf(sources.ownPlaces)) {}
+PointMatcher::PointMatcher(const airfields::PlaceLists& lists) : lists_(lists) {
+    placePositions_.reserve(std::size_t(lists.placeList.size()));
+    for (const QString& place : lists.placeList) {
+        const bool known = airfields::hasPosition(place);
+        placePositions_.push_back({known ? airfields::latitudeOf(place) : 0,
+                                   known ? airfields::longitudeOf(place) : 0, known});
+    }
+}
 
 PointMatch PointMatcher::match(const GpxPoint& point) const {
     PointMatch match;
@@ -197,53 +265,59 @@ PointMatch PointMatcher::match(const GpxPoint& point) const {
         wanted.indicators << locationIndicatorsIn(*text);
     }
 
-    const Found airfield = marks.kind == PointKind::Place
-                               ? Found()
-                               : search(airfields_, wanted, marks.kind == PointKind::Airfield);
-    const Found own = marks.kind == PointKind::Airfield
-                          ? Found()
-                          : search(ownPlaces_, wanted, marks.kind == PointKind::Place);
+    Found airfield;
+    if (marks.kind != PointKind::Place) {
+        wanted.exact = marks.kind == PointKind::Airfield;
+        airfield = searchAirfields(lists_.airfieldList, wanted);
+    }
+    Found own;
+    if (marks.kind != PointKind::Airfield) {
+        wanted.exact = marks.kind == PointKind::Place;
+        own = searchOwnPlaces(lists_.placeList, placePositions_, wanted);
+    }
     const auto taken = [&](const Nearest& airfieldChoice) {
-        match.text = sources_.airfields.record(airfieldChoice.entry->position);
+        match.text = lists_.airfieldList.record(airfieldChoice.index);
         return match;
     };
     const auto takenOwn = [&](const Nearest& ownChoice) {
-        match.text = sources_.ownPlaces.record(ownChoice.entry->position);
+        match.text = lists_.placeList[ownChoice.index];
         return match;
     };
 
-    if (airfield.exact.entry) {
+    if (airfield.exact.found()) {
         return taken(airfield.exact);
     }
-    if (own.exact.entry) {
+    if (own.exact.found()) {
         return takenOwn(own.exact);
     }
     if (marks.kind != PointKind::Place) {
-        if (airfield.byIndicator.entry) {
+        if (airfield.byIndicator.found()) {
             return taken(airfield.byIndicator);
         }
-        if (airfield.byName.entry) {
+        if (airfield.byName.found()) {
             return taken(airfield.byName);
         }
-        if (own.byName.entry) {
+        if (own.byName.found()) {
             return takenOwn(own.byName);
         }
         // A point that carries the name of an airfield farther away is not
         // the airfield that happens to lie nearby.
-        if (!airfield.farNamesake.entry) {
-            if (airfield.nearest.entry) {
+        if (!airfield.farNamesake.found()) {
+            if (airfield.nearest.found()) {
                 return taken(airfield.nearest);
             }
-            if (own.nearest.entry) {
+            if (own.nearest.found()) {
                 return takenOwn(own.nearest);
             }
         }
     }
     match.text = made;
     match.madeFromPoint = true;
-    if (airfield.farNamesake.entry) {
-        match.farNamesake = FarNamesake{airfields::toDisplayText(airfield.farNamesake.entry->name),
-                                        airfield.farNamesake.distanceKm};
+    if (airfield.farNamesake.found()) {
+        match.farNamesake =
+            FarNamesake{airfields::toDisplayText(
+                            lists_.airfieldList.name(airfield.farNamesake.index).trimmed()),
+                        airfield.farNamesake.distanceKm};
     }
     return match;
 }

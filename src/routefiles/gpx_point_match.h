@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -13,20 +12,6 @@ namespace routefiles {
 // A GPX point becomes an airfield or own place only when it lies within
 // this distance of it.
 inline constexpr double MATCH_RADIUS_KM = 2;
-
-// The records of one kind: how many there are, and each by its position.
-struct RecordSource {
-    std::function<qsizetype()> count;
-    std::function<QString(qsizetype)> record;
-};
-
-// What a GPX point may turn out to be: the airfields of the database and
-// the own places.
-struct RecordSources {
-    RecordSource airfields;
-    RecordSource ownPlaces;
-};
-RecordSources recordSourcesOf(const airfields::PlaceLists& lists);
 
 // Whether decimal degrees fit the place layout: north and east, under 100
 // degrees once rounded to the minute.
@@ -58,12 +43,13 @@ struct PointMatch {
     bool charactersReplaced = false;
 };
 
-// The names and positions of the records, read once, to match the points
-// of a file against; the records behind the sources must stay as they are
+// Matches the points of a file against the airfield store and the own
+// places, read in place on every match (only the positions of the own
+// places are read once); the lists must outlive it and stay as they are
 // while it is in use.
 class PointMatcher {
   public:
-    explicit PointMatcher(const RecordSources& sources);
+    explicit PointMatcher(const airfields::PlaceLists& lists);
 
     // The route point text for a GPX point whose coordinates fit the place
     // layout. This program's own marks come first: a point marked as an
@@ -80,20 +66,15 @@ class PointMatcher {
     // ("City") is never an airfield.
     PointMatch match(const GpxPoint& point) const;
 
-    // What the matcher knows of a record.
-    struct Entry {
-        qsizetype position = 0;
+    struct PlacePosition {
         double latitude = 0;
         double longitude = 0;
-        QString name;  // as stored, blanks at the ends cut
-        QString coordinates;
-        QString indicator;
+        bool known = false;
     };
 
   private:
-    RecordSources sources_;
-    std::vector<Entry> airfields_;
-    std::vector<Entry> ownPlaces_;
+    const airfields::PlaceLists& lists_;
+    std::vector<PlacePosition> placePositions_;
 };
 
 }  // namespace routefiles

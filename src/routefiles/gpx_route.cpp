@@ -200,8 +200,8 @@ common::FileSave writeGpxRoute(const QString& path, const QString& routeName,
 }
 
 common::FileLoad<RouteFile> gpxRouteOf(const GpxFile& file, const QString& fileName,
-                                       const RecordSources& sources) {
-    return gpxRouteOf(file, fileName, PointMatcher(sources));
+                                       const airfields::PlaceLists& lists) {
+    return gpxRouteOf(file, fileName, PointMatcher(lists));
 }
 
 common::FileLoad<RouteFile> gpxRouteOf(const GpxFile& file, const QString& fileName,
@@ -325,7 +325,7 @@ common::FileLoad<RouteFile> gpxRouteOf(const GpxFile& file, const QString& fileN
     return result;
 }
 
-common::FileLoad<RouteFile> readGpxRoute(const QString& path, const RecordSources& sources) {
+common::FileLoad<RouteFile> readGpxRoute(const QString& path, const airfields::PlaceLists& lists) {
     const common::FileLoad<GpxFile> gpx = readGpxFile(path);
     if (!gpx.ok) {
         common::FileLoad<RouteFile> result;
@@ -333,7 +333,7 @@ common::FileLoad<RouteFile> readGpxRoute(const QString& path, const RecordSource
         result.message = gpx.message + UNCHANGED;
         return result;
     }
-    return gpxRouteOf(gpx.value, common::displayName(path), sources);
+    return gpxRouteOf(gpx.value, common::displayName(path), lists);
 }
 
 }  // namespace routefiles

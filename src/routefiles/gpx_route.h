@@ -46,10 +46,10 @@ inline constexpr int MINIMUM_ROUTE_POINTS = 2;
 // while ok stays true; a file that leaves fewer than two points is
 // refused.
 common::FileLoad<RouteFile> gpxRouteOf(const GpxFile& file, const QString& fileName,
-                                       const RecordSources& sources);
+                                       const airfields::PlaceLists& lists);
 common::FileLoad<RouteFile> gpxRouteOf(const GpxFile& file, const QString& fileName,
                                        const PointMatcher& matcher);
 
-common::FileLoad<RouteFile> readGpxRoute(const QString& path, const RecordSources& sources);
+common::FileLoad<RouteFile> readGpxRoute(const QString& path, const airfields::PlaceLists& lists);
 
 }  // namespace routefiles

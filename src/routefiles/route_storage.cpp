@@ -132,7 +132,7 @@ bool loadRoute(planning::RouteState& routing, platform::Dialogs& dialogs,
 
 common::FileLoad<RouteFile> readLoadableRoute(const QString& path,
                                               const airfields::PlaceLists& lists) {
-    return isGpxFile(path) ? readGpxRoute(path, recordSourcesOf(lists)) : readRouteFile(path);
+    return isGpxFile(path) ? readGpxRoute(path, lists) : readRouteFile(path);
 }
 
 void putLoadedRoute(planning::RouteState& routing, const RouteFile& file) {

@@ -35,7 +35,7 @@ TEST(DefaultDataGpx, EveryAirfieldAndOwnPlaceComesBackFromAnExportedRoute) {
     const airfields::PlaceLists& lists = shippedLists();
     ASSERT_EQ(lists.airfieldList.size(), 2024);
     ASSERT_EQ(lists.placeList.size(), 687);
-    const routefiles::PointMatcher matcher(routefiles::recordSourcesOf(lists));
+    const routefiles::PointMatcher matcher(lists);
     // Far from every record, so that nothing can take its place.
     const QString start = airfields::makePlaceRecord(
         QStringLiteral("Nordkap"), QStringLiteral("7110"), QStringLiteral("2547"));
@@ -88,8 +88,7 @@ QString schemaErrors(const QByteArray& gpx) {
 
 TEST(DefaultDataGpx, TheWaypointDirectoryAndARouteAreValidGpx) {
     const airfields::PlaceLists& lists = shippedLists();
-    const routefiles::GpxDirectory directory =
-        routefiles::gpxDirectoryText(routefiles::recordSourcesOf(lists));
+    const routefiles::GpxDirectory directory = routefiles::gpxDirectoryText(lists);
     EXPECT_EQ(directory.airfields, 2024);
     EXPECT_EQ(directory.places, 687);
     EXPECT_EQ(schemaErrors(directory.text), QString());

@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!file.ok) {
         return 0;
     }
-    const routefiles::PointMatcher matcher(routefiles::recordSourcesOf(lists()));
+    const routefiles::PointMatcher matcher(lists());
     const auto first = routefiles::gpxRouteOf(file.value, QStringLiteral("f.gpx"), matcher);
     if (!first.ok) {
         return 0;

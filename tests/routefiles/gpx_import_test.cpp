@@ -42,10 +42,10 @@ const QString OBER_MOERLEN = airfield("Ober-Mörlen", "5022N 0844E", "????");
 const QString HOME = place("Heimatort", "5041", "0812");
 const QString BAD_NAUHEIM = place("Bad Nauheim", "5022", "0845");
 
-routefiles::RecordSources sources() {
-    static const airfields::PlaceLists lists{
+const airfields::PlaceLists& lists() {
+    static const airfields::PlaceLists kept{
         {ACHMER, ANSPACH, AUERBACH, EGELSBACH, NAHFELD, OBER_MOERLEN}, {BAD_NAUHEIM, HOME}};
-    return routefiles::recordSourcesOf(lists);
+    return kept;
 }
 
 QByteArray gpx(const QString& body) {
@@ -86,7 +86,7 @@ common::FileLoad<routefiles::RouteFile> load(const QByteArray& text) {
         refused.message = file.message;
         return refused;
     }
-    return routefiles::gpxRouteOf(file.value, QStringLiteral("t.gpx"), sources());
+    return routefiles::gpxRouteOf(file.value, QStringLiteral("t.gpx"), lists());
 }
 
 QString nested(int depth, const char* text) {
