@@ -392,4 +392,50 @@ TEST(GpxImport, ATrackKeepsAtMostFiveTurnsAndNoneUnderAKilometre) {
     EXPECT_TRUE(std::is_sorted(kept.begin(), kept.end()));
 }
 
+// Files other programs wrote, as they wrote them (foreign/NOTICE).
+TEST(GpxImport, FilesOfOtherProgramsGiveARouteOrSayWhyNot) {
+    const struct {
+        const char* file;
+        QStringList points;  // or the start of the refusal when empty
+        QString message;
+    } cases[] = {
+        {"all-fields.gpx",
+         {place("example name r", "1000", "2000"), place("Punkt 1100 2100", "1100", "2100"),
+          place("Punkt 1200 2200", "1200", "2200")},
+         QStringLiteral("Die Datei \"all-fields.gpx\" enthält 2 Routen; geladen wurde die erste "
+                        "(\"example name\").")},
+        {"track-only.gpx",
+         {place("Punkt 4820 0857", "4820", "0857"), place("Punkt 4819 0858", "4819", "0858")},
+         QStringLiteral("Die Datei \"track-only.gpx\" enthält keine Route, aber einen Track mit "
+                        "169 Punkten. Die Route führt von seinem ersten zu seinem letzten Punkt "
+                        "ohne Wendepunkt dazwischen.")},
+        {"two-routes-one-minute.gpx",
+         {},
+         QStringLiteral("Die Punkte der Datei \"two-routes-one-minute.gpx\" liegen alle in "
+                        "derselben Bogenminute;")},
+        {"tracks-one-minute.gpx",
+         {},
+         QStringLiteral("Die Punkte der Datei \"tracks-one-minute.gpx\" liegen alle in "
+                        "derselben Bogenminute;")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const common::FileLoad<routefiles::RouteFile> loaded = routefiles::readGpxRoute(
+            QStringLiteral(ZIRKAVO_SOURCE_DIR "/tests/routefiles/foreign/") +
+                QString::fromLatin1(c.file),
+            lists());
+        if (c.points.isEmpty()) {
+            EXPECT_FALSE(loaded.ok);
+            EXPECT_TRUE(loaded.message.startsWith(c.message)) << loaded.message.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(loaded.ok) << loaded.message.toStdString();
+        for (int i = 0; i < int(c.points.size()); ++i) {
+            EXPECT_EQ(loaded.value.routePointText[i + 1], c.points[i]) << "point " << i + 1;
+        }
+        EXPECT_EQ(loaded.value.routePointText[int(c.points.size()) + 1], QString());
+        EXPECT_EQ(loaded.message, c.message);
+    }
+}
+
 }  // namespace
