@@ -117,6 +117,9 @@ class FlightDataWindow : public QWidget, private planning::RepaintActions {
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // A ".cup" file dropped onto the window is offered for the database.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     void buildControls();
@@ -145,6 +148,7 @@ class FlightDataWindow : public QWidget, private planning::RepaintActions {
     void onSaveRoute();
     void onLoadRoute();
     void onPrank();
+    void onCupFileDropped(const QString& path);
     void onSurfacePress(double x, double y, Qt::MouseButton button);
     void onSurfaceMove(double x, double y);
 
