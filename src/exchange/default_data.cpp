@@ -49,6 +49,12 @@ common::FileSave recordMergedDefaultData(const QString& dataDirectory, const QSt
 
 bool defaultDataAwaitsMerge(const QString& dataDirectory, const QString& defaultDirectory,
                             common::FilesToKeep& toKeep) {
+    // The program run in the folder of its own default data has nothing to
+    // merge, and nothing is written there.
+    const QString own = QFileInfo(dataDirectory).canonicalFilePath();
+    if (!own.isEmpty() && own == QFileInfo(defaultDirectory).canonicalFilePath()) {
+        return false;
+    }
     const QString stand = defaultDataStand(defaultDirectory);
     if (stand.isEmpty() || stand == mergedDefaultDataStand(dataDirectory)) {
         return false;

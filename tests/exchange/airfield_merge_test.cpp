@@ -251,6 +251,23 @@ TEST(AirfieldMerge, NeighboursStayApart) {
     EXPECT_EQ(plan.airfields.completed[0].fields, QStringList{exchange::FIELD_APPROVAL});
 }
 
+// A record whose place is unknown is found by its code and gets the place.
+TEST(AirfieldMerge, AnUnknownPlaceIsFilledThroughTheCode) {
+    const airfields::AirfieldStore database = {
+        record({.name = "Neuer Platz", .coordinates = "????N ????E", .indicator = "EDXY"})};
+    exchange::CupFile file;
+    file.waypoints = {waypoint("Irgendwo", "EDXY", 50.5, 8.25, 2)};
+    const exchange::MergePlan plan = exchange::planMerge(
+        database, {}, exchange::mergeSourceOfCup(file, QStringLiteral("n.cup")), false);
+    ASSERT_EQ(plan.airfields.completed.size(), 1u);
+    EXPECT_EQ(airfields::coordinatesText(plan.airfields.completed[0].record),
+              QStringLiteral("5030N 0815E"));
+    EXPECT_EQ(airfields::name(plan.airfields.completed[0].record).trimmed(),
+              QStringLiteral("Neuer Platz"));
+    EXPECT_EQ(plan.airfields.completed[0].fields,
+              (QStringList{exchange::FIELD_COORDINATES, exchange::FIELD_SURFACE}));
+}
+
 TEST(AirfieldMerge, OwnPlacesOfTheSameNameNearbyAreSkipped) {
     const QStringList places = {
         airfields::makePlaceRecord(QStringLiteral("Kirche Dieburg"), QStringLiteral("4954"),

@@ -105,6 +105,11 @@ TEST_F(DefaultDataTest, NewerDefaultsAreMergedIntoWhatThePilotHas) {
     EXPECT_FALSE(exchange::defaultDataAwaitsMerge(data(), defaults(), toKeep));
 }
 
+TEST_F(DefaultDataTest, TheDefaultDataFolderItselfIsLeftAlone) {
+    EXPECT_FALSE(exchange::defaultDataAwaitsMerge(defaults(), defaults(), toKeep));
+    EXPECT_FALSE(QFile::exists(defaults() + QStringLiteral("/datenstand.dat")));
+}
+
 TEST_F(DefaultDataTest, MissingDefaultsAskNothingAndCannotBeMerged) {
     QFile::remove(defaults() + QStringLiteral("/flughafn.dat"));
     EXPECT_TRUE(exchange::defaultDataStand(defaults()).isEmpty());
