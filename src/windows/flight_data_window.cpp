@@ -501,13 +501,24 @@ void FlightDataWindow::closeEvent(QCloseEvent* event) {
 }
 
 void FlightDataWindow::dragEnterEvent(QDragEnterEvent* event) {
-    if (!droppedCupFile(event->mimeData()).isEmpty()) {
+    draggedCupFile_ = droppedCupFile(event->mimeData());
+    if (!draggedCupFile_.isEmpty()) {
         event->acceptProposedAction();
     }
 }
 
+void FlightDataWindow::dragLeaveEvent(QDragLeaveEvent* /*event*/) {
+    draggedCupFile_.clear();
+}
+
 void FlightDataWindow::dropEvent(QDropEvent* event) {
-    const QString path = droppedCupFile(event->mimeData());
+    // Some programs a file is dragged from hand its name over only while
+    // the drag moves, not at the drop: then it is the one that entered.
+    QString path = droppedCupFile(event->mimeData());
+    if (path.isEmpty()) {
+        path = draggedCupFile_;
+    }
+    draggedCupFile_.clear();
     if (path.isEmpty()) {
         return;
     }

@@ -490,7 +490,8 @@ TEST_F(FlightDataWindowTest, ADroppedCupFileIsMergedIntoTheListsInPlace) {
                "\"Aachen Nord\",\"\",DE,5055.000N,00611.000E,,2,,,,\r\n");
     FlightDataWindow& window = openWindow();
     window.List1->selectRow(1);  // Bonn
-    const auto drop = [&](const QString& file) {
+    // Some drag sources give the file only while the drag moves.
+    const auto drop = [&](const QString& file, bool nameAtDrop = true) {
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(path(file))});
         QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
@@ -498,7 +499,9 @@ TEST_F(FlightDataWindowTest, ADroppedCupFileIsMergedIntoTheListsInPlace) {
         if (!enter.isAccepted()) {
             return false;
         }
-        QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QMimeData atDrop;
+        QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, nameAtDrop ? &data : &atDrop,
+                           Qt::LeftButton, {});
         QApplication::sendEvent(&window, &dropped);
         QApplication::processEvents();
         return true;
@@ -512,7 +515,7 @@ TEST_F(FlightDataWindowTest, ADroppedCupFileIsMergedIntoTheListsInPlace) {
     const QByteArray untouched = readBytes(QStringLiteral("flughafn.dat"));
 
     dialogs.answerYes();
-    ASSERT_TRUE(drop(QStringLiteral("verein.cup")));
+    ASSERT_TRUE(drop(QStringLiteral("verein.cup"), false));
     ASSERT_EQ(window.List1->count(), 4);
     EXPECT_TRUE(window.List1->recordAt(0).startsWith(QStringLiteral("Aachen Nord")));
     EXPECT_EQ(window.List1->selectedRow(), 2);
