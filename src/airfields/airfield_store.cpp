@@ -154,6 +154,61 @@ int AirfieldStore::replace(int index, const AirfieldRecord& record) {
     return insert(record);
 }
 
+std::vector<int> AirfieldStore::removeAndInsert(std::vector<int> removed,
+                                                const QStringList& inserted) {
+    std::sort(removed.begin(), removed.end());
+    char* data = bytes_.data();
+    const int count = size();
+    int kept = 0;
+    size_t next = 0;
+    for (int index = 0; index < count; ++index) {
+        if (next < removed.size() && removed[next] == index) {
+            ++next;
+            continue;
+        }
+        if (kept != index) {
+            std::memcpy(data + qsizetype(kept) * RECORD_LENGTH,
+                        data + qsizetype(index) * RECORD_LENGTH, RECORD_LENGTH);
+        }
+        ++kept;
+    }
+    std::vector<QByteArray> added;
+    added.reserve(size_t(inserted.size()));
+    for (const QString& record : inserted) {
+        added.push_back(encoded(record));
+    }
+    std::vector<int> order(added.size());
+    for (size_t k = 0; k < order.size(); ++k) {
+        order[k] = int(k);
+    }
+    std::stable_sort(order.begin(), order.end(), [&added](int a, int b) {
+        return airfieldBytesLess(added[size_t(a)], added[size_t(b)]);
+    });
+    // Merged from the back, so that each kept record moves at most once; a
+    // new record goes after the kept ones equal to it.
+    const int total = kept + int(added.size());
+    bytes_.resize(qsizetype(total) * RECORD_LENGTH);
+    data = bytes_.data();
+    std::vector<int> placed(added.size());
+    int from = kept - 1;
+    int taken = int(order.size()) - 1;
+    for (int place = total - 1; taken >= 0; --place) {
+        const QByteArray& record = added[size_t(order[size_t(taken)])];
+        char* target = data + qsizetype(place) * RECORD_LENGTH;
+        const char* existing = data + qsizetype(from) * RECORD_LENGTH;
+        if (from >= 0 && airfieldBytesLess(record, QByteArrayView(existing, RECORD_LENGTH))) {
+            std::memcpy(target, existing, RECORD_LENGTH);
+            --from;
+        } else {
+            std::memcpy(target, record.constData(), RECORD_LENGTH);
+            placed[size_t(order[size_t(taken)])] = place;
+            --taken;
+        }
+    }
+    changed();
+    return placed;
+}
+
 void AirfieldStore::clear() {
     bytes_.clear();
     changed();

@@ -30,7 +30,8 @@ namespace airfields {
 //           returns its index.
 // Changing: take(i) removes a record and hands it over (the information
 //           window works on it and insert() brings it back), or
-//           replace(i, record) in one step. A record is changed as text,
+//           replace(i, record) in one step; removeAndInsert() changes many
+//           at once. A record is changed as text,
 //           with replaceField() and its kin (airfield_record.h).
 // Files:    loadAirfieldFile() and saveAirfieldFile() (airfield_file.h);
 //           the program's own load and save go through loadStartupData()
@@ -87,6 +88,12 @@ class AirfieldStore {
     // Replaces the record at `index`; the changed record moves to its
     // alphabetical place, whose index is returned.
     int replace(int index, const AirfieldRecord& record);
+    // Removes the records at `removed` (each index once) and puts `inserted`
+    // at their alphabetical places, as take() and insert() one by one would,
+    // in one pass over the block: a change of many records moves the
+    // database once, not once for each. Gives the index each inserted
+    // record ends at, in the order given.
+    std::vector<int> removeAndInsert(std::vector<int> removed, const QStringList& inserted);
     void clear();
 
     // What the radius search and the map need of a record without making

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <cstdio>
 
+#include "batch/data_exchange.h"
 #include "batch/route_batch.h"
 #include "common/data_directory.h"
 #include "platform/qt/control_style.h"
@@ -123,6 +124,23 @@ int printPlan(int argc, char** argv, batch::Request request, const QString& dire
     return 0;
 }
 
+int exchangeData(const batch::Request& request, const QString& directory,
+                 const QString& defaultData) {
+    batch::ExchangeRun run;
+    if (request.command == batch::Command::ImportCup) {
+        run = batch::importCup(directory, request.cupPath, request.places);
+    } else if (request.command == batch::Command::ExportCup) {
+        run = batch::exportCup(directory, request.cupPath, request.places);
+    } else {
+        run = batch::mergeDefaultData(directory, defaultData);
+    }
+    report(run.messages);
+    if (!run.output.isEmpty()) {
+        writeTo(stdout, run.output);
+    }
+    return run.exitCode;
+}
+
 QStringList argumentsOf(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
@@ -168,12 +186,19 @@ int runCommandLine(int argc, char** argv) {
         return exportGpx(request, directory);
     }
     request.routePath = common::findNamedFile(request.routePath, QDir::currentPath(), directory);
+    if (request.command == batch::Command::ImportCup) {
+        request.cupPath = common::findNamedFile(request.cupPath, QDir::currentPath(), directory);
+    }
 
     switch (request.command) {
         case batch::Command::Gpx:
             return convertToGpx(request);
         case batch::Command::Plan:
             return printPlan(argc, argv, request, directory);
+        case batch::Command::ImportCup:
+        case batch::Command::ExportCup:
+        case batch::Command::MergeDefaultData:
+            return exchangeData(request, directory, common::defaultDataDirectory());
         case batch::Command::Help:
         case batch::Command::Windows:
         case batch::Command::ExportGpx:

@@ -46,6 +46,8 @@ int main(int argc, char** argv) {
     const batch::FilesToOpen files =
         batch::filesToOpen(start->files, QDir::currentPath(), state.dataDirectory);
     state.routeToOpen = files.route;
+    state.cupFileToOffer = files.cupFile;
+    state.defaultDataDirectory = common::defaultDataDirectory();
 
     platform::CupsPrintSystem printSystem;
     platform::QtPrinter printer(state.dataDirectory, printSystem, dialogs);

@@ -12,6 +12,7 @@
 #include "airfields/place_file.h"
 #include "common/data_directory.h"
 #include "common/number_text.h"
+#include "exchange/cup_file.h"
 #include "planning/flight_parameters.h"
 #include "planning/leg_computation.h"
 #include "planning/repaint.h"
@@ -36,6 +37,20 @@ const QString HELP = QStringLiteral("help");
 const QString DATA_DIR = QStringLiteral("data-dir");
 const QString EXPORT_GPX = QStringLiteral("export-gpx");
 const QString PDF_EXTENSION = QStringLiteral(".pdf");
+const QString IMPORT_CUP = QStringLiteral("import-cup");
+const QString EXPORT_CUP = QStringLiteral("export-cup");
+const QString PLACES = QStringLiteral("places");
+const QString MERGE_DEFAULT_DATA = QStringLiteral("merge-default-data");
+
+// The options that each name one thing to do without a window.
+const std::pair<QString, Command> COMMANDS[] = {
+    {PLAN, Command::Plan},
+    {GPX, Command::Gpx},
+    {EXPORT_GPX, Command::ExportGpx},
+    {IMPORT_CUP, Command::ImportCup},
+    {EXPORT_CUP, Command::ExportCup},
+    {MERGE_DEFAULT_DATA, Command::MergeDefaultData},
+};
 
 QString typed(const QString& name) {
     return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
@@ -59,10 +74,12 @@ QString extensionProblem(const Request& request) {
     switch (request.command) {
         case Command::Plan:
             if (!endsWith(request.routePath, routefiles::ROUTE_EXTENSION) &&
-                !isGpxPath(request.routePath)) {
+                !isGpxPath(request.routePath) &&
+                !endsWith(request.routePath, exchange::CUP_EXTENSION)) {
                 return QStringLiteral(
-                           "\"--plan\" liest nur Routendateien (\".rou\") und GPX-Dateien "
-                           "(\".gpx\"), nicht %1.")
+                           "\"--plan\" liest nur Routendateien (\".rou\"), GPX-Dateien "
+                           "(\".gpx\") und die erste Aufgabe einer CUP-Datei (\".cup\"), "
+                           "nicht %1.")
                     .arg(quoted(request.routePath));
             }
             if (!request.outPath.isEmpty() && !endsWith(request.outPath, PDF_EXTENSION)) {
@@ -95,6 +112,9 @@ QString extensionProblem(const Request& request) {
             return QString();
         case Command::Windows:
         case Command::Help:
+        case Command::ImportCup:
+        case Command::ExportCup:
+        case Command::MergeDefaultData:
             break;
     }
     return QString();
@@ -109,7 +129,8 @@ QString parseError(const QCommandLineParser& parser, const QStringList& argument
     // The parser takes the next argument as the value whatever it is, so
     // only an option at the end can lack one.
     const QString last = arguments.size() > 1 ? arguments.last() : QString();
-    for (const QString& name : {PLAN, GPX, WIND, OUT, DATA_DIR, DATE, EXPORT_GPX}) {
+    for (const QString& name :
+         {PLAN, GPX, WIND, OUT, DATA_DIR, DATE, EXPORT_GPX, IMPORT_CUP, EXPORT_CUP}) {
         if (last == QStringLiteral("--") + name || last == QStringLiteral("-") + name) {
             return QStringLiteral("Bei der Option %1 fehlt der Wert.").arg(quoted(typed(name)));
         }
@@ -132,6 +153,10 @@ ParsedArguments parseArguments(const QStringList& arguments) {
         QCommandLineOption(DATA_DIR, QString(), QStringLiteral("ORDNER")),
         QCommandLineOption(DATE, QString(), QStringLiteral("JJJJ-MM-TT")),
         QCommandLineOption(EXPORT_GPX, QString(), QStringLiteral("DATEI")),
+        QCommandLineOption(IMPORT_CUP, QString(), QStringLiteral("DATEI")),
+        QCommandLineOption(EXPORT_CUP, QString(), QStringLiteral("DATEI")),
+        QCommandLineOption(PLACES),
+        QCommandLineOption(MERGE_DEFAULT_DATA),
         QCommandLineOption(QStringList{QStringLiteral("h"), HELP}),
     });
     ParsedArguments parsed;
@@ -144,7 +169,8 @@ ParsedArguments parseArguments(const QStringList& arguments) {
         parsed.request = request;
         return parsed;
     }
-    for (const QString& name : {PLAN, GPX, WIND, OUT, DATA_DIR, DATE, EXPORT_GPX}) {
+    for (const QString& name :
+         {PLAN, GPX, WIND, OUT, DATA_DIR, DATE, EXPORT_GPX, IMPORT_CUP, EXPORT_CUP}) {
         const QStringList values = parser.values(name);
         if (values.size() > 1) {
             parsed.error =
@@ -157,34 +183,28 @@ ParsedArguments parseArguments(const QStringList& arguments) {
             return parsed;
         }
     }
-    if (parser.isSet(PLAN) && parser.isSet(GPX)) {
-        parsed.error = QStringLiteral("Die Optionen \"--plan\" und \"--gpx\" schließen sich aus.");
+    QStringList given;
+    for (const auto& [name, command] : COMMANDS) {
+        if (parser.isSet(name)) {
+            given << name;
+            request.command = command;
+        }
+    }
+    if (given.size() > 1) {
+        parsed.error = QStringLiteral("Die Optionen %1 und %2 schließen sich aus.")
+                           .arg(quoted(typed(given[0])), quoted(typed(given[1])));
         return parsed;
     }
     request.dataDirectory = parser.value(DATA_DIR);
-    if (parser.isSet(EXPORT_GPX)) {
-        for (const QString& other : {PLAN, GPX, WIND, OUT, DATE}) {
-            if (parser.isSet(other)) {
-                parsed.error = QStringLiteral("Die Option \"--export-gpx\" steht allein, ohne %1.")
-                                   .arg(quoted(typed(other)));
-                return parsed;
-            }
-        }
-        if (!parser.positionalArguments().isEmpty()) {
-            parsed.error = QStringLiteral("Unerwartete Angabe %1.")
-                               .arg(quoted(parser.positionalArguments()[0]));
-            return parsed;
-        }
-        request.command = Command::ExportGpx;
-        request.outPath = parser.value(EXPORT_GPX);
-        if (const QString problem = extensionProblem(request); !problem.isEmpty()) {
-            parsed.error = problem;
-            return parsed;
-        }
-        parsed.request = request;
+    const bool cupCommand =
+        request.command == Command::ImportCup || request.command == Command::ExportCup;
+    if (parser.isSet(PLACES) && !cupCommand) {
+        parsed.error = QStringLiteral(
+            "Die Option \"--places\" gilt nur zusammen mit \"--import-cup\" oder "
+            "\"--export-cup\".");
         return parsed;
     }
-    if (!parser.isSet(PLAN) && !parser.isSet(GPX)) {
+    if (given.isEmpty()) {
         if (parser.isSet(WIND) || parser.isSet(OUT) || parser.isSet(DATE)) {
             parsed.error =
                 QStringLiteral("Bitte \"--plan\", \"--gpx\" oder \"--export-gpx\" angeben.");
@@ -200,8 +220,22 @@ ParsedArguments parseArguments(const QStringList& arguments) {
             QStringLiteral("Unerwartete Angabe %1.").arg(quoted(parser.positionalArguments()[0]));
         return parsed;
     }
+    if (request.command == Command::ExportGpx) {
+        for (const QString& other : {WIND, OUT, DATE}) {
+            if (parser.isSet(other)) {
+                parsed.error = QStringLiteral("Die Option \"--export-gpx\" steht allein, ohne %1.")
+                                   .arg(quoted(typed(other)));
+                return parsed;
+            }
+        }
+    }
     if (parser.isSet(WIND) && !parser.isSet(PLAN)) {
         parsed.error = QStringLiteral("Die Option \"--wind\" gilt nur zusammen mit \"--plan\".");
+        return parsed;
+    }
+    if (parser.isSet(OUT) && request.command != Command::Plan && request.command != Command::Gpx) {
+        parsed.error =
+            QStringLiteral("Die Option \"--out\" gilt nur zusammen mit \"--plan\" oder \"--gpx\".");
         return parsed;
     }
     if (parser.isSet(WIND)) {
@@ -235,9 +269,17 @@ ParsedArguments parseArguments(const QStringList& arguments) {
         }
         request.date = *date;
     }
-    request.command = parser.isSet(PLAN) ? Command::Plan : Command::Gpx;
-    request.routePath = parser.value(request.command == Command::Plan ? PLAN : GPX);
+    if (cupCommand) {
+        request.cupPath =
+            parser.value(request.command == Command::ImportCup ? IMPORT_CUP : EXPORT_CUP);
+    } else if (request.command != Command::MergeDefaultData) {
+        request.routePath = parser.value(request.command == Command::Plan ? PLAN : GPX);
+    }
     request.outPath = parser.value(OUT);
+    if (request.command == Command::ExportGpx) {
+        request.outPath = parser.value(EXPORT_GPX);
+    }
+    request.places = parser.isSet(PLACES);
     if (const QString problem = extensionProblem(request); !problem.isEmpty()) {
         parsed.error = problem;
         return parsed;
@@ -256,15 +298,19 @@ QString helpText() {
         "                 [--out DATEI.pdf]\n"
         "  zirkavo --gpx ROUTE.rou [--out DATEI.gpx]\n"
         "  zirkavo --export-gpx DATEI.gpx\n"
+        "  zirkavo --import-cup DATEI.cup [--places]\n"
+        "  zirkavo --export-cup DATEI.cup [--places]\n"
+        "  zirkavo --merge-default-data\n"
         "  zirkavo --help\n"
         "\n"
-        "Mit \"--plan\", \"--gpx\" oder \"--export-gpx\" öffnet das Programm kein\n"
-        "Fenster und braucht keinen Bildschirm. Die Flugzeugdaten, die Deviationen,\n"
-        "die Variation, die Flugplätze und die eigenen Orte kommen wie beim Start\n"
-        "mit Fenstern aus dem Datenordner.\n"
+        "Mit einer dieser Optionen öffnet das Programm kein Fenster und braucht\n"
+        "keinen Bildschirm. Die Flugzeugdaten, die Deviationen, die Variation, die\n"
+        "Flugplätze und die eigenen Orte kommen wie beim Start mit Fenstern aus\n"
+        "dem Datenordner.\n"
         "\n"
         "Optionen:\n"
-        "  --plan ROUTE      berechnet die Route der Datei ROUTE (\".rou\" oder \".gpx\")\n"
+        "  --plan ROUTE      berechnet die Route der Datei ROUTE (\".rou\", \".gpx\" oder\n"
+        "                    die erste Aufgabe einer \".cup\"-Datei)\n"
         "                    und schreibt den Flugplan als PDF-Datei, so wie \"Drucken\"\n"
         "                    in der Übersicht ihn mit \"Groß mit Zusatzinfo\" in der\n"
         "                    gespeicherten Schrift druckt\n"
@@ -280,6 +326,19 @@ QString helpText() {
         "  --export-gpx DATEI.gpx\n"
         "                    schreibt alle Flugplätze und eigenen Orte als GPX-Wegpunkte\n"
         "                    für ein GPS-Gerät oder ein anderes Planungsprogramm\n"
+        "  --import-cup DATEI.cup\n"
+        "                    übernimmt die Flugplätze einer CUP-Wegpunktdatei in\n"
+        "                    \"flughafn.dat\": neue Plätze kommen hinzu, bekannten wird\n"
+        "                    nur ergänzt, was ihnen fehlt; nichts Vorhandenes wird\n"
+        "                    geändert. Eine Zusammenfassung wird ausgegeben.\n"
+        "  --export-cup DATEI.cup\n"
+        "                    schreibt alle Flugplätze als CUP-Wegpunktdatei, z. B. für\n"
+        "                    einen Flugrechner\n"
+        "  --places          dazu: die übrigen Wegpunkte werden eigene Ziele in\n"
+        "                    \"orte.dat\" (beim Export: die eigenen Ziele kommen mit)\n"
+        "  --merge-default-data\n"
+        "                    übernimmt die mitgelieferten Flugplätze und Orte einer\n"
+        "                    neueren Programmversion auf dieselbe Weise\n"
         "  --data-dir ORDNER der Datenordner (siehe unten)\n"
         "  -h, --help        zeigt diese Hilfe\n"
         "\n"
@@ -288,8 +347,8 @@ QString helpText() {
         "wenn er \"flughafn.dat\" enthält, sonst $XDG_DATA_HOME/zirkavo (ohne\n"
         "XDG_DATA_HOME: ~/.local/share/zirkavo). Fehlt er, wird er angelegt und mit\n"
         "den mitgelieferten Daten gefüllt; eine Datei, die schon da ist, wird nie\n"
-        "ersetzt. Eine Route wird zuerst vom aktuellen Ordner aus gesucht, dann im\n"
-        "Datenordner.\n"
+        "ersetzt. Eine Route oder CUP-Datei wird zuerst vom aktuellen Ordner aus\n"
+        "gesucht, dann im Datenordner.\n"
         "\n"
         "Geschrieben wird nur, wenn alles gelesen und berechnet werden konnte; der\n"
         "Pfad der geschriebenen Datei wird ausgegeben. Fehler werden auf der\n"
@@ -418,6 +477,13 @@ FilesToOpen filesToOpen(const QStringList& typed, const QString& workingDirector
     QStringList others;
     const QStringList extensions = routefiles::loadableRouteExtensions();
     for (const QString& name : typed) {
+        // A CUP file opened from the file manager is a list of airfields
+        // first: it is offered for the database, as when dropped.
+        if (name.endsWith(exchange::CUP_EXTENSION, Qt::CaseInsensitive) &&
+            files.cupFile.isEmpty()) {
+            files.cupFile = common::findNamedFile(name, workingDirectory, dataDirectory);
+            continue;
+        }
         const bool isRoute =
             std::any_of(extensions.cbegin(), extensions.cend(), [&name](const QString& extension) {
                 return name.endsWith(extension, Qt::CaseInsensitive);
@@ -431,7 +497,8 @@ FilesToOpen filesToOpen(const QStringList& typed, const QString& workingDirector
     if (!others.isEmpty()) {
         files.message = QStringLiteral(
                             "Nicht geöffnet: %1. Beim Start öffnet ZIRKAVO eine Route "
-                            "(\".rou\" oder \".gpx\").")
+                            "(\".rou\" oder \".gpx\") und bietet die Flugplätze einer "
+                            "CUP-Datei (\".cup\") zur Übernahme an.")
                             .arg(others.join(QStringLiteral(", ")));
     }
     return files;

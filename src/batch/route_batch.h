@@ -19,7 +19,7 @@ namespace batch {
 
 // Windows: no command option, the program opens its windows (with the
 // files named, as a file manager starts it).
-enum class Command { Windows, Help, Plan, Gpx, ExportGpx };
+enum class Command { Windows, Help, Plan, Gpx, ExportGpx, ImportCup, ExportCup, MergeDefaultData };
 
 // The wind of "--wind 270/15": from 270° at 15 kts.
 struct Wind {
@@ -30,11 +30,13 @@ struct Wind {
 struct Request {
     Command command = Command::Help;
     QString routePath;  // as typed
+    QString cupPath;    // of --import-cup and --export-cup, as typed
     QString outPath;    // as typed; empty for the default; the file of "--export-gpx"
     Wind wind;
     QString dataDirectory;  // "--data-dir" as typed; empty when not given
     QStringList files;      // the files named for the windows, as typed
     QDate date;             // "--date": the day of the plan; empty for today
+    bool places = false;    // --places
 };
 
 // The options as parsed, or a German message saying what is wrong with
@@ -114,7 +116,8 @@ common::FileSave convertToGpx(const QString& routePath, const QString& outPath);
 // or ".gpx") is loaded once START has read the data; every other file is
 // named in a German message, since one route is planned at a time.
 struct FilesToOpen {
-    QString route;  // empty when none
+    QString route;    // empty when none
+    QString cupFile;  // a CUP file whose airfields are offered; empty when none
     QString message;
 };
 FilesToOpen filesToOpen(const QStringList& typed, const QString& workingDirectory,

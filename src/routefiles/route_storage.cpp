@@ -5,6 +5,8 @@
 
 #include "airfields/place_file.h"
 #include "common/text_file.h"
+#include "exchange/cup_file.h"
+#include "routefiles/cup_route.h"
 #include "routefiles/gpx_route.h"
 #include "routefiles/route_file.h"
 #include "routefiles/route_name.h"
@@ -18,6 +20,10 @@ const QString LOAD_TITLE = QStringLiteral("Datei laden");
 
 bool isGpxFile(const QString& fileName) {
     return fileName.endsWith(GPX_EXTENSION, Qt::CaseInsensitive);
+}
+
+bool isCupFile(const QString& fileName) {
+    return fileName.endsWith(exchange::CUP_EXTENSION, Qt::CaseInsensitive);
 }
 
 // The checks before either save; the path to write, or nothing when the
@@ -83,7 +89,7 @@ QStringList savedRouteExtensions() {
 }
 
 QStringList loadableRouteExtensions() {
-    return {ROUTE_EXTENSION, GPX_EXTENSION};
+    return {ROUTE_EXTENSION, GPX_EXTENSION, exchange::CUP_EXTENSION};
 }
 
 bool saveRoute(planning::Route& route, platform::Dialogs& dialogs, const QString& directory,
@@ -132,6 +138,9 @@ bool loadRoute(planning::RouteState& routing, platform::Dialogs& dialogs,
 
 common::FileLoad<RouteFile> readLoadableRoute(const QString& path,
                                               const airfields::PlaceLists& lists) {
+    if (isCupFile(path)) {
+        return readCupRoute(path, lists);
+    }
     return isGpxFile(path) ? readGpxRoute(path, lists) : readRouteFile(path);
 }
 
@@ -156,6 +165,9 @@ QString fileDescription(const QString& directory, const QString& fileName) {
     if (isGpxFile(fileName)) {
         const common::FileLoad<GpxFile> gpx = readGpxFile(path);
         return gpx.ok ? gpxDescription(gpx.value) : QString();
+    }
+    if (isCupFile(fileName)) {
+        return cupTaskDescription(path);
     }
     return readRouteDescription(path);
 }

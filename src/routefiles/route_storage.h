@@ -41,8 +41,8 @@ bool loadRoute(planning::RouteState& routing, platform::Dialogs& dialogs,
                const airfields::PlaceLists& lists, const QString& directory,
                const QString& fileName);
 
-// A ".gpx" file (its extension in any case) matched to the lists, any
-// other as a route file.
+// A ".gpx" file or the first task of a ".cup" file (the extension in any
+// case) matched to the lists, any other as a route file.
 common::FileLoad<RouteFile> readLoadableRoute(const QString& path,
                                               const airfields::PlaceLists& lists);
 
@@ -52,7 +52,7 @@ common::FileLoad<RouteFile> readLoadableRoute(const QString& path,
 void putLoadedRoute(planning::RouteState& routing, const RouteFile& file);
 
 // What the load window shows for a listed file: the description of a route
-// file or of a GPX route.
+// file or of a GPX route, the name of a CUP file's first task.
 QString fileDescription(const QString& directory, const QString& fileName);
 
 // The extensions the two windows list.

@@ -2,9 +2,12 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -14,6 +17,9 @@
 
 #include "airfields/data_files.h"
 #include "airfields/own_destinations.h"
+#include "airfields/place_text.h"
+#include "exchange/cup_file.h"
+#include "exchange/merge_questions.h"
 #include "planning/flight_parameters.h"
 #include "planning/info_texts.h"
 #include "planning/leg_computation.h"
@@ -86,6 +92,31 @@ class CaptionInsideWindowStyle : public QProxyStyle {
     int shift_;
 };
 
+// The one local ".cup" file a drag carries; empty for anything else.
+QString droppedCupFile(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) {
+        return QString();
+    }
+    const QUrl url = data->urls().first();
+    const QString path = url.isLocalFile() ? url.toLocalFile() : QString();
+    return path.endsWith(exchange::CUP_EXTENSION, Qt::CaseInsensitive) ? path : QString();
+}
+
+// After the list changed around it, the entry that was selected is
+// selected again: itself, or the record it became (a completed record
+// keeps its name and place).
+void selectAgain(RecordListView* list, const QString& record) {
+    if (record.isEmpty() || list->recordAt(list->selectedRow()) == record) {
+        return;
+    }
+    for (int row = 0; row < list->count(); ++row) {
+        if (airfields::placeText(list->recordAt(row)) == airfields::placeText(record)) {
+            list->selectRow(row);
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 FlightDataWindow::FlightDataWindow(windows::WindowRegistry& registry, QWidget* parent)
@@ -97,6 +128,7 @@ FlightDataWindow::FlightDataWindow(windows::WindowRegistry& registry, QWidget* p
     setObjectName(windows::MAIN_WINDOW);
     setWindowTitle(QStringLiteral("Eingabe der Flugdaten"));
     setFont(platform::programFont(FIXED, FIXED_POINTS));
+    setAcceptDrops(true);
     platform::setFixedClientSizeTwips(this, WIDTH_TWIPS, HEIGHT_TWIPS);
     platform::setSurfaceColor(this, platform::LIGHT_GREY);
     buildControls();
@@ -468,6 +500,47 @@ void FlightDataWindow::closeEvent(QCloseEvent* event) {
     endProgram();
 }
 
+void FlightDataWindow::dragEnterEvent(QDragEnterEvent* event) {
+    draggedCupFile_ = droppedCupFile(event->mimeData());
+    if (!draggedCupFile_.isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void FlightDataWindow::dragLeaveEvent(QDragLeaveEvent* /*event*/) {
+    draggedCupFile_.clear();
+}
+
+void FlightDataWindow::dropEvent(QDropEvent* event) {
+    // Some programs a file is dragged from hand its name over only while
+    // the drag moves, not at the drop: then it is the one that entered.
+    QString path = droppedCupFile(event->mimeData());
+    if (path.isEmpty()) {
+        path = draggedCupFile_;
+    }
+    draggedCupFile_.clear();
+    if (path.isEmpty()) {
+        return;
+    }
+    event->acceptProposedAction();
+    // The questions stand over this window, and come once the drop is over,
+    // so that the program the file came from is not held up by them.
+    activateWindow();
+    QTimer::singleShot(0, this, [this, path] { onCupFileDropped(path); });
+}
+
+void FlightDataWindow::onCupFileDropped(const QString& path) {
+    const QString airfield = List1->recordAt(List1->selectedRow());
+    const QString place = List2->recordAt(List2->selectedRow());
+    if (!exchange::mergeCupFileAsked(state_.lists, state_.dataDirectory, path, state_.filesToKeep,
+                                     dialogs_)) {
+        return;
+    }
+    refreshFromState();
+    selectAgain(List1, airfield);
+    selectAgain(List2, place);
+}
+
 bool FlightDataWindow::loadStep() {
     platform::placeTopLeft(this);
     state_.routing.route.landingFlags.fill(0);
@@ -481,6 +554,18 @@ bool FlightDataWindow::loadStep() {
     state_.routing.route.selectedPoint = 1;
     refreshFromState();
     redrawDeviationTable();
+    if (ready) {
+        // Newer default data, and airfields of a file the program was
+        // started with, are offered before anything else happens.
+        exchange::offerDefaultDataMerge(state_.lists, state_.dataDirectory,
+                                        state_.defaultDataDirectory, state_.filesToKeep, dialogs_);
+        if (!state_.cupFileToOffer.isEmpty()) {
+            exchange::mergeCupFileAsked(state_.lists, state_.dataDirectory, state_.cupFileToOffer,
+                                        state_.filesToKeep, dialogs_);
+        }
+        refreshFromState();
+    }
+    state_.cupFileToOffer.clear();
     // Taken over with the next repaint, as a route from "Route laden".
     if (ready && !state_.routeToOpen.isEmpty()) {
         routefiles::loadRoute(state_.routing, dialogs_, state_.lists, state_.dataDirectory,

@@ -117,6 +117,10 @@ class FlightDataWindow : public QWidget, private planning::RepaintActions {
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // A ".cup" file dropped onto the window is offered for the database.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     void buildControls();
@@ -145,6 +149,7 @@ class FlightDataWindow : public QWidget, private planning::RepaintActions {
     void onSaveRoute();
     void onLoadRoute();
     void onPrank();
+    void onCupFileDropped(const QString& path);
     void onSurfacePress(double x, double y, Qt::MouseButton button);
     void onSurfaceMove(double x, double y);
 
@@ -158,6 +163,8 @@ class FlightDataWindow : public QWidget, private planning::RepaintActions {
     common::OneBased<QCheckBox*, 6> landingBoxes_;
     bool takeoverQueued_ = false;
     bool saving_ = false;  // a second close while the database is written
+    // The CUP file of a drag over the window, as it entered.
+    QString draggedCupFile_;
     // An airfield back from the information window, to be shown selected.
     std::optional<int> airfieldToSelect_;
     bool airfieldWasTakenBack_ = false;

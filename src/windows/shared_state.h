@@ -25,6 +25,12 @@ struct SharedState {
     // A route file the program was started with: loaded once START has read
     // the data files, then forgotten.
     QString routeToOpen;
+    // A CUP file the program was started with: offered for the database
+    // once START has read the data files, then forgotten.
+    QString cupFileToOffer;
+    // The program's own default data, merged into the data directory when
+    // it is newer than what was merged last; empty when there is none.
+    QString defaultDataDirectory;
 
     airfields::PlaceLists lists;
     planning::RouteState routing;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 #include <random>
 
 #include "airfields/airfield_file.h"
@@ -76,6 +77,51 @@ TEST(AirfieldStoreTest, TakeReplaceAndFindWorkOnTheWholeRecord) {
     EXPECT_EQ(store.record(index), normalizeRecord(QStringLiteral("Œlde €uro Šťastný"))
                                        .replace(QStringLiteral("ť"), QStringLiteral("?")));
     EXPECT_EQ(store.record(index).size(), RECORD_LENGTH);
+}
+
+// Many records changed at once end as taking and inserting them one by one
+// leaves them: equal records too, new ones after the kept ones equal to them.
+TEST(AirfieldStoreTest, ManyRecordsChangedAtOnceEndAsOneByOne) {
+    QStringList records;
+    for (const QString& name : trickyNames()) {
+        records << airfield(name);
+    }
+    std::mt19937 random(11);
+    for (int round = 0; round < 20; ++round) {
+        std::shuffle(records.begin(), records.end(), random);
+        const AirfieldStore start(records.mid(0, 8));
+        const auto removedCount = size_t(round % 9);
+        std::vector<int> removed(8);
+        std::iota(removed.begin(), removed.end(), 0);
+        std::shuffle(removed.begin(), removed.end(), random);
+        removed.resize(removedCount);
+        // New records, some equal to kept ones or to each other.
+        QStringList inserted = records.mid(8, round % 9);
+        if (round % 3 == 0) {
+            inserted << start.record(7) << records.value(8, start.record(0));
+        }
+
+        AirfieldStore oneByOne = start;
+        std::vector<int> descending = removed;
+        std::sort(descending.rbegin(), descending.rend());
+        for (const int index : descending) {
+            oneByOne.take(index);
+        }
+        for (const QString& record : inserted) {
+            oneByOne.insert(record);
+        }
+        AirfieldStore atOnce = start;
+        const std::vector<int> placed = atOnce.removeAndInsert(removed, inserted);
+        EXPECT_EQ(atOnce.records(), oneByOne.records()) << "round " << round;
+        ASSERT_EQ(placed.size(), size_t(inserted.size()));
+        std::vector<int> distinct = placed;
+        std::sort(distinct.begin(), distinct.end());
+        EXPECT_EQ(std::unique(distinct.begin(), distinct.end()), distinct.end());
+        for (size_t k = 0; k < placed.size(); ++k) {
+            EXPECT_EQ(atOnce.record(placed[k]), normalizeRecord(inserted[qsizetype(k)]));
+        }
+        EXPECT_GT(atOnce.revision(), start.revision());
+    }
 }
 
 // The search reads coordinates and approval in place; it must read them

@@ -188,6 +188,15 @@ TEST_F(CommandLineTest, RefusalsExitWithTheirMessageAndWriteNothing) {
         {{QStringLiteral("--plan"), QStringLiteral("tour.txt")},
          2,
          "zirkavo: \"--plan\" liest nur Routendateien"},
+        {{QStringLiteral("--import-cup"), QStringLiteral("fehlt.cup")},
+         1,
+         "zirkavo: Die Datei \"fehlt.cup\" wurde nicht gefunden. Es wurde nichts geändert."},
+        {{QStringLiteral("--import-cup"), QStringLiteral("tour.rou"), QStringLiteral("--places")},
+         1,
+         "zirkavo: Die Datei \"tour.rou\" ist keine CUP-Wegpunktdatei"},
+        {{QStringLiteral("--export-cup"), QStringLiteral("alle.txt")},
+         1,
+         "zirkavo: Die Datei \"alle.txt\" endet nicht auf \".cup\""},
     };
     // A link that leads to the route file under the name of a PDF.
     ASSERT_TRUE(QFile::link(path(QStringLiteral("tour.rou")), path(QStringLiteral("zeiger.pdf"))));
@@ -300,6 +309,45 @@ TEST_F(CommandLineTest, TheDirectoryOfAirfieldsAndPlacesIsWrittenForAGps) {
     EXPECT_TRUE(text.contains("<name>Heimatort</name>"));
 }
 
+// Out to a flight computer and back into an empty database; the summary
+// goes to standard output.
+TEST_F(CommandLineTest, CupExportReadsBackIntoAnEmptyDatabase) {
+    const QString anspach = airfields::replaceField(ANSPACH, airfields::LOCATION_INDICATOR_FIELD,
+                                                    QStringLiteral("EDFA"));
+    common::FilesToKeep toKeep;
+    ASSERT_TRUE(airfields::saveAirfieldFile(path(QStringLiteral("flughafn.dat")),
+                                            {anspach, EGELSBACH}, toKeep)
+                    .ok);
+    const Finished exported = run(
+        {QStringLiteral("--export-cup"), QStringLiteral("alle.cup"), QStringLiteral("--places")});
+    ASSERT_EQ(exported.exitCode, 0) << exported.err.toStdString();
+    EXPECT_EQ(exported.out, QStringLiteral("alle.cup\n"));
+    EXPECT_TRUE(exported.err.isEmpty()) << exported.err.toStdString();
+
+    const QByteArray database = readBytes(QStringLiteral("flughafn.dat"));
+    ASSERT_TRUE(airfields::saveAirfieldFile(path(QStringLiteral("flughafn.dat")), {}, toKeep).ok);
+    ASSERT_TRUE(airfields::savePlaceFile(path(QStringLiteral("orte.dat")), {}, toKeep).ok);
+    const Finished imported = run(
+        {QStringLiteral("--import-cup"), QStringLiteral("alle.cup"), QStringLiteral("--places")});
+    ASSERT_EQ(imported.exitCode, 0) << imported.err.toStdString();
+    EXPECT_TRUE(imported.out.startsWith(
+        QStringLiteral("Übernahme aus \"alle.cup\":\nneu aufgenommen: 2 Flugplätze (Anspach, "
+                       "Egelsbach)\n")))
+        << imported.out.toStdString();
+    EXPECT_TRUE(imported.out.contains(QStringLiteral("eigene Ziele neu: 1 Ort")));
+    const auto back = airfields::loadAirfieldFile(path(QStringLiteral("flughafn.dat")));
+    ASSERT_EQ(back.value.size(), 2);
+    EXPECT_EQ(airfields::placeText(back.value.record(0)), airfields::placeText(anspach));
+    EXPECT_EQ(airfields::locationIndicator(back.value.record(0)), QStringLiteral("EDFA"));
+    EXPECT_EQ(airfields::loadPlaceFile(path(QStringLiteral("orte.dat"))).value, QStringList{HOME});
+
+    const Finished again = run({QStringLiteral("--import-cup"), QStringLiteral("alle.cup")});
+    EXPECT_EQ(again.exitCode, 0);
+    EXPECT_TRUE(again.out.endsWith(QStringLiteral("Es wurde nichts geändert.\n")))
+        << again.out.toStdString();
+    EXPECT_NE(readBytes(QStringLiteral("flughafn.dat")), database);
+}
+
 TEST_F(CommandLineTest, HelpNamesTheOptionsInGerman) {
     const Finished help = run({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
@@ -307,7 +355,8 @@ TEST_F(CommandLineTest, HelpNamesTheOptionsInGerman) {
     for (const char* text :
          {"Aufruf:", "--plan ROUTE", "--wind R/K", "--date JJJJ-MM-TT", "--gpx ROUTE.rou",
           "--out DATEI", "--export-gpx DATEI.gpx", "--data-dir ORDNER", "ZIRKAVO_DATA_DIR",
-          "~/.local/share/zirkavo", "-h, --help"}) {
+          "~/.local/share/zirkavo", "-h, --help", "--import-cup DATEI.cup",
+          "--export-cup DATEI.cup", "--places", "--merge-default-data"}) {
         EXPECT_TRUE(help.out.contains(QString::fromUtf8(text))) << text;
     }
 }

@@ -90,7 +90,8 @@ TEST_F(InstalledProgramTest, EveryPartOfTheDesktopProgramIsInItsPlace) {
     ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = entry.readAll().split('\n');
     for (const char* line : {"Exec=zirkavo %F", "Icon=org.zirkavo.Zirkavo",
-                             "MimeType=application/x-zirkavo-route;application/gpx+xml;"}) {
+                             "MimeType=application/x-zirkavo-route;application/gpx+xml;"
+                             "application/x-cup-waypoints;"}) {
         EXPECT_TRUE(lines.contains(line)) << line;
     }
     QFile mime(installed(QStringLiteral("share/mime/packages/%1.xml").arg(ID)));
@@ -98,6 +99,7 @@ TEST_F(InstalledProgramTest, EveryPartOfTheDesktopProgramIsInItsPlace) {
     const QByteArray types = mime.readAll();
     EXPECT_TRUE(types.contains("type=\"application/x-zirkavo-route\"")) << types.constData();
     EXPECT_TRUE(types.contains("pattern=\"*.rou\"")) << types.constData();
+    EXPECT_TRUE(types.contains("pattern=\"*.cup\"")) << types.constData();
 }
 
 TEST_F(InstalledProgramTest, TheInstalledProgramSetsUpItsDataFromItsOwnPrefix) {

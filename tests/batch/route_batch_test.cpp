@@ -91,8 +91,8 @@ TEST(BatchArguments, WrongOptionsAreNamedInGerman) {
         {{"--plan", "a.rou", "b.rou"}, "Unerwartete Angabe \"b.rou\"."},
         {{"--data-dir"}, "Bei der Option \"--data-dir\" fehlt der Wert."},
         {{"--plan", "tour.txt"},
-         "\"--plan\" liest nur Routendateien (\".rou\") und GPX-Dateien (\".gpx\"), nicht "
-         "\"tour.txt\"."},
+         "\"--plan\" liest nur Routendateien (\".rou\"), GPX-Dateien (\".gpx\") und die erste "
+         "Aufgabe einer CUP-Datei (\".cup\"), nicht \"tour.txt\"."},
         {{"--plan", "tour.rou", "--out", "tour.gpx"},
          "\"--plan\" schreibt eine PDF-Datei; der Name bei \"--out\" muss auf \".pdf\" enden, "
          "nicht \"tour.gpx\"."},
@@ -103,7 +103,20 @@ TEST(BatchArguments, WrongOptionsAreNamedInGerman) {
          "\"--export-gpx\" schreibt eine GPX-Datei; ihr Name muss auf \".gpx\" enden, nicht "
          "\"alle.pdf\"."},
         {{"--export-gpx", "alle.gpx", "--plan", "tour.rou"},
-         "Die Option \"--export-gpx\" steht allein, ohne \"--plan\"."},
+         "Die Optionen \"--plan\" und \"--export-gpx\" schließen sich aus."},
+        {{"--export-gpx", "alle.gpx", "--out", "b.gpx"},
+         "Die Option \"--export-gpx\" steht allein, ohne \"--out\"."},
+        {{"--import-cup", "a.cup", "--export-cup", "b.cup"},
+         "Die Optionen \"--import-cup\" und \"--export-cup\" schließen sich aus."},
+        {{"--import-cup"}, "Bei der Option \"--import-cup\" fehlt der Wert."},
+        {{"--plan", "a.rou", "--places"},
+         "Die Option \"--places\" gilt nur zusammen mit \"--import-cup\" oder "
+         "\"--export-cup\"."},
+        {{"--export-cup", "a.cup", "--out", "b.cup"},
+         "Die Option \"--out\" gilt nur zusammen mit \"--plan\" oder \"--gpx\"."},
+        {{"--merge-default-data", "--wind", "270/15"},
+         "Die Option \"--wind\" gilt nur zusammen mit \"--plan\"."},
+        {{"--import-cup", "a.cup", "b.cup"}, "Unerwartete Angabe \"b.cup\"."},
         {{"--gpx", "a.rou", "--wind", "270/15"},
          "Die Option \"--wind\" gilt nur zusammen mit \"--plan\"."},
         {{"--plan", "a.rou", "--wind", "270"}, "Der Wind \"270\" ist ungültig."},
@@ -117,6 +130,28 @@ TEST(BatchArguments, WrongOptionsAreNamedInGerman) {
         EXPECT_FALSE(parsed.request) << c.error;
         EXPECT_TRUE(parsed.error.startsWith(QString::fromUtf8(c.error)))
             << parsed.error.toStdString();
+    }
+}
+
+TEST(BatchArguments, CupOptionsGiveTheirRequest) {
+    const struct {
+        std::initializer_list<const char*> arguments;
+        batch::Command command;
+        const char* cup;
+        bool places;
+    } cases[] = {
+        {{"--import-cup", "verein.cup"}, batch::Command::ImportCup, "verein.cup", false},
+        {{"--places", "--import-cup", "a b.cup"}, batch::Command::ImportCup, "a b.cup", true},
+        {{"--export-cup=alle.cup", "--places"}, batch::Command::ExportCup, "alle.cup", true},
+        {{"--merge-default-data"}, batch::Command::MergeDefaultData, "", false},
+    };
+    for (const auto& c : cases) {
+        const batch::ParsedArguments parsed = batch::parseArguments(args(c.arguments));
+        ASSERT_TRUE(parsed.request) << parsed.error.toStdString();
+        EXPECT_EQ(parsed.request->command, c.command);
+        EXPECT_EQ(parsed.request->cupPath, QString::fromUtf8(c.cup));
+        EXPECT_EQ(parsed.request->places, c.places);
+        EXPECT_TRUE(parsed.request->routePath.isEmpty());
     }
 }
 
@@ -420,13 +455,17 @@ TEST_F(BatchPlanTest, TheFirstRouteNamedOpensWithTheWindowsAndTheRestIsNamed) {
     QDir(dir()).mkdir(QStringLiteral("daten"));
     writeBytes(QStringLiteral("daten/weiter.gpx"), "<gpx/>");
     const batch::FilesToOpen files = batch::filesToOpen(
-        {QStringLiteral("notiz.txt"), QStringLiteral("WEITER.GPX"), QStringLiteral("tour.rou")},
+        {QStringLiteral("notiz.txt"), QStringLiteral("WEITER.GPX"), QStringLiteral("verein.cup"),
+         QStringLiteral("tour.rou"), QStringLiteral("zwei.cup")},
         dir(), path(QStringLiteral("daten")));
     // Not in the working directory, so the one of the data directory.
     EXPECT_EQ(files.route, path(QStringLiteral("daten/weiter.gpx")));
+    // A CUP file is a list of airfields to offer, not a route.
+    EXPECT_EQ(files.cupFile, QStringLiteral("verein.cup"));
     EXPECT_EQ(files.message,
-              QStringLiteral("Nicht geöffnet: \"notiz.txt\", \"tour.rou\". Beim Start öffnet "
-                             "ZIRKAVO eine Route (\".rou\" oder \".gpx\")."));
+              QStringLiteral("Nicht geöffnet: \"notiz.txt\", \"tour.rou\", \"zwei.cup\". Beim "
+                             "Start öffnet ZIRKAVO eine Route (\".rou\" oder \".gpx\") und bietet "
+                             "die Flugplätze einer CUP-Datei (\".cup\") zur Übernahme an."));
 
     const batch::FilesToOpen one = batch::filesToOpen({QStringLiteral("tour.rou")}, dir(), dir());
     EXPECT_EQ(one.route, path(QStringLiteral("tour.rou")));

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -478,6 +479,74 @@ TEST_F(FlightDataWindowTest, TheMainListAndTheSearchGiveTheSameRecordAfterAnEdit
     const int stored = state.lists.airfieldList.findByName(bonn);
     ASSERT_GE(stored, 0);
     EXPECT_EQ(state.lists.airfieldList.record(stored), edited);
+}
+
+// A CUP file dropped onto the window: asked first, then the lists show the
+// merged data in place and the selection stays on its airfield.
+TEST_F(FlightDataWindowTest, ADroppedCupFileIsMergedIntoTheListsInPlace) {
+    writeBytes(QStringLiteral("verein.cup"),
+               "name,code,country,lat,lon,elev,style,rwdir,rwlen,freq,desc\r\n"
+               "\"Bonn-Hangelar\",\"EDKB\",DE,5046.000N,00709.000E,60m,5,110,800m,,\r\n"
+               "\"Aachen Nord\",\"\",DE,5055.000N,00611.000E,,2,,,,\r\n");
+    FlightDataWindow& window = openWindow();
+    window.List1->selectRow(1);  // Bonn
+    // Some drag sources give the file only while the drag moves.
+    const auto drop = [&](const QString& file, bool nameAtDrop = true) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path(file))});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(&window, &enter);
+        if (!enter.isAccepted()) {
+            return false;
+        }
+        QMimeData atDrop;
+        QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, nameAtDrop ? &data : &atDrop,
+                           Qt::LeftButton, {});
+        QApplication::sendEvent(&window, &dropped);
+        QApplication::processEvents();
+        return true;
+    };
+    writeBytes(QStringLiteral("tour.gpx"), "<gpx/>");
+    EXPECT_FALSE(drop(QStringLiteral("tour.gpx"))) << "only CUP files are taken";
+
+    dialogs.answerNo();
+    ASSERT_TRUE(drop(QStringLiteral("verein.cup")));
+    EXPECT_EQ(window.List1->count(), 3);
+    const QByteArray untouched = readBytes(QStringLiteral("flughafn.dat"));
+
+    dialogs.answerYes();
+    ASSERT_TRUE(drop(QStringLiteral("verein.cup"), false));
+    ASSERT_EQ(window.List1->count(), 4);
+    EXPECT_TRUE(window.List1->recordAt(0).startsWith(QStringLiteral("Aachen Nord")));
+    EXPECT_EQ(window.List1->selectedRow(), 2);
+    EXPECT_EQ(airfields::locationIndicator(window.List1->recordAt(2)), QStringLiteral("EDKB"));
+    EXPECT_EQ(airfields::elevationField(window.List1->recordAt(2)), QStringLiteral(" 60 "));
+    EXPECT_NE(readBytes(QStringLiteral("flughafn.dat")), untouched);
+    EXPECT_TRUE(dialogs.messages().back().text.startsWith(QStringLiteral("Übernahme aus")));
+    EXPECT_TRUE(dialogs.scriptUsedUp());
+}
+
+// START with newer default data installed and a CUP file named at the
+// start: both are offered once the data files are read.
+TEST_F(FlightDataWindowTest, NewerDefaultDataAndAFileNamedAtStartAreOffered) {
+    QDir(dir()).mkdir(QStringLiteral("mitgeliefert"));
+    writeBytes(QStringLiteral("mitgeliefert/flughafn.dat"),
+               crlfFile({AACHEN,
+                         QStringLiteral("Dahlemer Binz        5024N 0632E 122Î750 2 06 7 "
+                                        "37 "),
+                         QStringLiteral("listenende")}));
+    writeBytes(QStringLiteral("verein.cup"),
+               "name,code,country,lat,lon,elev,style\r\n"
+               "\"Zell\",\"\",AT,4717.000N,01247.000E,,2\r\n");
+    state.defaultDataDirectory = path(QStringLiteral("mitgeliefert"));
+    state.cupFileToOffer = path(QStringLiteral("verein.cup"));
+    dialogs.answerYes().answerNo();
+    FlightDataWindow& window = openWindow();
+    ASSERT_EQ(window.List1->count(), 4);
+    EXPECT_TRUE(window.List1->recordAt(3).startsWith(QStringLiteral("Dahlemer Binz")));
+    EXPECT_TRUE(dialogs.scriptUsedUp());
+    EXPECT_TRUE(state.cupFileToOffer.isEmpty());
+    EXPECT_TRUE(exists(QStringLiteral("datenstand.dat")));
 }
 
 TEST_F(FlightDataWindowTest, AHandoverIsTakenWhenTheWindowIsActivated) {

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "airfields/airfield_record.h"
+#include "airfields/airfield_store.h"
+#include "exchange/source_airfield.h"
+
+namespace exchange {
+
+// A source airfield is the database airfield with its ICAO code, else the
+// nearest of its name within this distance, else the nearest within
+// POSITION_MATCH_KM.
+inline constexpr double NAME_MATCH_KM = 2;
+inline constexpr double POSITION_MATCH_KM = 1;
+// An own place of the same name this near is the same place.
+inline constexpr double PLACE_MATCH_KM = 1;
+
+// The fields a merge may fill, by their German names for the summary.
+inline const QString FIELD_COORDINATES = QStringLiteral("Koordinaten");
+inline const QString FIELD_FREQUENCY = QStringLiteral("Frequenz");
+inline const QString FIELD_SURFACE = QStringLiteral("Belag");
+inline const QString FIELD_RUNWAY_DIRECTION = QStringLiteral("Bahnrichtung");
+inline const QString FIELD_APPROVAL = QStringLiteral("Zulassung");
+inline const QString FIELD_RUNWAY_LENGTH = QStringLiteral("Länge");
+inline const QString FIELD_ELEVATION = QStringLiteral("Höhe");
+inline const QString FIELD_INDICATOR = QStringLiteral("Ortskennung");
+
+// The record with what it lacks taken from the source: unknown coordinates,
+// frequency "???Î???", surface "0", runway direction "xx", no approval, no
+// length, no elevation, ICAO code "????" or blank. Nothing the record knows
+// is changed. `filled` gets the names of the fields that were filled.
+airfields::AirfieldRecord completedRecord(const airfields::AirfieldRecord& record,
+                                          const SourceAirfield& source, QStringList& filled);
+
+// A database record that the merge completes.
+struct CompletedAirfield {
+    int index = 0;  // in the database
+    airfields::AirfieldRecord record;
+    airfields::AirfieldRecord before;  // as the database holds it now
+    QStringList fields;
+};
+
+// What merging a source into the database would do; nothing is changed by
+// planning it. Later source airfields also match the new records of earlier
+// ones, so a file that holds an airfield twice adds it once. The database
+// is read in place: text is made only of the records a source matches.
+struct AirfieldMergePlan {
+    std::vector<CompletedAirfield> completed;  // in database order
+    QStringList added;                         // new records, in source order
+    int unchanged = 0;                         // matched and nothing to fill
+    bool changesDatabase() const { return !completed.empty() || !added.isEmpty(); }
+};
+
+AirfieldMergePlan planAirfieldMerge(const airfields::AirfieldStore& database,
+                                    const std::vector<SourceAirfield>& sources);
+
+// What takes a carried out plan back: the records it put into the store,
+// by their places there, and those it replaced.
+struct AirfieldMergeUndo {
+    std::vector<int> placed;
+    QStringList replaced;
+};
+
+// Carries the plan out on the store in one pass: each completed record at
+// its sorted place (which moves only should its new fields change the order
+// among records of the same name), each new one at its sorted place.
+AirfieldMergeUndo applyAirfieldMerge(airfields::AirfieldStore& store,
+                                     const AirfieldMergePlan& plan);
+void undoAirfieldMerge(airfields::AirfieldStore& store, const AirfieldMergeUndo& undo);
+
+// The place texts (32 characters) among `sources` that are not yet own
+// places: one of the same name (blanks and letter case aside) within
+// PLACE_MATCH_KM is the same place, also among the sources themselves.
+QStringList newPlaces(const QStringList& places, const QStringList& sources);
+
+}  // namespace exchange

@@ -1,0 +1,263 @@
+#include "exchange/data_merge.h"
+
+#include <QFileInfo>
+
+#include "airfields/airfield_file.h"
+#include "airfields/place_file.h"
+#include "common/read_notes.h"
+
+namespace exchange {
+
+namespace {
+
+// So many names and lines a summary lists before it only counts.
+constexpr int LISTED_AIRFIELDS = 10;
+constexpr int LISTED_LINES = 5;
+
+QString airfieldsCount(qsizetype count) {
+    return common::countOf(count, QStringLiteral("Flugplatz"), QStringLiteral("Flugplätze"));
+}
+
+QString placesCount(qsizetype count) {
+    return common::countOf(count, QStringLiteral("Ort"), QStringLiteral("Orte"));
+}
+
+QString waypointsCount(qsizetype count) {
+    return common::countOf(count, QStringLiteral("weiteren Wegpunkt"),
+                           QStringLiteral("weitere Wegpunkte"));
+}
+
+QString shownName(const QString& record) {
+    return airfields::name(record).trimmed();
+}
+
+QString unreadText(const std::vector<UnreadLine>& unread) {
+    QStringList listed;
+    for (std::size_t i = 0; i < unread.size() && i < std::size_t(LISTED_LINES); ++i) {
+        listed.append(QStringLiteral("Zeile %1: %2").arg(unread[i].line).arg(unread[i].reason));
+    }
+    QString text = QStringLiteral("nicht gelesen: %1 (%2")
+                       .arg(common::countOf(qsizetype(unread.size()), QStringLiteral("Zeile"),
+                                            QStringLiteral("Zeilen")),
+                            listed.join(QStringLiteral("; ")));
+    if (unread.size() > std::size_t(LISTED_LINES)) {
+        text += QStringLiteral("; …");
+    }
+    return text + QLatin1Char(')');
+}
+
+QString linesText(const QList<int>& lines) {
+    QStringList listed;
+    for (qsizetype i = 0; i < lines.size() && i < LISTED_LINES; ++i) {
+        listed.append(QString::number(lines[i]));
+    }
+    QString text = (lines.size() == 1 ? QStringLiteral("Zeile ") : QStringLiteral("Zeilen ")) +
+                   listed.join(QStringLiteral(", "));
+    if (lines.size() > LISTED_LINES) {
+        text += QStringLiteral(", …");
+    }
+    return text;
+}
+
+}  // namespace
+
+MergeSource mergeSourceOfCup(const CupFile& file, const QString& fileName) {
+    MergeSource source;
+    source.title = QLatin1Char('"') + fileName + QLatin1Char('"');
+    source.unread = file.unread;
+    for (const CupWaypoint& point : file.waypoints) {
+        if (isAirfieldStyle(point.style)) {
+            if (std::optional<SourceAirfield> airfield = sourceAirfieldOfCup(point, fileName)) {
+                source.airfields.push_back(std::move(*airfield));
+            } else {
+                source.outside.append(point.line);
+            }
+        } else if (const std::optional<QString> place = placeOfCup(point)) {
+            source.places.append(*place);
+        } else {
+            source.outside.append(point.line);
+        }
+    }
+    return source;
+}
+
+MergeSource mergeSourceOfDefaults(const airfields::AirfieldStore& airfieldList,
+                                  const QStringList& placeList) {
+    MergeSource source;
+    source.title = DEFAULT_DATA_TITLE;
+    for (int index = 0; index < airfieldList.size(); ++index) {
+        if (std::optional<SourceAirfield> airfield =
+                sourceAirfieldOfRecord(airfieldList.record(index))) {
+            source.airfields.push_back(std::move(*airfield));
+        }
+    }
+    for (const QString& place : placeList) {
+        if (airfields::hasPosition(place)) {
+            source.places.append(place);
+        }
+    }
+    return source;
+}
+
+MergePlan planMerge(const airfields::AirfieldStore& database, const QStringList& placeList,
+                    const MergeSource& source, bool takePlaces) {
+    MergePlan plan;
+    plan.airfields = planAirfieldMerge(database, source.airfields);
+    plan.placesTaken = takePlaces;
+    if (takePlaces) {
+        plan.newPlaces = newPlaces(placeList, source.places);
+        plan.knownPlaces = int(source.places.size() - plan.newPlaces.size());
+    }
+    return plan;
+}
+
+MergeUndo applyMerge(airfields::PlaceLists& lists, const MergePlan& plan) {
+    MergeUndo undo;
+    undo.placeList = lists.placeList;
+    undo.airfields = applyAirfieldMerge(lists.airfieldList, plan.airfields);
+    for (const QString& place : plan.newPlaces) {
+        airfields::insertSorted(lists.placeList, place);
+    }
+    return undo;
+}
+
+void undoMerge(airfields::PlaceLists& lists, const MergeUndo& undo) {
+    undoAirfieldMerge(lists.airfieldList, undo.airfields);
+    lists.placeList = undo.placeList;
+}
+
+common::FileSave saveMerged(const QString& directory, airfields::PlaceLists& lists,
+                            const MergePlan& plan, common::FilesToKeep& toKeep) {
+    common::FileSave result;
+    QStringList failures;
+    if (plan.airfields.changesDatabase()) {
+        const QString path = common::findFileIgnoringCase(directory, airfields::AIRFIELD_FILE);
+        const QFileInfo existing(path);
+        if (existing.exists() && (!existing.isFile() || !existing.isReadable())) {
+            failures.append(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden und wird "
+                                           "darum nicht überschrieben.")
+                                .arg(common::displayName(path)));
+        } else if (const common::FileSave saved =
+                       airfields::saveAirfieldFile(path, lists.airfieldList, toKeep);
+                   !saved.ok) {
+            failures.append(saved.message);
+        } else {
+            lists.airfieldList.noteSaved(path);
+        }
+    }
+    if (!plan.newPlaces.isEmpty()) {
+        const QString path = common::findFileIgnoringCase(directory, airfields::PLACE_FILE);
+        if (const common::FileSave saved = airfields::savePlaceFile(path, lists.placeList, toKeep);
+            !saved.ok) {
+            failures.append(saved.message);
+        }
+    }
+    if (!failures.isEmpty()) {
+        result.ok = false;
+        result.message = failures.join(QLatin1Char(' '));
+    }
+    return result;
+}
+
+QString mergeQuestion(const MergeSource& source, const MergePlan& plan) {
+    const AirfieldMergePlan& airfields = plan.airfields;
+    QString text = QStringLiteral("Die Datei %1 enthält %2")
+                       .arg(source.title, airfieldsCount(qsizetype(source.airfields.size())));
+    if (!source.places.isEmpty()) {
+        text += QStringLiteral(" und ") + waypointsCount(source.places.size());
+    }
+    text += QLatin1Char('.');
+    if (!source.airfields.empty()) {
+        text += QStringLiteral(
+                    "\n\nNeu aufgenommen würden: %1\nErgänzt würden: %2\n"
+                    "Schon vollständig bekannt: %3\n"
+                    "Was Ihre Flugplätze schon wissen, bleibt unverändert.")
+                    .arg(airfieldsCount(airfields.added.size()),
+                         airfieldsCount(qsizetype(airfields.completed.size())),
+                         airfieldsCount(airfields.unchanged));
+    }
+    if (!source.unread.empty()) {
+        text += source.unread.size() == 1
+                    ? QStringLiteral("\n\n1 Zeile der Datei kann nicht gelesen werden.")
+                    : QStringLiteral("\n\n%1 Zeilen der Datei können nicht gelesen werden.")
+                          .arg(source.unread.size());
+    }
+    text += source.airfields.empty()
+                ? QStringLiteral("\n\nSoll die Datei übernommen werden?")
+                : QStringLiteral("\n\nSollen die Flugplätze übernommen werden?");
+    return text;
+}
+
+QString placesQuestion(const MergeSource& source) {
+    const QString what =
+        source.places.size() == 1
+            ? QStringLiteral("Soll der weitere Wegpunkt")
+            : QStringLiteral("Sollen die %1 weiteren Wegpunkte").arg(source.places.size());
+    return QStringLiteral(
+               "%1 der Datei %2 (Wendepunkte, Außenlandefelder und andere Orte) als eigene "
+               "Ziele übernommen werden? Ein Ort, den es unter demselben Namen im Umkreis von "
+               "1 km schon gibt, wird übersprungen.")
+        .arg(what, source.title);
+}
+
+QString mergeSummary(const MergeSource& source, const MergePlan& plan) {
+    const AirfieldMergePlan& airfields = plan.airfields;
+    QStringList lines;
+    lines.append(QStringLiteral("Übernahme aus %1:").arg(source.title));
+
+    QString added = QStringLiteral("neu aufgenommen: ") + airfieldsCount(airfields.added.size());
+    if (!airfields.added.isEmpty()) {
+        QStringList names;
+        for (qsizetype i = 0; i < airfields.added.size() && i < LISTED_AIRFIELDS; ++i) {
+            names.append(shownName(airfields.added[i]));
+        }
+        if (airfields.added.size() > LISTED_AIRFIELDS) {
+            names.append(QStringLiteral("…"));
+        }
+        added += QStringLiteral(" (") + names.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
+    lines.append(added);
+
+    QString completed =
+        QStringLiteral("ergänzt: ") + airfieldsCount(qsizetype(airfields.completed.size()));
+    for (std::size_t i = 0; i < airfields.completed.size() && i < std::size_t(LISTED_AIRFIELDS);
+         ++i) {
+        const CompletedAirfield& airfield = airfields.completed[i];
+        completed += QStringLiteral("\n    ") + shownName(airfield.record) + QStringLiteral(": ") +
+                     airfield.fields.join(QStringLiteral(", "));
+    }
+    if (airfields.completed.size() > std::size_t(LISTED_AIRFIELDS)) {
+        completed += QStringLiteral("\n    und %1 weitere")
+                         .arg(airfields.completed.size() - std::size_t(LISTED_AIRFIELDS));
+    }
+    lines.append(completed);
+    lines.append(QStringLiteral("unverändert: ") + airfieldsCount(airfields.unchanged));
+
+    if (plan.placesTaken) {
+        QString places = QStringLiteral("eigene Ziele neu: ") + placesCount(plan.newPlaces.size());
+        if (plan.knownPlaces > 0) {
+            places += QStringLiteral(" (%1 schon vorhanden)").arg(placesCount(plan.knownPlaces));
+        }
+        lines.append(places);
+    } else if (!source.places.isEmpty()) {
+        lines.append(QStringLiteral("nicht als eigene Ziele übernommen: ") +
+                     waypointsCount(source.places.size()));
+    }
+    if (!source.outside.isEmpty()) {
+        lines.append(
+            QStringLiteral("nicht übernommen, weil außerhalb dessen gelegen, was ein Eintrag "
+                           "fassen kann (nördliche Breite, östliche Länge unter 100°): %1 (%2)")
+                .arg(common::countOf(source.outside.size(), QStringLiteral("Wegpunkt"),
+                                     QStringLiteral("Wegpunkte")),
+                     linesText(source.outside)));
+    }
+    if (!source.unread.empty()) {
+        lines.append(unreadText(source.unread));
+    }
+    if (!airfields.changesDatabase() && plan.newPlaces.isEmpty()) {
+        lines.append(QStringLiteral("Es wurde nichts geändert."));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace exchange

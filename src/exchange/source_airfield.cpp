@@ -1,0 +1,311 @@
+#include "exchange/source_airfield.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+#include "airfields/place_text.h"
+#include "common/number_text.h"
+#include "common/windows1252.h"
+
+namespace exchange {
+
+namespace {
+
+using airfields::AirfieldRecord;
+using airfields::replaceField;
+
+// One character (a whole code point) as Windows-1252 can hold it.
+QString storableCharacter(char32_t code) {
+    const QString whole = QString::fromUcs4(&code, 1);
+    if (common::fitsWindows1252(whole)) {
+        return whole;
+    }
+    QString base;
+    for (const QChar c : whole.normalized(QString::NormalizationForm_D)) {
+        if (c.category() != QChar::Mark_NonSpacing && common::fitsWindows1252(QString(c))) {
+            base += c;
+        }
+    }
+    return base.isEmpty() ? QStringLiteral("?") : base;
+}
+
+QString storable(const QString& text, bool keepCommas) {
+    QString result;
+    result.reserve(text.size());
+    for (const char32_t code : text.toUcs4()) {
+        if (code == U'\n' || code == U'\r' || code == U'\t') {
+            result += QLatin1Char(' ');
+        } else if (code < 0x20 || (code >= 0x7F && code < 0xA0)) {
+            continue;
+        } else {
+            result += storableCharacter(code);
+        }
+    }
+    if (!keepCommas) {
+        static const QRegularExpression COMMA(QStringLiteral(",\\s*"));
+        result.replace(COMMA, QStringLiteral(" "));
+    }
+    return result.trimmed();
+}
+
+bool isIndicator(const QString& text) {
+    static const QRegularExpression FOUR_LETTERS(QStringLiteral("^[A-Z]{4}$"));
+    return FOUR_LETTERS.match(text).hasMatch();
+}
+
+QString trimmedRight(QString text) {
+    while (text.endsWith(QLatin1Char(' '))) {
+        text.chop(1);
+    }
+    return text;
+}
+
+}  // namespace
+
+QString storableName(const QString& name) {
+    return trimmedRight(storable(name, false).left(airfields::NAME_FIELD.width));
+}
+
+QString storableText(const QString& text) {
+    return storable(text, true);
+}
+
+std::optional<QString> storedCoordinates(double latitude, double longitude) {
+    if (!std::isfinite(latitude) || !std::isfinite(longitude) || latitude < 0 || longitude < 0) {
+        return std::nullopt;
+    }
+    const long long latitudeMinutes = common::rounded(latitude * 60);
+    const long long longitudeMinutes = common::rounded(longitude * 60);
+    if (latitudeMinutes >= 100 * 60 || longitudeMinutes >= 100 * 60) {
+        return std::nullopt;
+    }
+    const auto four = [](long long minutes) {
+        return QStringLiteral("%1%2")
+            .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+            .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    };
+    return four(latitudeMinutes) + QStringLiteral("N ") + four(longitudeMinutes) + QLatin1Char('E');
+}
+
+QString storedFrequency(int kHz) {
+    if (kHz <= 0 || kHz >= 1000000) {
+        return QString();
+    }
+    return QStringLiteral("%1%2%3")
+        .arg(kHz / 1000, 3, 10, QLatin1Char('0'))
+        .arg(airfields::COMMA_SUBSTITUTE)
+        .arg(kHz % 1000, 3, 10, QLatin1Char('0'));
+}
+
+QString runwayCodeOfHeading(int degrees) {
+    int number = int(common::rounded(double(((degrees % 360) + 360) % 360) / 10));
+    if (number == 0) {
+        number = 36;
+    }
+    if (number > 18) {
+        number -= 18;
+    }
+    return QStringLiteral("%1").arg(number == 18 ? 0 : number, 2, 10, QLatin1Char('0'));
+}
+
+std::optional<int> headingOfRunwayCode(const QString& code) {
+    static const QRegularExpression CODE(QStringLiteral("^(0\\d|1[0-7])$"));
+    if (!CODE.match(code).hasMatch()) {
+        return std::nullopt;
+    }
+    const int number = code.toInt();
+    return number == 0 ? 180 : number * 10;
+}
+
+QString storedRunwayLength(double metres) {
+    const long long whole = common::rounded(metres);
+    if (!std::isfinite(metres) || whole <= 0 || whole > 9999) {
+        return QString();
+    }
+    return QString::number(whole);
+}
+
+QString storedElevation(double metres) {
+    const long long whole = common::rounded(metres);
+    if (!std::isfinite(metres) || whole < -999 || whole > 9999) {
+        return QString();
+    }
+    return common::numberText(double(whole)).right(airfields::ELEVATION_FIELD.width);
+}
+
+std::optional<double> metresOfField(const QString& field) {
+    static const QRegularExpression WHOLE(QStringLiteral("^-?\\d+$"));
+    const QString value = field.trimmed();
+    if (!WHOLE.match(value).hasMatch()) {
+        return std::nullopt;
+    }
+    return value.toDouble();
+}
+
+int frequencyKHzOfRecord(const AirfieldRecord& record) {
+    static const QRegularExpression STORED(QStringLiteral("^\\d{3}\u00ce\\d{3}$"));
+    return STORED.match(airfields::frequencyField(record)).hasMatch()
+               ? airfields::frequencyKHz(record)
+               : 0;
+}
+
+std::optional<SourceAirfield> sourceAirfieldOfCup(const CupWaypoint& point,
+                                                  const QString& fileName) {
+    const std::optional<QString> coordinates = storedCoordinates(point.latitude, point.longitude);
+    if (!coordinates) {
+        return std::nullopt;
+    }
+    SourceAirfield source;
+    source.line = point.line;
+    source.name = storableName(point.name);
+    source.latitude = point.latitude;
+    source.longitude = point.longitude;
+    source.coordinates = *coordinates;
+    const QString code = point.code.trimmed().toUpper();
+    if (isIndicator(code)) {
+        source.indicator = code;
+    }
+    source.frequency = storedFrequency(point.frequencyKHz);
+    if (point.runwayHeading) {
+        source.runwayDirection = runwayCodeOfHeading(*point.runwayHeading);
+    }
+    if (point.runwayLengthMetres) {
+        source.runwayLength = storedRunwayLength(*point.runwayLengthMetres);
+    }
+    if (point.elevationMetres) {
+        source.elevation = storedElevation(*point.elevationMetres);
+    }
+    if (point.style == STYLE_GRASS_AIRFIELD) {
+        source.surface = QStringLiteral("1");
+    } else if (point.style == STYLE_SOLID_AIRFIELD) {
+        source.surface = QStringLiteral("2");
+    }
+    if (point.style == STYLE_GLIDING_AIRFIELD) {
+        source.approvalBits = airfields::APPROVAL_GLIDER;
+    }
+
+    AirfieldRecord record = airfields::NEW_RECORD;
+    record = replaceField(record, airfields::NAME_FIELD, source.name);
+    record = replaceField(record, airfields::COORDINATES_FIELD, source.coordinates);
+    if (!source.frequency.isEmpty()) {
+        record = replaceField(record, airfields::FREQUENCY_FIELD, source.frequency);
+    }
+    if (!source.surface.isEmpty()) {
+        record = replaceField(record, airfields::SURFACE_FIELD, source.surface);
+    }
+    if (!source.runwayDirection.isEmpty()) {
+        record = replaceField(record, airfields::RUNWAY_DIRECTION_FIELD, source.runwayDirection);
+    }
+    if (source.approvalBits != 0) {
+        record =
+            replaceField(record, airfields::APPROVAL_FIELD, QString::number(source.approvalBits));
+    }
+    QString remarks = QStringLiteral("Quelle: ") + storableText(fileName);
+    const QString description = storableText(point.description);
+    if (!description.isEmpty()) {
+        remarks += QLatin1Char(' ') + description;
+    }
+    record = airfields::withRemarks(record, remarks);
+    if (!source.runwayLength.isEmpty()) {
+        record = replaceField(record, airfields::RUNWAY_LENGTH_FIELD, source.runwayLength);
+    }
+    if (!source.elevation.isEmpty()) {
+        record = replaceField(record, airfields::ELEVATION_FIELD, source.elevation);
+    }
+    if (!source.indicator.isEmpty()) {
+        record = replaceField(record, airfields::LOCATION_INDICATOR_FIELD, source.indicator);
+    }
+    source.newRecord = record;
+    return source;
+}
+
+std::optional<SourceAirfield> sourceAirfieldOfRecord(const AirfieldRecord& record) {
+    if (!airfields::hasPosition(record)) {
+        return std::nullopt;
+    }
+    SourceAirfield source;
+    source.name = trimmedRight(airfields::name(record));
+    source.latitude = airfields::latitudeOf(record);
+    source.longitude = airfields::longitudeOf(record);
+    source.coordinates = airfields::coordinatesText(record);
+    const QString indicator = airfields::locationIndicator(record);
+    if (isIndicator(indicator)) {
+        source.indicator = indicator;
+    }
+    source.withoutIndicator = indicator == QStringLiteral("----");
+    if (frequencyKHzOfRecord(record) > 0) {
+        source.frequency = airfields::frequencyField(record);
+    }
+    if (headingOfRunwayCode(airfields::runwayDirectionCode(record))) {
+        source.runwayDirection = airfields::runwayDirectionCode(record);
+    }
+    if (metresOfField(airfields::runwayLengthField(record))) {
+        source.runwayLength = airfields::runwayLengthField(record).trimmed();
+    }
+    if (metresOfField(airfields::elevationField(record))) {
+        source.elevation = airfields::elevationField(record);
+    }
+    const QString surface = airfields::surfaceCode(record);
+    if (surface == QStringLiteral("1") || surface == QStringLiteral("2") ||
+        surface == QStringLiteral("3")) {
+        source.surface = surface;
+    }
+    source.approvalBits = airfields::approvalBits(record);
+    source.newRecord = record;
+    return source;
+}
+
+std::optional<QString> placeOfCup(const CupWaypoint& point) {
+    const std::optional<QString> coordinates = storedCoordinates(point.latitude, point.longitude);
+    if (!coordinates) {
+        return std::nullopt;
+    }
+    return airfields::makePlaceRecord(storableName(point.name), coordinates->left(4),
+                                      coordinates->mid(6, 4));
+}
+
+std::optional<CupWaypoint> cupWaypointOfRecord(const AirfieldRecord& record) {
+    if (!airfields::hasPosition(record)) {
+        return std::nullopt;
+    }
+    CupWaypoint point;
+    point.name = trimmedRight(airfields::name(record));
+    if (const QString indicator = airfields::locationIndicator(record); isIndicator(indicator)) {
+        point.code = indicator;
+    }
+    point.latitude = airfields::latitudeOf(record);
+    point.longitude = airfields::longitudeOf(record);
+    point.elevationMetres = metresOfField(airfields::elevationField(record));
+    const QString surface = airfields::surfaceCode(record);
+    if (airfields::approvalBits(record) == airfields::APPROVAL_GLIDER) {
+        point.style = STYLE_GLIDING_AIRFIELD;
+    } else if (surface == QStringLiteral("2") || surface == QStringLiteral("3")) {
+        point.style = STYLE_SOLID_AIRFIELD;
+    } else {
+        // Unknown is written as grass: a pilot who expects grass on a
+        // paved runway is the one who is not surprised.
+        point.style = STYLE_GRASS_AIRFIELD;
+    }
+    point.runwayHeading = headingOfRunwayCode(airfields::runwayDirectionCode(record));
+    point.runwayLengthMetres = metresOfField(airfields::runwayLengthField(record));
+    if (point.runwayLengthMetres && *point.runwayLengthMetres <= 0) {
+        point.runwayLengthMetres.reset();
+    }
+    point.frequencyKHz = frequencyKHzOfRecord(record);
+    point.description = airfields::remarksDisplayText(record);
+    return point;
+}
+
+std::optional<CupWaypoint> cupWaypointOfPlace(const QString& place) {
+    if (!airfields::hasPosition(place)) {
+        return std::nullopt;
+    }
+    CupWaypoint point;
+    point.name = trimmedRight(airfields::name(place));
+    point.latitude = airfields::latitudeOf(place);
+    point.longitude = airfields::longitudeOf(place);
+    point.style = STYLE_WAYPOINT;
+    return point;
+}
+
+}  // namespace exchange
