@@ -1,73 +1,11 @@
 #include "routefiles/cup_route.h"
 
-#include <QRegularExpression>
-
-#include "airfields/airfield_record.h"
-#include "airfields/place_text.h"
-#include "common/geo.h"
 #include "exchange/source_airfield.h"
 #include "planning/route.h"
 
 namespace routefiles {
 
 namespace {
-
-double distanceTo(double latitude, double longitude, const exchange::CupWaypoint& point) {
-    return common::distanceKm(point.latitude, point.longitude, latitude, longitude).distanceKm;
-}
-
-bool sameName(const QString& recordOrName, const QString& storedName) {
-    return airfields::name(recordOrName).trimmed().compare(storedName, Qt::CaseInsensitive) == 0;
-}
-
-// Of the own places within TASK_MATCH_KM that pass the test, the nearest.
-template <typename Test>
-std::optional<QString> nearestWithin(const QStringList& places, const exchange::CupWaypoint& point,
-                                     Test test) {
-    std::optional<QString> found;
-    double best = TASK_MATCH_KM;
-    for (const QString& place : places) {
-        if (!airfields::hasPosition(place) || !test(place)) {
-            continue;
-        }
-        const double km =
-            distanceTo(airfields::latitudeOf(place), airfields::longitudeOf(place), point);
-        if (km <= best) {
-            found = place;
-            best = km;
-        }
-    }
-    return found;
-}
-
-// The same over the airfield store, read in place: `test` gets the index
-// of a record within reach.
-template <typename Test>
-std::optional<QString> nearestWithin(const airfields::AirfieldStore& store,
-                                     const exchange::CupWaypoint& point, Test test) {
-    int found = -1;
-    double best = TASK_MATCH_KM;
-    store.scanPositionsNear(
-        point.latitude, TASK_MATCH_KM, [&](const airfields::AirfieldStore::Position& position) {
-            if (!position.known) {
-                return;
-            }
-            const double km = distanceTo(position.latitude, position.longitude, point);
-            if (km <= best && test(position.index)) {
-                found = position.index;
-                best = km;
-            }
-        });
-    if (found < 0) {
-        return std::nullopt;
-    }
-    return store.record(found);
-}
-
-bool isIndicator(const QString& code) {
-    static const QRegularExpression FOUR_LETTERS(QStringLiteral("^[A-Z]{4}$"));
-    return FOUR_LETTERS.match(code).hasMatch();
-}
 
 bool samePoint(const exchange::CupWaypoint& a, const exchange::CupWaypoint& b) {
     return a.name.compare(b.name, Qt::CaseInsensitive) == 0 &&
@@ -77,33 +15,29 @@ bool samePoint(const exchange::CupWaypoint& a, const exchange::CupWaypoint& b) {
 
 }  // namespace
 
-std::optional<QString> matchTaskPoint(const exchange::CupWaypoint& point,
-                                      const airfields::PlaceLists& lists) {
-    const airfields::AirfieldStore& store = lists.airfieldList;
-    const QString code = point.code.trimmed().toUpper();
-    const QString name = exchange::storableName(point.name);
-    if (isIndicator(code)) {
-        if (auto coded = nearestWithin(store, point, [&](int index) {
-                return airfields::locationIndicator(store.record(index)) == code;
-            })) {
-            return coded;
-        }
+TaskPointMatch matchTaskPoint(const exchange::CupWaypoint& point, const PointMatcher& matcher) {
+    if (!fitsPlaceText(point.latitude, point.longitude)) {
+        return {};
     }
-    if (auto airfield = nearestWithin(
-            store, point, [&](int index) { return sameName(store.name(index), name); })) {
-        return airfield;
+    // A waypoint as the GPX import sees one: its code where a location
+    // indicator may stand, and an airfield's style as the word other
+    // programs use for one.
+    GpxPoint gpx;
+    gpx.latitude = point.latitude;
+    gpx.longitude = point.longitude;
+    gpx.latitudeText = QString::number(point.latitude, 'f', 6);
+    gpx.longitudeText = QString::number(point.longitude, 'f', 6);
+    gpx.positionKnown = true;
+    gpx.name = point.name;
+    gpx.comment = point.code.trimmed();
+    if (exchange::isAirfieldStyle(point.style)) {
+        gpx.symbol = QStringLiteral("Airport");
     }
-    if (auto airfield = nearestWithin(store, point, [](int) { return true; })) {
-        return airfield;
-    }
-    const auto named = [&name](const QString& place) { return sameName(place, name); };
-    if (auto place = nearestWithin(lists.placeList, point, named)) {
-        return place;
-    }
-    if (auto place = nearestWithin(lists.placeList, point, [](const QString&) { return true; })) {
-        return place;
-    }
-    return exchange::placeOfCup(point);
+    const PointMatch match = matcher.match(gpx);
+    TaskPointMatch result;
+    result.text = match.text;
+    result.farNamesake = match.farNamesake;
+    return result;
 }
 
 common::FileLoad<RouteFile> readCupRoute(const QString& path, const airfields::PlaceLists& lists) {
@@ -141,9 +75,15 @@ common::FileLoad<RouteFile> readCupRoute(const QString& path, const airfields::P
     RouteFile& route = result.value;
     route.description = task.name;
     const int taken = std::min<int>(int(points.size()), planning::POINT_COUNT);
+    const PointMatcher matcher(lists);
+    QStringList namesakes;
     for (int index = 0; index < taken; ++index) {
         const exchange::CupWaypoint& point = points[std::size_t(index)];
-        const std::optional<QString> text = matchTaskPoint(point, lists);
+        const TaskPointMatch match = matchTaskPoint(point, matcher);
+        if (match.farNamesake) {
+            namesakes << farNamesakeEntry(point.name, *match.farNamesake);
+        }
+        const std::optional<QString>& text = match.text;
         if (!text) {
             result.ok = false;
             result.message = QStringLiteral(
@@ -159,13 +99,18 @@ common::FileLoad<RouteFile> readCupRoute(const QString& path, const airfields::P
     if (taken > 1) {
         route.landingFlags[taken - 1] = 1;
     }
+    QStringList notes;
     if (int(points.size()) > planning::POINT_COUNT) {
-        result.message = QStringLiteral(
-                             "Die Aufgabe \"%1\" der Datei \"%2\" hat %3 Punkte; eine Route hat "
-                             "höchstens sieben. Geladen wurden die ersten sieben.")
-                             .arg(task.name, file)
-                             .arg(points.size());
+        notes << QStringLiteral(
+                     "Die Aufgabe \"%1\" der Datei \"%2\" hat %3 Punkte; eine Route hat "
+                     "höchstens sieben. Geladen wurden die ersten sieben.")
+                     .arg(task.name, file)
+                     .arg(points.size());
     }
+    if (!namesakes.isEmpty()) {
+        notes << farNamesakesNote(namesakes);
+    }
+    result.message = notes.join(QLatin1Char(' '));
     return result;
 }
 

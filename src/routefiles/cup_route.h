@@ -7,21 +7,22 @@
 #include "airfields/place_lists.h"
 #include "common/text_file.h"
 #include "exchange/cup_file.h"
+#include "routefiles/gpx_point_match.h"
 #include "routefiles/route_file.h"
 
 namespace routefiles {
 
-// A point of a task within this distance of an airfield or own place is
-// that airfield or place.
-inline constexpr double TASK_MATCH_KM = 2;
-
-// The route text for a waypoint of a task: within TASK_MATCH_KM the
-// airfield with its ICAO code, else the one of its name, else the nearest
-// airfield; then the own place of its name, else the nearest own place;
-// otherwise a place text of its name and coordinates. Nothing when the
-// waypoint lies where a place text cannot say (south, west).
-std::optional<QString> matchTaskPoint(const exchange::CupWaypoint& point,
-                                      const airfields::PlaceLists& lists);
+// A waypoint of a task matched as a GPX point is (see PointMatcher):
+// within MATCH_RADIUS_KM the airfield with its ICAO code, else the one of
+// its name, the own place of its name, the nearest airfield, the nearest
+// own place; a waypoint named like an airfield farther away keeps its own
+// coordinates, and the namesake is told. No text when the waypoint lies
+// where a place text cannot say (south, west).
+struct TaskPointMatch {
+    std::optional<QString> text;
+    std::optional<FarNamesake> farNamesake;
+};
+TaskPointMatch matchTaskPoint(const exchange::CupWaypoint& point, const PointMatcher& matcher);
 
 // The first task of a CUP file as a route: its name as the description,
 // its points (one that repeats the point before it, as take-off and start

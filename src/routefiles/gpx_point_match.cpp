@@ -322,4 +322,31 @@ PointMatch PointMatcher::match(const GpxPoint& point) const {
     return match;
 }
 
+QString farNamesakeEntry(const QString& pointName, const FarNamesake& namesake) {
+    const double km = namesake.distanceKm;
+    const QString distance =
+        (km < 10 ? QString::number(km, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','))
+                 : QString::number(std::llround(km))) +
+        QStringLiteral(" km");
+    const auto quoted = [](const QString& text) {
+        return QStringLiteral("\"") + text + QStringLiteral("\"");
+    };
+    return QStringLiteral("%1 (%2 vom Flugplatz %3)")
+        .arg(quoted(pointName.simplified()), distance, quoted(namesake.name));
+}
+
+QString farNamesakesNote(const QStringList& entries) {
+    return entries.size() == 1
+               ? QStringLiteral(
+                     "Als Ort mit seinen eigenen Koordinaten übernommen, weil der Flugplatz "
+                     "seines Namens weiter als %1 km entfernt liegt: %2.")
+                     .arg(MATCH_RADIUS_KM)
+                     .arg(entries.first())
+               : QStringLiteral(
+                     "Als Orte mit ihren eigenen Koordinaten übernommen, weil die Flugplätze "
+                     "ihres Namens weiter als %1 km entfernt liegen: %2.")
+                     .arg(MATCH_RADIUS_KM)
+                     .arg(entries.join(QStringLiteral(", ")));
+}
+
 }  // namespace routefiles

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -33,6 +34,14 @@ struct FarNamesake {
     QString name;  // as shown
     double distanceKm = 0;
 };
+
+// One entry of the note below: the point's name, the distance and the
+// airfield's name.
+QString farNamesakeEntry(const QString& pointName, const FarNamesake& namesake);
+
+// The note after a load that names the points taken as places although an
+// airfield of their name lies farther away.
+QString farNamesakesNote(const QStringList& entries);
 
 struct PointMatch {
     QString text;  // the route point text: a record, or the point's place text

@@ -21,12 +21,6 @@ QString quoted(const QString& text) {
 }
 
 // "534 km", "1,5 km".
-QString kilometres(double km) {
-    return (km < 10 ? QString::number(km, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','))
-                    : QString::number(std::llround(km))) +
-           QStringLiteral(" km");
-}
-
 QString pointLabel(const GpxPoint& point, std::size_t index) {
     const QString name = point.name.simplified();
     return name.isEmpty() ? QStringLiteral("Nr. %1").arg(index + 1) : quoted(name);
@@ -110,26 +104,6 @@ QString mergedNote(int merged) {
                              "%1 Punkte lagen in derselben Bogenminute wie der Punkt davor und "
                              "wurden mit ihm zusammengefasst.")
                              .arg(merged);
-}
-
-QString namesakesNote(const QStringList& entries) {
-    return entries.size() == 1
-               ? QStringLiteral(
-                     "Als Ort mit seinen eigenen Koordinaten übernommen, weil der Flugplatz "
-                     "seines Namens weiter als %1 km entfernt liegt: %2.")
-                     .arg(MATCH_RADIUS_KM)
-                     .arg(entries.first())
-               : QStringLiteral(
-                     "Als Orte mit ihren eigenen Koordinaten übernommen, weil die Flugplätze "
-                     "ihres Namens weiter als %1 km entfernt liegen: %2.")
-                     .arg(MATCH_RADIUS_KM)
-                     .arg(entries.join(QStringLiteral(", ")));
-}
-
-QString namesakeEntry(const GpxPoint& point, const FarNamesake& namesake) {
-    return QStringLiteral("%1 (%2 vom Flugplatz %3)")
-        .arg(quoted(point.name.simplified()), kilometres(namesake.distanceKm),
-             quoted(namesake.name));
 }
 
 QString replacedNote(const QStringList& entries) {
@@ -274,7 +248,7 @@ common::FileLoad<RouteFile> gpxRouteOf(const GpxFile& file, const QString& fileN
         }
         kept.push_back({match.text, landing});
         if (match.farNamesake) {
-            namesakes << namesakeEntry(point, *match.farNamesake);
+            namesakes << farNamesakeEntry(point.name, *match.farNamesake);
         }
         if (match.charactersReplaced) {
             replaced << QStringLiteral("%1 (übernommen als %2)")
@@ -304,7 +278,7 @@ common::FileLoad<RouteFile> gpxRouteOf(const GpxFile& file, const QString& fileN
                      .arg(points->size());
     }
     if (!namesakes.isEmpty()) {
-        notes << namesakesNote(namesakes);
+        notes << farNamesakesNote(namesakes);
     }
     if (!replaced.isEmpty()) {
         notes << replacedNote(replaced);

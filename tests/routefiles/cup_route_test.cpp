@@ -47,14 +47,21 @@ TEST_F(CupRouteTest, FirstTaskBecomesTheRouteWithTheGpxMatching) {
         "ObsZone=0,Style=2,R1=500m\r\n"
         "\"Zweite\",\"anspach\",\"Heimatort\"\r\n");
     ASSERT_TRUE(route.ok) << route.message.toStdString();
-    EXPECT_TRUE(route.message.isEmpty());
+    // Named like an airfield 60 km away: the point keeps its coordinates,
+    // and the note says why.
+    EXPECT_TRUE(route.message.startsWith(
+        QStringLiteral("Als Ort mit seinen eigenen Koordinaten übernommen, weil der Flugplatz "
+                       "seines Namens weiter als 2 km entfernt liegt: \"Egelsbach\" (")))
+        << route.message.toStdString();
     EXPECT_EQ(route.value.description, QStringLiteral("Taunusrunde"));
     EXPECT_EQ(route.value.routePointText[1], EGELSBACH) << "take-off and start are one point";
     EXPECT_EQ(route.value.routePointText[2], ANSPACH);
     EXPECT_EQ(route.value.routePointText[3], ANSPACH);
     EXPECT_EQ(route.value.routePointText[4], HOME);
     EXPECT_EQ(route.value.routePointText[5], QStringLiteral("Egelsbach            5030N 0830E"));
-    EXPECT_EQ(route.value.routePointText[6], QStringLiteral("Wiese nass           5010N 0810E"));
+    // The comma of the name as the comma substitute, as every place text has it.
+    EXPECT_EQ(route.value.routePointText[6],
+              QStringLiteral("Wiese\u00ce nass          5010N 0810E"));
     EXPECT_TRUE(route.value.routePointText[7].isEmpty());
     for (int flag = 1; flag <= 6; ++flag) {
         EXPECT_EQ(route.value.landingFlags[flag], flag == 5 ? 1 : 0) << flag;
@@ -68,9 +75,10 @@ TEST_F(CupRouteTest, MoreThanSevenPointsAreCutWithAMessage) {
     ASSERT_TRUE(route.ok);
     EXPECT_EQ(route.value.routePointText[7], HOME);
     EXPECT_EQ(route.value.landingFlags[6], 1);
-    EXPECT_EQ(route.message,
-              QStringLiteral("Die Aufgabe \"Lang\" der Datei \"aufgabe.cup\" hat 8 Punkte; eine "
-                             "Route hat höchstens sieben. Geladen wurden die ersten sieben."));
+    EXPECT_TRUE(route.message.startsWith(
+        QStringLiteral("Die Aufgabe \"Lang\" der Datei \"aufgabe.cup\" hat 8 Punkte; eine "
+                       "Route hat höchstens sieben. Geladen wurden die ersten sieben. Als Ort")))
+        << route.message.toStdString();
 }
 
 TEST_F(CupRouteTest, FilesThatGiveNoRouteAreRefused) {
