@@ -200,7 +200,8 @@ std::vector<int> AirfieldStore::removeAndInsert(std::vector<int> removed,
             std::memcpy(target, existing, RECORD_LENGTH);
             --from;
         } else {
-            std::memcpy(target, record.constData(), RECORD_LENGTH);
+            // Every encoded record has the record length.
+            std::copy_n(record.cbegin(), std::min<qsizetype>(record.size(), RECORD_LENGTH), target);
             placed[size_t(order[size_t(taken)])] = place;
             --taken;
         }
