@@ -209,7 +209,9 @@ bool editName(ShownAirfield& shown, platform::Dialogs& dialogs) {
     for (;;) {
         const std::optional<QString> answer =
             dialogs.input(NAME_PROMPT, title, QStringLiteral("neuer Platz"));
-        if (!answer || answer->isEmpty()) {
+        // Blanks alone are no name either: the record would sort to the top
+        // of the list with nothing to show.
+        if (!answer || answer->trimmed().isEmpty()) {
             return false;
         }
         if (answer->size() > NAME_FIELD.width) {
@@ -585,7 +587,8 @@ bool leaveAirfieldInfo(AirfieldInfoState& state, ShownAirfield& shown, Leave way
             }
             if (dialogs.message(QStringLiteral("Wollen Sie den Flugplatz wirklich löschen"),
                                 QStringLiteral("Achtung"),
-                                platform::MB_YES_NO) != platform::Answer::Yes) {
+                                platform::MB_YES_NO | platform::MB_SAFE_NO) !=
+                platform::Answer::Yes) {
                 return false;
             }
             closeWindow(state);

@@ -138,9 +138,9 @@ bool deleteOwnDestination(platform::Dialogs& dialogs, QStringList& placeList,
     if (index < 0 || index >= placeList.size()) {
         return false;
     }
-    const platform::Answer answer =
-        dialogs.message(QStringLiteral("Soll der Eintrag wirklich entfernt werden?"),
-                        QStringLiteral("Ort löschen"), platform::MB_YES_NO_STOP);
+    const platform::Answer answer = dialogs.message(
+        QStringLiteral("Soll der Eintrag wirklich entfernt werden?"), QStringLiteral("Ort löschen"),
+        platform::MB_YES_NO_STOP | platform::MB_SAFE_NO);
     if (answer != platform::Answer::Yes) {
         return false;
     }

@@ -396,7 +396,12 @@ QString defaultOutputName(const QString& routePath, const QString& extension) {
 }
 
 platform::Answer CollectedMessages::message(const QString& text, const QString&, int style) {
-    if (style == platform::MB_YES_NO || style == platform::MB_YES_NO_STOP) {
+    if (platform::isQuestion(style)) {
+        // Without a window the question takes its safe answer.
+        if ((style & platform::MB_SAFE_YES) != 0) {
+            lines_ << text + QStringLiteral(" (ohne Fenster beantwortet mit \"Ja\")");
+            return platform::Answer::Yes;
+        }
         lines_ << text + QStringLiteral(" (ohne Fenster beantwortet mit \"Nein\")");
         return platform::Answer::No;
     }

@@ -67,8 +67,9 @@ std::optional<QDate> parseDate(const QString& text);
 QString defaultOutputName(const QString& routePath, const QString& extension);
 
 // Dialogs for a run without a window: every message is kept for standard
-// error, a question is answered "Nein" (the answer that starts or changes
-// nothing) and an input box is cancelled.
+// error, a question takes its safe answer ("Nein", the answer that starts or
+// changes nothing, unless "Ja" is the safe one) and an input box is
+// cancelled.
 class CollectedMessages final : public platform::Dialogs {
   public:
     platform::Answer message(const QString& text, const QString& title, int style) override;

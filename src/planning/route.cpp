@@ -102,9 +102,9 @@ void setLandingBox(Route& route, int destination, bool ticked) {
 }
 
 bool deletePoint(Route& route, platform::Dialogs& dialogs, int point) {
-    const platform::Answer answer =
-        dialogs.message(QStringLiteral("Soll der Eintrag wirklich entfernt werden?"),
-                        QStringLiteral("Ort löschen"), platform::MB_YES_NO_STOP);
+    const platform::Answer answer = dialogs.message(
+        QStringLiteral("Soll der Eintrag wirklich entfernt werden?"), QStringLiteral("Ort löschen"),
+        platform::MB_YES_NO_STOP | platform::MB_SAFE_NO);
     if (answer != platform::Answer::Yes) {
         return false;
     }

@@ -12,10 +12,24 @@ enum MessageStyle : int {
     MB_STOP = 16,         // OK with the stop icon
     MB_YES_NO_STOP = 20,  // Yes/No with the stop icon
     MB_EXCLAMATION = 48,  // OK with the exclamation icon
+    // Added to a Yes/No style: the question destroys something on "Ja".
+    // "Nein" is its default button, and Return, Escape and the close
+    // button all answer "Nein".
+    MB_SAFE_NO = 256,
+    // Added to a Yes/No style: "Ja" keeps something safe that is lost on
+    // "Nein" (a copy of data that could not be written). Return, Escape and
+    // the close button all answer "Ja".
+    MB_SAFE_YES = 512,
 };
 
-// Cancelled: a Yes/No question left with Escape or the window's close
-// button; whoever asks treats it as the answer that changes nothing.
+// Whether a style asks Yes or No.
+inline bool isQuestion(int style) {
+    return (style & 0x7) == MB_YES_NO;
+}
+
+// Cancelled: a Yes/No question without a safe answer left with Escape or
+// the window's close button; whoever asks treats it as the answer that
+// changes nothing.
 enum class Answer { Ok, Yes, No, Cancelled };
 
 inline const QString APPLICATION_TITLE = QStringLiteral("ZIRKAVO");

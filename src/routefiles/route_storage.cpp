@@ -46,7 +46,7 @@ std::optional<QString> targetPath(platform::Dialogs& dialogs, const QString& dir
         const platform::Answer answer = dialogs.message(
             QStringLiteral(
                 "Achtung, diese Datei ist schon vorhanden. Soll Sie überschrieben werden?"),
-            QStringLiteral("Doppelte Datei"), platform::MB_YES_NO_STOP);
+            QStringLiteral("Doppelte Datei"), platform::MB_YES_NO_STOP | platform::MB_SAFE_NO);
         if (answer != platform::Answer::Yes) {
             return std::nullopt;
         }

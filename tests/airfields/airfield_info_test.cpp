@@ -176,7 +176,7 @@ TEST_F(AirfieldInfoTest, DeletingAsksFirst) {
     EXPECT_EQ(dialogs.messages()[0].text,
               QStringLiteral("Wollen Sie den Flugplatz wirklich löschen"));
     EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("Achtung"));
-    EXPECT_EQ(dialogs.messages()[0].style, platform::MB_YES_NO);
+    EXPECT_EQ(dialogs.messages()[0].style, platform::MB_YES_NO | platform::MB_SAFE_NO);
     EXPECT_TRUE(leaveAirfieldInfo(state, shown, Leave::Delete, state.remarks, dialogs));
     EXPECT_FALSE(shown.keepRecord);
 }
@@ -300,9 +300,13 @@ TEST_F(AirfieldInfoTest, NameRefusesLongNamesCommasAndForeignCharacters) {
     EXPECT_TRUE(dialogs.messages()[1].text.contains(QStringLiteral("\"\u0141\"")));
     EXPECT_EQ(record(), replaceField(aalen(), NAME_FIELD, QStringLiteral("Aalen Ost")));
 
-    dialogs.answerInput(QString());
-    EXPECT_FALSE(editName(shown, dialogs));
-    EXPECT_EQ(record(), replaceField(aalen(), NAME_FIELD, QStringLiteral("Aalen Ost")));
+    // Empty and blanks alone change nothing, whatever the length.
+    for (const QString& empty : {QString(), QStringLiteral(" "), QString(20, QLatin1Char(' ')),
+                                 QString(25, QLatin1Char(' '))}) {
+        dialogs.answerInput(empty);
+        EXPECT_FALSE(editName(shown, dialogs)) << empty.size() << " blanks";
+        EXPECT_EQ(record(), replaceField(aalen(), NAME_FIELD, QStringLiteral("Aalen Ost")));
+    }
 }
 
 TEST_F(AirfieldInfoTest, CoordinatesUseTheCommonChecksAndResetTheDate) {

@@ -186,7 +186,7 @@ TEST_F(OwnDestinationsTest, DeleteAsksAndYesRemovesAndSaves) {
     EXPECT_EQ(dialogs.messages()[0].text,
               QStringLiteral("Soll der Eintrag wirklich entfernt werden?"));
     EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("Ort löschen"));
-    EXPECT_EQ(dialogs.messages()[0].style, 20);
+    EXPECT_EQ(dialogs.messages()[0].style, platform::MB_YES_NO_STOP | platform::MB_SAFE_NO);
     EXPECT_EQ(state.lists.placeList.size(), 2);
     EXPECT_EQ(readBytes("orte.dat"), QByteArray("unverändert"));
 

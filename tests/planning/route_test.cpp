@@ -110,7 +110,7 @@ TEST_F(RouteTest, DeletingAsksFirstAndKeepsTheSelection) {
     EXPECT_EQ(dialogs.messages()[0].text,
               QStringLiteral("Soll der Eintrag wirklich entfernt werden?"));
     EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("Ort löschen"));
-    EXPECT_EQ(dialogs.messages()[0].style, platform::MB_YES_NO_STOP);
+    EXPECT_EQ(dialogs.messages()[0].style, platform::MB_YES_NO_STOP | platform::MB_SAFE_NO);
 
     dialogs.answerYes();
     EXPECT_TRUE(planning::deletePoint(state.routing.route, dialogs, 1));

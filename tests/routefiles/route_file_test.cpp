@@ -260,7 +260,7 @@ TEST_F(RouteFileTest, AnExistingFileIsReplacedOnlyOnYesWhateverItsCase) {
                   QStringLiteral(
                       "Achtung, diese Datei ist schon vorhanden. Soll Sie überschrieben werden?"));
         EXPECT_EQ(asked.messages()[0].title, QStringLiteral("Doppelte Datei"));
-        EXPECT_EQ(asked.messages()[0].style, platform::MB_YES_NO_STOP);
+        EXPECT_EQ(asked.messages()[0].style, platform::MB_YES_NO_STOP | platform::MB_SAFE_NO);
         EXPECT_EQ(readBytes("TOUR.rou") == fileBytes(TOUR_LINES), c.replaced);
     }
     EXPECT_EQ(QDir(dir()).entryList(QDir::Files), QStringList{QStringLiteral("TOUR.rou")});

@@ -6,8 +6,7 @@ namespace support {
 
 platform::Answer ScriptedDialogs::message(const QString& text, const QString& title, int style) {
     messages_.push_back({text, title, style});
-    const bool question = (style & 0x7) == platform::MB_YES_NO;
-    if (!question) {
+    if (!platform::isQuestion(style)) {
         return platform::Answer::Ok;
     }
     if (questionAnswers_.empty()) {
@@ -16,6 +15,16 @@ platform::Answer ScriptedDialogs::message(const QString& text, const QString& ti
     }
     const platform::Answer answer = questionAnswers_.front();
     questionAnswers_.pop_front();
+    const bool safeNo = (style & platform::MB_SAFE_NO) != 0;
+    const bool safeYes = (style & platform::MB_SAFE_YES) != 0;
+    if (answer == RETURN_KEY) {
+        return safeNo ? platform::Answer::No : platform::Answer::Yes;
+    }
+    if (answer == ESCAPE_KEY) {
+        return safeNo    ? platform::Answer::No
+               : safeYes ? platform::Answer::Yes
+                         : platform::Answer::Cancelled;
+    }
     return answer;
 }
 

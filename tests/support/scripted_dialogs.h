@@ -43,9 +43,22 @@ class ScriptedDialogs : public platform::Dialogs {
         questionAnswers_.push_back(platform::Answer::No);
         return *this;
     }
-    // Escape or the close button on a Yes/No question.
+    // Escape or the close button on a Yes/No question without a safe
+    // answer (whatever the question's style).
     ScriptedDialogs& escapeQuestion() {
         questionAnswers_.push_back(platform::Answer::Cancelled);
+        return *this;
+    }
+    // Return and Escape on a Yes/No question, answered as the message boxes
+    // answer them by the question's style: Return takes the default button
+    // ("Nein" on a question with a safe "Nein", else "Ja"), Escape the safe
+    // answer, or none when the question has none.
+    ScriptedDialogs& pressReturn() {
+        questionAnswers_.push_back(RETURN_KEY);
+        return *this;
+    }
+    ScriptedDialogs& pressEscape() {
+        questionAnswers_.push_back(ESCAPE_KEY);
         return *this;
     }
 
@@ -58,6 +71,10 @@ class ScriptedDialogs : public platform::Dialogs {
     bool scriptUsedUp() const { return inputAnswers_.empty() && questionAnswers_.empty(); }
 
   private:
+    // Keys in the script of answers, resolved when the question's style is known.
+    static constexpr platform::Answer RETURN_KEY = platform::Answer(100);
+    static constexpr platform::Answer ESCAPE_KEY = platform::Answer(101);
+
     std::deque<std::optional<QString>> inputAnswers_;
     std::deque<platform::Answer> questionAnswers_;
     std::vector<ShownMessage> messages_;

@@ -161,10 +161,16 @@ Answer QtDialogs::message(const QString& text, const QString& title, int style) 
     if ((style & BUTTONS_MASK) == MB_YES_NO) {
         QPushButton* yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
         QPushButton* no = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
-        box.setDefaultButton(yes);
-        // Keeps the close button of the frame; pressing it still answers nothing.
-        box.setEscapeButton(no);
-        box.leaveUnanswered();
+        QPushButton* safe = (style & MB_SAFE_NO) != 0    ? no
+                            : (style & MB_SAFE_YES) != 0 ? yes
+                                                         : nullptr;
+        box.setDefaultButton(safe == no ? no : yes);
+        // Keeps the close button of the frame; without a safe answer
+        // pressing it (or Escape) answers nothing.
+        box.setEscapeButton(safe != nullptr ? safe : no);
+        if (safe == nullptr) {
+            box.leaveUnanswered();
+        }
         box.exec();
         returnTo(owner);
         if (box.clickedButton() == yes) {

@@ -7,6 +7,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -131,6 +132,56 @@ TEST(QtDialogsTest, QuestionsLeftWithoutAnAnswerAreCancelledNotNo) {
         whenModalOpens(pressEscape);
         EXPECT_EQ(dialogs.message(QStringLiteral("Gespeichert."), QString(), style), Answer::Ok)
             << "style " << style;
+    }
+}
+
+// A question with a safe answer gives it for every way of leaving the box
+// but a click on the other button.
+TEST(QtDialogsTest, QuestionsWithASafeAnswerTakeItOnReturnEscapeAndClose) {
+    const struct {
+        const char* how;
+        std::function<void(QWidget*)> leave;
+    } ways[] = {
+        {"Return",
+         [](QWidget* modal) {
+             QTest::keyClick(modal->focusWidget() ? modal->focusWidget() : modal, Qt::Key_Return);
+         }},
+        {"Escape", pressEscape},
+        {"close button", [](QWidget* modal) { modal->close(); }},
+    };
+    const struct {
+        int style;
+        const char* defaultButton;
+        Answer safe;
+    } styles[] = {
+        {platform::MB_YES_NO | platform::MB_SAFE_NO, "Nein", Answer::No},
+        {platform::MB_YES_NO_STOP | platform::MB_SAFE_NO, "Nein", Answer::No},
+        {platform::MB_YES_NO_STOP | platform::MB_SAFE_YES, "Ja", Answer::Yes},
+    };
+    platform::QtDialogs dialogs;
+    for (const auto& style : styles) {
+        for (const auto& way : ways) {
+            QString defaultText;
+            whenModalOpens([&](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                defaultText = box->defaultButton() ? box->defaultButton()->text() : QString();
+                way.leave(modal);
+            });
+            EXPECT_EQ(dialogs.message(QStringLiteral("Wirklich?"), QString(), style.style),
+                      style.safe)
+                << way.how << ", style " << style.style;
+            EXPECT_EQ(defaultText, QString::fromLatin1(style.defaultButton))
+                << "style " << style.style;
+        }
+        // The other button still answers.
+        whenModalOpens([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            buttonNamed(box,
+                        style.safe == Answer::Yes ? QStringLiteral("Nein") : QStringLiteral("Ja"))
+                ->click();
+        });
+        EXPECT_EQ(dialogs.message(QStringLiteral("Wirklich?"), QString(), style.style),
+                  style.safe == Answer::Yes ? Answer::No : Answer::Yes);
     }
 }
 
