@@ -17,9 +17,9 @@ struct SentJob {
     QByteArray pdf;
 };
 
-// A print system with the queues a test gives it. A listed queue without a
-// state of its own is ready; every job sent is kept and answered with
-// `answer`.
+// A print system with the queues a test gives it, reachable unless the test
+// says why not. A listed queue without a state of its own is ready; every job sent is kept and
+// answered with `answer`.
 class ScriptedPrintSystem : public platform::PrintSystem {
   public:
     QStringList queueNames;
@@ -29,7 +29,9 @@ class ScriptedPrintSystem : public platform::PrintSystem {
     platform::JobSubmission answer{true, 17, QString()};
     std::vector<SentJob> sent;
     mutable QStringList asked;  // the queues whose state was asked for
+    std::optional<QString> unreachableBecause;
 
+    std::optional<QString> unreachable() const override { return unreachableBecause; }
     QStringList queues() const override { return queueNames; }
     QString defaultQueue() const override { return defaultName; }
     platform::QueueState queueState(const QString& queue) const override {

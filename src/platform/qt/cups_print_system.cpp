@@ -1,11 +1,17 @@
 #include "platform/qt/cups_print_system.h"
 
 #include <cups/cups.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -91,7 +97,63 @@ void checkJobAtOnce(JobSubmission& job) {
     }
 }
 
+// Why the print server at a local socket could not be reached: libcups
+// says "Host is down" whatever went wrong, the socket itself tells more.
+QString socketProblem(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0) {
+        return QStringLiteral("der Druckdienst läuft nicht (\"%1\" fehlt)").arg(path);
+    }
+    int error = 0;
+    const int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (probe >= 0 && size_t(name.size()) < sizeof address.sun_path) {
+        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+        if (::connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            error = errno;
+        }
+    }
+    if (probe >= 0) {
+        ::close(probe);
+    }
+    switch (error) {
+        case ECONNREFUSED:
+            return QStringLiteral(
+                       "der Druckdienst unter \"%1\" nimmt keine Verbindung an, "
+                       "vielleicht läuft er nicht")
+                .arg(path);
+        case EACCES:
+        case EPERM:
+            return QStringLiteral("der Zugang zum Druckdienst unter \"%1\" ist nicht erlaubt")
+                .arg(path);
+        default:
+            return QStringLiteral("der Druckdienst unter \"%1\" antwortet nicht").arg(path);
+    }
+}
+
+// How long a print server that does not answer is waited for.
+constexpr int CONNECT_TIMEOUT_MS = 5000;
+
 }  // namespace
+
+std::optional<QString> CupsPrintSystem::unreachable() const {
+    const char* server = cupsServer();
+    http_t* connection = httpConnect2(server, ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                                      CONNECT_TIMEOUT_MS, nullptr);
+    if (connection != nullptr) {
+        httpClose(connection);
+        return std::nullopt;
+    }
+    const QString where = QString::fromUtf8(server);
+    if (where.startsWith(QLatin1Char('/'))) {
+        return socketProblem(where);
+    }
+    return QStringLiteral("der Druckdienst unter \"%1:%2\" antwortet nicht")
+        .arg(where)
+        .arg(ippPort());
+}
 
 QStringList CupsPrintSystem::queues() const {
     QStringList names;

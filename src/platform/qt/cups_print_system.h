@@ -7,6 +7,7 @@ namespace platform {
 // The queues of the local print server, asked through libcups.
 class CupsPrintSystem final : public PrintSystem {
   public:
+    std::optional<QString> unreachable() const override;
     QStringList queues() const override;
     QString defaultQueue() const override;
     QueueState queueState(const QString& queue) const override;

@@ -29,6 +29,11 @@ class PrintSystem {
   public:
     virtual ~PrintSystem() = default;
 
+    // Nothing when the print system answers; otherwise why it cannot be
+    // reached (German, may be empty). Its queues are then unknown, however
+    // many the user has set up.
+    virtual std::optional<QString> unreachable() const = 0;
+
     virtual QStringList queues() const = 0;
     // The queue set as the default, or an empty text when none is.
     virtual QString defaultQueue() const = 0;

@@ -143,6 +143,12 @@ void QtPrintJob::chooseQueue() {
         noQueue_ = QStringLiteral("Kein Drucker gefunden");
         return;
     }
+    // Its queues are unknown then; "no printer" would tell the user to set
+    // one up when the one set up only waits for the service.
+    if (const std::optional<QString> why = printSystem_->unreachable()) {
+        unreachable_ = QStringLiteral("Das Drucksystem ist nicht erreichbar") + reasonEnding(*why);
+        return;
+    }
     queue_ = printSystem_->defaultQueue();
     if (!queue_.isEmpty()) {
         return;
@@ -249,6 +255,10 @@ PrintOutcome QtPrintJob::finish() {
             queue_.isEmpty()
                 ? noQueue_ + QStringLiteral(", und die Seite konnte nicht angelegt werden.")
                 : QStringLiteral("Der Drucker \"%1\" konnte nicht drucken.").arg(queue_);
+        return outcome_;
+    }
+    if (!unreachable_.isEmpty()) {
+        outcome_ = offerPdf(unreachable_);
         return outcome_;
     }
     if (queue_.isEmpty()) {

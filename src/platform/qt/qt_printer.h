@@ -23,10 +23,10 @@ namespace platform {
 // them to a print queue — the default queue, or the only one when none is
 // the default — or writes them through QSaveFile into the output directory
 // when there is no queue to use, so a failed job leaves no half-written
-// file. A queue that is missing, refuses jobs or is stopped, and a job the
-// queue turns down, are named in a question whether the pages are to be
-// written to a PDF instead. The page canvas starts at the top left of the
-// printable area.
+// file. A print system that cannot be reached, a queue that is missing,
+// refuses jobs or is stopped, and a job the queue turns down, are named in a
+// question whether the pages are to be written to a PDF instead. The page canvas starts at the top
+// left of the printable area.
 class QtPrintJob final : public PrintJob {
   public:
     // Without a print system the job is a PDF. The questions go to
@@ -68,7 +68,8 @@ class QtPrintJob final : public PrintJob {
     Dialogs* dialogs_ = nullptr;
     QSet<QString>* pdfPathsInUse_ = nullptr;
     QString queue_;
-    QString noQueue_;  // why there is no queue to use, for the message
+    QString noQueue_;      // why there is no queue to use, for the message
+    QString unreachable_;  // the print system did not answer, and why
     QByteArray document_;
     QBuffer buffer_;
     std::unique_ptr<QPdfWriter> pdfWriter_;

@@ -1,6 +1,10 @@
 #include "platform/qt/qt_printer.h"
 
+#include <cups/cups.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QImage>
@@ -8,10 +12,12 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QWidget>
+#include <cstring>
 #include <functional>
 #include <utility>
 
 #include "platform/qt/control_style.h"
+#include "platform/qt/cups_print_system.h"
 #include "support/kept_print_job.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_print_system.h"
@@ -269,6 +275,74 @@ TEST_F(PrintQueueTest, AQueueThatCannotPrintIsNamedWithItsReasonAndAPdfIsOffered
         EXPECT_TRUE(pdfs().isEmpty());
     }
     EXPECT_TRUE(dialogs.scriptUsedUp());
+}
+
+TEST_F(PrintQueueTest, APrintSystemThatCannotBeReachedIsNamedAndAPdfIsOffered) {
+    const struct {
+        QString why;
+        QString problem;
+    } cases[] = {
+        {QStringLiteral("der Druckdienst läuft nicht"),
+         QStringLiteral("Das Drucksystem ist nicht erreichbar: der Druckdienst läuft nicht.")},
+        {QString(), QStringLiteral("Das Drucksystem ist nicht erreichbar.")},
+    };
+    for (const auto& c : cases) {
+        system.unreachableBecause = c.why;
+        dialogs.answerYes();
+        const PrintOutcome written = printPages(1);
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+        EXPECT_EQ(dialogs.messages()[0].text,
+                  c.problem + QStringLiteral("\n\nSoll die Seite stattdessen in die Datei \"%1\" "
+                                             "geschrieben werden?")
+                                  .arg(written.pdfFile));
+        EXPECT_EQ(dialogs.messages()[0].style, platform::MB_YES_NO_STOP);
+        ASSERT_TRUE(written.ok);
+        EXPECT_EQ(pdfs(), QStringList{written.pdfFile});
+        QFile::remove(path(written.pdfFile));
+
+        dialogs.answerNo();
+        EXPECT_FALSE(printPages(1).ok);
+        EXPECT_TRUE(pdfs().isEmpty());
+        dialogs = support::ScriptedDialogs();
+    }
+    EXPECT_TRUE(system.sent.empty());
+    EXPECT_TRUE(system.asked.isEmpty()) << "no queue is asked of a print system that is not there";
+}
+
+// The print server of the system, asked where none listens.
+TEST_F(QtPrinterTest, AMissingOrSilentPrintServerIsUnreachableAndSaysWhy) {
+    const QString socket = path(QStringLiteral("cups.sock"));
+    const struct {
+        const char* what;
+        std::function<void()> prepare;
+        QString said;
+    } cases[] = {
+        {"no socket", [] {},
+         QStringLiteral("der Druckdienst läuft nicht (\"%1\" fehlt)").arg(socket)},
+        // A socket file nobody listens on, as a stopped service leaves it.
+        {"nobody listening",
+         [&] {
+             const int unbound = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             const QByteArray name = QFile::encodeName(socket);
+             ASSERT_LT(size_t(name.size()), sizeof address.sun_path);
+             std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+             ASSERT_EQ(::bind(unbound, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+             ::close(unbound);
+         },
+         QStringLiteral("der Druckdienst unter \"%1\" nimmt keine Verbindung an, vielleicht "
+                        "läuft er nicht")
+             .arg(socket)},
+    };
+    for (const auto& c : cases) {
+        c.prepare();
+        cupsSetServer(QFile::encodeName(socket).constData());
+        const std::optional<QString> why = platform::CupsPrintSystem().unreachable();
+        cupsSetServer(nullptr);
+        ASSERT_TRUE(why.has_value()) << c.what;
+        EXPECT_EQ(*why, c.said) << c.what;
+    }
 }
 
 TEST_F(PrintQueueTest, APdfOfferedForSeveralPagesSaysSoAndAFailedWriteIsReported) {
