@@ -52,8 +52,9 @@ bool isAutomaticVariation(const QString& variationText) {
 
 common::FileLoad<AircraftData> loadAircraftFile(const QString& directory) {
     common::FileLoad<AircraftData> result;
-    const QString path = common::findFileIgnoringCase(directory, AIRCRAFT_FILE);
+    const QString path = aircraftFilePath(directory);
     const common::FileLoad<common::DecodedLines> read = common::readDecodedLines(path);
+    result.seen = read.seen;
     if (!read.ok) {
         result.ok = false;
         result.message = read.message + QStringLiteral(
@@ -118,21 +119,29 @@ common::FileLoad<AircraftData> loadAircraftFile(const QString& directory) {
     return result;
 }
 
-common::FileSave saveAircraftFile(const QString& directory, const AircraftData& aircraft,
-                                  common::FilesToKeep& toKeep) {
+QString aircraftFilePath(const QString& directory) {
+    return common::findFileIgnoringCase(directory, AIRCRAFT_FILE);
+}
+
+QStringList aircraftFileLines(const AircraftData& aircraft) {
     QStringList lines{aircraft.airspeedText, aircraft.consumptionText, aircraft.speedUnit};
     for (int i = 1; i <= DEVIATION_COUNT; ++i) {
         lines.append(common::spacedNumberText(aircraft.deviationTable[i]));
     }
-    return common::writeTextLines(common::findFileIgnoringCase(directory, AIRCRAFT_FILE), lines,
-                                  toKeep);
+    return lines;
+}
+
+common::FileSave saveAircraftFile(const QString& directory, const AircraftData& aircraft,
+                                  common::FilesToKeep& toKeep) {
+    return common::writeTextLines(aircraftFilePath(directory), aircraftFileLines(aircraft), toKeep);
 }
 
 common::FileLoad<QString> loadVariationFile(const QString& directory) {
     common::FileLoad<QString> result;
     result.value = QStringLiteral("0");
-    const QString path = common::findFileIgnoringCase(directory, VARIATION_FILE);
+    const QString path = variationFilePath(directory);
     const common::FileLoad<common::DecodedLines> read = common::readDecodedLines(path);
+    result.seen = read.seen;
     if (!read.ok) {
         result.ok = false;
         result.value = AUTOMATIC_VARIATION;
@@ -175,10 +184,13 @@ common::FileLoad<QString> loadVariationFile(const QString& directory) {
     return result;
 }
 
+QString variationFilePath(const QString& directory) {
+    return common::findFileIgnoringCase(directory, VARIATION_FILE);
+}
+
 common::FileSave saveVariationFile(const QString& directory, const QString& variationText,
                                    common::FilesToKeep& toKeep) {
-    return common::writeTextLines(common::findFileIgnoringCase(directory, VARIATION_FILE),
-                                  {variationText}, toKeep);
+    return common::writeTextLines(variationFilePath(directory), {variationText}, toKeep);
 }
 
 }  // namespace airfields

@@ -36,11 +36,14 @@ bool isAutomaticVariation(const QString& variationText);
 common::FileLoad<AircraftData> loadAircraftFile(const QString& directory);
 common::FileSave saveAircraftFile(const QString& directory, const AircraftData& aircraft,
                                   common::FilesToKeep& toKeep);
+QString aircraftFilePath(const QString& directory);
+QStringList aircraftFileLines(const AircraftData& aircraft);
 
 // The variation as typed, or AUTOMATIC_VARIATION, also when the file is
 // missing.
 common::FileLoad<QString> loadVariationFile(const QString& directory);
 common::FileSave saveVariationFile(const QString& directory, const QString& variationText,
                                    common::FilesToKeep& toKeep);
+QString variationFilePath(const QString& directory);
 
 }  // namespace airfields

@@ -200,6 +200,7 @@ common::FileLoad<AirfieldStore> loadAirfieldFile(const QString& path) {
     const common::FileLoad<common::TextEncoding> read = common::readLines(
         path, [&collector](QByteArrayView line) { return collector.takeBytes(line); },
         otherEncoding);
+    result.seen = read.seen;
     if (!read.ok) {
         result.value = AirfieldStore();
         result.ok = false;
@@ -271,6 +272,8 @@ common::FileLoad<bool> readAgainIfChanged(const QString& path, AirfieldStore& st
     if (!loaded.understood) {
         toKeep.add(path);
     }
+    // What the store now holds is what a later write is to find there.
+    toKeep.remember(path, loaded.seen);
     store = std::move(loaded.value);
     result.value = true;
     return result;

@@ -24,12 +24,15 @@ QString problemTitle(const QString& directory, const QString& name,
     return QStringLiteral("Anderer Zeichensatz");
 }
 
-// A file read with faults is kept before its first write, as its message says.
+// A file read with faults is kept before its first write, as its message
+// says; and what every file held is remembered, so that a version another
+// writer leaves meanwhile is kept too.
 template <typename T>
 void keepWhenFaulty(StartupData& data, const QString& path, const common::FileLoad<T>& load) {
     if (!load.understood) {
         data.filesToKeep.add(path);
     }
+    data.filesToKeep.remember(path, load.seen);
 }
 
 template <typename T>

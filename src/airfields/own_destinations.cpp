@@ -1,6 +1,7 @@
 #include "airfields/own_destinations.h"
 
 #include "airfields/airfield_record.h"
+#include "airfields/data_file_save.h"
 #include "airfields/place_file.h"
 #include "common/number_text.h"
 #include "common/text_file.h"
@@ -13,7 +14,6 @@ namespace {
 const QString NAME_TITLE = QStringLiteral("Zieleingabe");
 const QString LATITUDE_TITLE = QStringLiteral("Nördliche Breite");
 const QString LONGITUDE_TITLE = QStringLiteral("Östliche Länge");
-const QString SAVE_TITLE = QStringLiteral("Speichern");
 const QString OUTSIDE_MESSAGE = QStringLiteral(
     "Die Eingabe ist nicht richtig. Der Platz wäre zu weit ausserhalb von Deutschland");
 
@@ -84,11 +84,10 @@ std::optional<QString> askName(platform::Dialogs& dialogs) {
 
 void savePlaces(platform::Dialogs& dialogs, const QStringList& placeList,
                 const QString& dataDirectory, common::FilesToKeep& toKeep) {
-    const common::FileSave saved =
-        savePlaceFile(common::findFileIgnoringCase(dataDirectory, PLACE_FILE), placeList, toKeep);
-    if (!saved.ok) {
-        dialogs.message(saved.message, SAVE_TITLE, platform::MB_STOP);
-    }
+    // The place stays in the list for the run whatever the write gave;
+    // saveDataFile() has said what there was to say.
+    static_cast<void>(saveDataFile(dialogs, common::findFileIgnoringCase(dataDirectory, PLACE_FILE),
+                                   placeFileLines(placeList), toKeep));
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ QString placesCount(qsizetype count) {
 common::FileLoad<PlaceList> readPlaceFile(const QString& path) {
     common::FileLoad<PlaceList> result;
     const common::FileLoad<common::DecodedLines> read = common::readDecodedLines(path);
+    result.seen = read.seen;
     if (!read.ok) {
         result.ok = false;
         result.message = read.message;
@@ -125,13 +126,17 @@ common::FileLoad<PlaceList> loadPlaceFile(const QString& path) {
     return result;
 }
 
-common::FileSave savePlaceFile(const QString& path, const PlaceList& list,
-                               common::FilesToKeep& toKeep) {
+QStringList placeFileLines(const PlaceList& list) {
     QStringList lines;
     lines.reserve(list.size() + 1);
     lines.append(common::spacedNumberText(double(list.size())));
     lines.append(list);
-    return common::writeTextLines(path, lines, toKeep);
+    return lines;
+}
+
+common::FileSave savePlaceFile(const QString& path, const PlaceList& list,
+                               common::FilesToKeep& toKeep) {
+    return common::writeTextLines(path, placeFileLines(list), toKeep);
 }
 
 }  // namespace airfields

@@ -32,6 +32,7 @@ common::FileLoad<PlaceList> readPlaceFile(const QString& path);
 
 // " N" (the count as number text), then every place in list order; the old
 // file is kept first when `toKeep` holds it.
+QStringList placeFileLines(const PlaceList& list);
 common::FileSave savePlaceFile(const QString& path, const PlaceList& list,
                                common::FilesToKeep& toKeep);
 

@@ -11,6 +11,7 @@
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/system_clock.h"
+#include "start/data_directory_lock.h"
 #include "windows/shared_state.h"
 #include "windows/start_window.h"
 #include "windows/window_names.h"
@@ -36,12 +37,26 @@ int main(int argc, char** argv) {
     windows::SharedState state;
     state.dataDirectory =
         common::chooseDataDirectory(common::dataDirectoryInputs(start->dataDirectory));
+    platform::QtDialogs dialogs;
+    // One program per data directory, held until the program ends: a second
+    // one on the same data ends here, before it has read or written anything,
+    // not even the default data of a first start.
+    start::DataDirectoryClaim claim = start::claimDataDirectory(state.dataDirectory, dialogs);
+    if (claim.refused) {
+        return 1;
+    }
     const common::DataDirectorySetup setup =
         common::prepareDataDirectory(state.dataDirectory, common::defaultDataDirectory());
-    platform::QtDialogs dialogs;
     if (!setup.ok) {
         dialogs.message(setup.message, QString(), platform::MB_STOP);
         return 1;
+    }
+    if (!claim.lock) {
+        // A directory the first start has only just made.
+        claim = start::claimDataDirectory(state.dataDirectory, dialogs);
+        if (claim.refused) {
+            return 1;
+        }
     }
     const batch::FilesToOpen files =
         batch::filesToOpen(start->files, QDir::currentPath(), state.dataDirectory);

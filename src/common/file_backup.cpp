@@ -12,7 +12,24 @@ QString keyOf(const QString& path) {
     return QFileInfo(path).absoluteFilePath();
 }
 
+QString keyIgnoringCase(const QString& path) {
+    const QFileInfo info(path);
+    return info.absolutePath() + QLatin1Char('/') + info.fileName().toLower();
+}
+
 }  // namespace
+
+void FilesToKeep::remember(const QString& path, const FileState& state) {
+    seen_.insert(keyIgnoringCase(path), state);
+}
+
+std::optional<FileState> FilesToKeep::remembered(const QString& path) const {
+    const auto found = seen_.constFind(keyIgnoringCase(path));
+    if (found == seen_.cend()) {
+        return std::nullopt;
+    }
+    return *found;
+}
 
 void FilesToKeep::add(const QString& path) {
     paths_.insert(keyOf(path));

@@ -1,14 +1,21 @@
 #pragma once
 
+#include <QHash>
 #include <QSet>
 #include <QString>
+#include <optional>
+
+#include "common/file_state.h"
 
 namespace common {
 
 // A file whose loader met lines it did not understand is kept before the
 // program first writes over it: the old file is copied to "<name>.bak"
-// beside it (replacing an older copy), once per run. The run owns the list
-// of such files and hands it to every write of a data file.
+// beside it (replacing an older copy), once per run. And what every data
+// file held when the run read it or last wrote it is remembered, so that a
+// version another writer left meanwhile is kept before the file is written
+// over (text_file.h). The run owns these and hands them to every write of a
+// data file.
 class FilesToKeep {
   public:
     // Marks the file so that the next write over it keeps the old file first.
@@ -23,8 +30,14 @@ class FilesToKeep {
     // then stays and the caller must not write.
     QString keepBeforeWrite(const QString& path);
 
+    // The file as the run read it or last wrote it (names matched without
+    // regard to letter case, as data files are); nothing before either.
+    void remember(const QString& path, const FileState& state);
+    std::optional<FileState> remembered(const QString& path) const;
+
   private:
     QSet<QString> paths_;  // absolute
+    QHash<QString, FileState> seen_;
 };
 
 // "<path>.bak".

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/file_state.h"
 #include "common/windows1252.h"
 
 namespace common {
@@ -111,6 +112,63 @@ bool replaceUnencodable(QString& line) {
     return true;
 }
 
+// How much of the beginning of a file decides its form (UTF-16 without a
+// mark, CR line ends): enough for hundreds of lines, and the same however
+// the file is read.
+constexpr qsizetype HEAD_SIZE = 64 * 1024;
+
+struct Utf16Form {
+    QStringConverter::Encoding byteOrder;
+    qsizetype markSize;
+};
+
+// UTF-16 by its byte-order mark, or without one by its zero bytes: in the
+// text of a data file nearly every character lies below U+0100, so one byte
+// of each pair is zero, always the same one. Text in a single-byte encoding
+// has no zero bytes at all.
+std::optional<Utf16Form> utf16Form(QByteArrayView bytes) {
+    if (bytes.startsWith(QByteArrayView(UTF16_LE_MARK))) {
+        return Utf16Form{QStringConverter::Utf16LE, 2};
+    }
+    if (bytes.startsWith(QByteArrayView(UTF16_BE_MARK))) {
+        return Utf16Form{QStringConverter::Utf16BE, 2};
+    }
+    const QByteArrayView head = bytes.first(std::min(bytes.size(), HEAD_SIZE));
+    const qsizetype pairs = head.size() / 2;
+    qsizetype zeroSecond = 0;  // "A\0": little-endian
+    qsizetype zeroFirst = 0;   // "\0A": big-endian
+    for (qsizetype i = 0; i < pairs; ++i) {
+        const bool first = head[2 * i] == '\0';
+        const bool second = head[2 * i + 1] == '\0';
+        zeroSecond += int(second && !first);
+        zeroFirst += int(first && !second);
+    }
+    // Most pairs in the one order and hardly any in the other.
+    const auto clearly = [pairs](qsizetype most, qsizetype other) {
+        return pairs > 0 && 2 * most > pairs && 16 * other < most;
+    };
+    if (clearly(zeroSecond, zeroFirst)) {
+        return Utf16Form{QStringConverter::Utf16LE, 0};
+    }
+    if (clearly(zeroFirst, zeroSecond)) {
+        return Utf16Form{QStringConverter::Utf16BE, 0};
+    }
+    return std::nullopt;
+}
+
+// A file whose lines end with CR alone (as older editors save them): no
+// line feed in its beginning, but a carriage return. A CR inside a file of
+// CR LF or LF lines is no line end but a control character.
+bool endsLinesWithCr(QByteArrayView text) {
+    const QByteArrayView head = text.first(std::min(text.size(), HEAD_SIZE));
+    return !head.contains('\n') && head.contains('\r');
+}
+
+bool endsLinesWithCr(QStringView text) {
+    const QStringView head = text.first(std::min(text.size(), HEAD_SIZE));
+    return !head.contains(u'\n') && head.contains(u'\r');
+}
+
 }  // namespace
 
 QString encodingName(TextEncoding encoding) {
@@ -129,7 +187,7 @@ TextEncoding detectEncoding(const QByteArray& bytes) {
     if (startsWith(bytes, UTF8_MARK)) {
         return TextEncoding::Utf8;
     }
-    if (startsWith(bytes, UTF16_LE_MARK) || startsWith(bytes, UTF16_BE_MARK)) {
+    if (utf16Form(bytes)) {
         return TextEncoding::Utf16;
     }
     bool multiByte = false;
@@ -143,14 +201,16 @@ namespace {
 
 // The lines of an already decoded text.
 void splitLines(const QString& text, DecodedLines& result) {
+    const bool crOnly = endsLinesWithCr(QStringView(text));
+    const QLatin1Char separator(crOnly ? '\r' : '\n');
     qsizetype start = 0;
     while (start < text.size()) {
-        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        qsizetype end = text.indexOf(separator, start);
         if (end < 0) {
             end = text.size();
         }
         qsizetype lineEnd = end;
-        if (lineEnd > start && text[lineEnd - 1] == QLatin1Char('\r')) {
+        if (!crOnly && lineEnd > start && text[lineEnd - 1] == QLatin1Char('\r')) {
             --lineEnd;
         }
         QString line = text.mid(start, lineEnd - start);
@@ -166,20 +226,22 @@ void splitLines(const QString& text, DecodedLines& result) {
 }
 
 // Windows-1252 lines straight from the bytes: each line is decoded into its
-// own string, with no copy of the whole text in between. Returns where the
+// own string, with no copy of the whole text in between. Lines end with
+// `separator` (a preceding CR dropped when that is LF). Returns where the
 // last line begins when `whole` is false and that line has no end yet.
-qsizetype splitWindows1252Lines(QByteArrayView bytes, bool whole, DecodedLines& result) {
+qsizetype splitWindows1252Lines(QByteArrayView bytes, bool whole, char separator,
+                                DecodedLines& result) {
     const char* data = bytes.data();
     const qsizetype size = bytes.size();
     qsizetype start = 0;
     while (start < size) {
-        const void* found = std::memchr(data + start, '\n', size_t(size - start));
+        const void* found = std::memchr(data + start, separator, size_t(size - start));
         if (found == nullptr && !whole) {
             return start;
         }
         const qsizetype end = found != nullptr ? static_cast<const char*>(found) - data : size;
         qsizetype lineEnd = end;
-        if (lineEnd > start && data[lineEnd - 1] == '\r') {
+        if (separator == '\n' && lineEnd > start && data[lineEnd - 1] == '\r') {
             --lineEnd;
         }
         bool hasControl = false;
@@ -216,14 +278,15 @@ DecodedLines decodeTextLines(const QByteArray& bytes) {
                                                               : QByteArrayView(bytes)),
                        result);
             break;
-        case TextEncoding::Utf16:
-            splitLines(decodeWith(startsWith(bytes, UTF16_LE_MARK) ? QStringConverter::Utf16LE
-                                                                   : QStringConverter::Utf16BE,
-                                  QByteArrayView(bytes).sliced(2)),
+        case TextEncoding::Utf16: {
+            const Utf16Form form = *utf16Form(bytes);
+            splitLines(decodeWith(form.byteOrder, QByteArrayView(bytes).sliced(form.markSize)),
                        result);
             break;
+        }
         case TextEncoding::Windows1252:
-            splitWindows1252Lines(bytes, true, result);
+            splitWindows1252Lines(bytes, true, endsLinesWithCr(QByteArrayView(bytes)) ? '\r' : '\n',
+                                  result);
             break;
     }
     return result;
@@ -234,23 +297,34 @@ namespace {
 enum class Scanned { Windows1252, Decoded, Failed };
 
 // Tells a Windows-1252 file from one to be decoded whole (a byte-order
-// mark, or valid UTF-8 with multi-byte characters), which it then decodes
-// into `decoded`. A Windows-1252 file leaves the device at `begin`.
-Scanned scanEncoding(QIODevice& device, qsizetype blockSize, qint64 begin, DecodedLines& decoded) {
-    QByteArray block;
-    if (!readBlock(device, block, blockSize)) {
+// mark, UTF-16 without one, or valid UTF-8 with multi-byte characters),
+// which it then decodes into `decoded`, every byte going to `seen` when
+// given. A Windows-1252 file leaves the device at `begin`, and `separator`
+// says how its lines end.
+Scanned scanEncoding(QIODevice& device, qsizetype blockSize, qint64 begin, DecodedLines& decoded,
+                     char& separator, ContentHash* seen) {
+    QByteArray head;
+    if (!readBlock(device, head, HEAD_SIZE) || !device.seek(begin)) {
         return Scanned::Failed;
     }
     const auto wholeFile = [&]() {
         if (!device.seek(begin)) {
             return Scanned::Failed;
         }
-        decoded = decodeTextLines(device.readAll());
+        const QByteArray bytes = device.readAll();
+        if (seen != nullptr) {
+            seen->add(bytes);
+        }
+        decoded = decodeTextLines(bytes);
         return Scanned::Decoded;
     };
-    if (startsWith(block, UTF8_MARK) || startsWith(block, UTF16_LE_MARK) ||
-        startsWith(block, UTF16_BE_MARK)) {
+    if (startsWith(head, UTF8_MARK) || utf16Form(head)) {
         return wholeFile();
+    }
+    separator = endsLinesWithCr(QByteArrayView(head)) ? '\r' : '\n';
+    QByteArray block;
+    if (!readBlock(device, block, blockSize)) {
+        return Scanned::Failed;
     }
 
     // Is the whole text valid UTF-8 with multi-byte characters? Windows-1252
@@ -281,10 +355,25 @@ Scanned scanEncoding(QIODevice& device, qsizetype blockSize, qint64 begin, Decod
     return device.seek(begin) ? Scanned::Windows1252 : Scanned::Failed;
 }
 
+// Adds what is left of the device to `seen`; false on a read error.
+bool hashRest(QIODevice& device, QByteArray& buffer, ContentHash& seen) {
+    for (;;) {
+        if (!readBlock(device, buffer, 1 << 20)) {
+            return false;
+        }
+        if (buffer.isEmpty()) {
+            return true;
+        }
+        seen.add(buffer);
+    }
+}
+
 // Hands the lines of a Windows-1252 file to `takeLine` a block at a time;
 // only the unfinished last line of a block is moved, never the whole text.
-bool splitRawLines(QIODevice& device, qsizetype blockSize,
-                   const std::function<bool(QByteArrayView)>& takeLine) {
+// Lines end with `separator`, as in splitWindows1252Lines(); every byte read
+// goes to `seen` when given.
+bool splitRawLines(QIODevice& device, qsizetype blockSize, char separator,
+                   const std::function<bool(QByteArrayView)>& takeLine, ContentHash* seen) {
     QByteArray buffer;
     qsizetype held = 0;  // the start of a line whose end is not read yet
     for (;;) {
@@ -296,21 +385,25 @@ bool splitRawLines(QIODevice& device, qsizetype blockSize,
             return false;
         }
         const bool last = got == 0;
+        if (seen != nullptr) {
+            seen->add(QByteArrayView(buffer.constData() + held, got));
+        }
         const char* data = buffer.constData();
         const qsizetype size = held + got;
         qsizetype start = 0;
         while (start < size) {
-            const void* found = std::memchr(data + start, '\n', size_t(size - start));
+            const void* found = std::memchr(data + start, separator, size_t(size - start));
             if (found == nullptr && !last) {
                 break;
             }
             const qsizetype end = found != nullptr ? static_cast<const char*>(found) - data : size;
             qsizetype lineEnd = end;
-            if (lineEnd > start && data[lineEnd - 1] == '\r') {
+            if (separator == '\n' && lineEnd > start && data[lineEnd - 1] == '\r') {
                 --lineEnd;
             }
             if (!takeLine(QByteArrayView(data + start, lineEnd - start))) {
-                return true;
+                // The rest of the file counts for `seen` all the same.
+                return seen == nullptr || hashRest(device, buffer, *seen);
             }
             start = end + 1;
         }
@@ -324,11 +417,13 @@ bool splitRawLines(QIODevice& device, qsizetype blockSize,
 
 }  // namespace
 
-std::optional<DecodedLines> decodeTextLinesFrom(QIODevice& device, qsizetype blockSize) {
+std::optional<DecodedLines> decodeTextLinesFrom(QIODevice& device, qsizetype blockSize,
+                                                ContentHash* seen) {
     blockSize = std::max<qsizetype>(blockSize, 4);
     const qint64 begin = device.pos();
     DecodedLines result;
-    switch (scanEncoding(device, blockSize, begin, result)) {
+    char separator = '\n';
+    switch (scanEncoding(device, blockSize, begin, result, separator, seen)) {
         case Scanned::Failed:
             return std::nullopt;
         case Scanned::Decoded:
@@ -342,9 +437,12 @@ std::optional<DecodedLines> decodeTextLinesFrom(QIODevice& device, qsizetype blo
         if (!readBlock(device, block, blockSize)) {
             return std::nullopt;
         }
+        if (seen != nullptr) {
+            seen->add(block);
+        }
         const bool last = block.isEmpty();
         pending += block;
-        const qsizetype used = splitWindows1252Lines(pending, last, result);
+        const qsizetype used = splitWindows1252Lines(pending, last, separator, result);
         if (last) {
             break;
         }
@@ -355,10 +453,12 @@ std::optional<DecodedLines> decodeTextLinesFrom(QIODevice& device, qsizetype blo
 
 std::optional<TextEncoding> readLinesFrom(QIODevice& device,
                                           const std::function<bool(QByteArrayView)>& takeLine,
-                                          DecodedLines& otherEncoding, qsizetype blockSize) {
+                                          DecodedLines& otherEncoding, qsizetype blockSize,
+                                          ContentHash* seen) {
     blockSize = std::max<qsizetype>(blockSize, 4);
     const qint64 begin = device.pos();
-    switch (scanEncoding(device, blockSize, begin, otherEncoding)) {
+    char separator = '\n';
+    switch (scanEncoding(device, blockSize, begin, otherEncoding, separator, seen)) {
         case Scanned::Failed:
             return std::nullopt;
         case Scanned::Decoded:
@@ -366,7 +466,7 @@ std::optional<TextEncoding> readLinesFrom(QIODevice& device,
         case Scanned::Windows1252:
             break;
     }
-    if (!splitRawLines(device, blockSize, takeLine)) {
+    if (!splitRawLines(device, blockSize, separator, takeLine, seen)) {
         return std::nullopt;
     }
     return TextEncoding::Windows1252;

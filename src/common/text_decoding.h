@@ -11,6 +11,8 @@ class QIODevice;
 
 namespace common {
 
+class ContentHash;
+
 // The encodings a data file may come in. The program writes only
 // Windows-1252; the others are what other editors save.
 enum class TextEncoding { Windows1252, Utf8, Utf16 };
@@ -34,32 +36,40 @@ struct DecodedLines {
 };
 
 // The one decoding step of every loader:
-// - a UTF-8 byte-order mark, or text that is valid UTF-8 and holds at least
-//   one multi-byte sequence: UTF-8;
-// - a UTF-16 byte-order mark (either byte order): UTF-16;
+// - a UTF-8 byte-order mark: UTF-8;
+// - a UTF-16 byte-order mark (either byte order), or without a mark the
+//   zero bytes of UTF-16 in one byte of nearly every pair of the file's
+//   beginning: UTF-16;
+// - text that is valid UTF-8 and holds at least one multi-byte sequence:
+//   UTF-8;
 // - anything else: Windows-1252.
 // A byte-order mark is not part of the text. Lines end with CR LF or LF
-// alone; a last line without line end counts, a final line end does not
-// start an empty line.
+// alone, or with CR alone in a file whose beginning holds carriage returns
+// but no line feed; a last line without line end counts, a final line end
+// does not start an empty line.
 DecodedLines decodeTextLines(const QByteArray& bytes);
 
 // The same lines, read from a device in blocks of `blockSize` bytes, so that
 // a large Windows-1252 file is never held twice in memory (as bytes and as
 // text); files in the other encodings, which only other editors write, are
-// read whole. Nothing when the device fails to read.
-std::optional<DecodedLines> decodeTextLinesFrom(QIODevice& device, qsizetype blockSize = 1 << 20);
+// read whole. Every byte the lines were decoded from goes to `seen` when
+// given. Nothing when the device fails to read.
+std::optional<DecodedLines> decodeTextLinesFrom(QIODevice& device, qsizetype blockSize = 1 << 20,
+                                                ContentHash* seen = nullptr);
 
 // The same lines for a loader that keeps a Windows-1252 file's bytes (the
 // airfield database): each line of such a file goes to `takeLine` as the
 // bytes between its line ends, a block at a time, and no text is made of
 // it; `takeLine` returns false to read no further. A file in another
 // encoding is decoded whole, as decodeTextLinesFrom() does, into
-// `otherEncoding`. Returns the encoding; nothing when the device fails to
-// read.
+// `otherEncoding`. Every byte of the file goes to `seen` when given, also
+// after `takeLine` has ended the lines. Returns the encoding; nothing when
+// the device fails to read.
 std::optional<TextEncoding> readLinesFrom(QIODevice& device,
                                           const std::function<bool(QByteArrayView)>& takeLine,
                                           DecodedLines& otherEncoding,
-                                          qsizetype blockSize = 1 << 20);
+                                          qsizetype blockSize = 1 << 20,
+                                          ContentHash* seen = nullptr);
 
 // The encoding decodeTextLines() would take the bytes for.
 TextEncoding detectEncoding(const QByteArray& bytes);

@@ -111,74 +111,162 @@ QString openForReading(const QString& path, QFile& file) {
 
 }  // namespace
 
+namespace {
+
+// What a loader saw of the file it read: its stamp, taken before reading,
+// and the hash of the bytes read. A file that is there but could not be
+// read counts as none the program has seen, whatever stands there at a
+// write.
+template <typename T>
+void noteSeen(FileLoad<T>& result, const FileStamp& before, const ContentHash& content) {
+    result.seen.stamp = before;
+    if (!result.ok) {
+        if (before.exists) {
+            result.seen.stamp.size = -1;
+        }
+        return;
+    }
+    result.seen.stamp.size = content.size();
+    result.seen.hash = content.value();
+}
+
+}  // namespace
+
 FileLoad<DecodedLines> readDecodedLines(const QString& path) {
     FileLoad<DecodedLines> result;
+    const FileStamp before = fileStampOf(path);
     QFile file;
+    ContentHash content;
     result.message = openForReading(path, file);
     std::optional<DecodedLines> decoded;
     if (result.message.isEmpty()) {
-        decoded = decodeTextLinesFrom(file);
+        decoded = decodeTextLinesFrom(file, 1 << 20, &content);
     }
     if (!decoded || file.error() != QFileDevice::NoError) {
         result.ok = false;
         if (result.message.isEmpty()) {
             result.message = unreadable(path);
         }
+        noteSeen(result, before, content);
         return result;
     }
+    noteSeen(result, before, content);
     result.value = std::move(*decoded);
     return result;
 }
 
 FileLoad<QStringList> readTextLines(const QString& path) {
     FileLoad<DecodedLines> decoded = readDecodedLines(path);
-    return {std::move(decoded.value.lines), decoded.ok, decoded.message};
+    return {std::move(decoded.value.lines), decoded.ok, decoded.message, decoded.understood,
+            decoded.seen};
 }
 
 FileLoad<TextEncoding> readLines(const QString& path,
                                  const std::function<bool(QByteArrayView)>& takeLine,
                                  DecodedLines& otherEncoding) {
     FileLoad<TextEncoding> result;
+    const FileStamp before = fileStampOf(path);
     QFile file;
+    ContentHash content;
     result.message = openForReading(path, file);
     std::optional<TextEncoding> encoding;
     if (result.message.isEmpty()) {
-        encoding = readLinesFrom(file, takeLine, otherEncoding);
+        encoding = readLinesFrom(file, takeLine, otherEncoding, 1 << 20, &content);
     }
     if (!encoding || file.error() != QFileDevice::NoError) {
         result.ok = false;
         if (result.message.isEmpty()) {
             result.message = unreadable(path);
         }
+        noteSeen(result, before, content);
         return result;
     }
+    noteSeen(result, before, content);
     result.value = *encoding;
     return result;
 }
 
-FileStamp fileStampOf(const QString& path) {
-    FileStamp stamp;
-#ifdef Q_OS_UNIX
-    struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
-        return stamp;
-    }
-    stamp.exists = true;
-    stamp.size = qint64(status.st_size);
-    stamp.modifiedNanoseconds =
-        qint64(status.st_mtim.tv_sec) * 1000000000 + qint64(status.st_mtim.tv_nsec);
-#else
-    const QFileInfo info(path);
-    stamp.exists = info.exists();
-    if (stamp.exists) {
-        stamp.size = info.size();
-        stamp.modifiedNanoseconds = info.lastModified().toMSecsSinceEpoch() * 1000000;
-    }
-#endif
-    return stamp;
+namespace {
+
+QString timeStamp(const QDateTime& when) {
+    return when.toString(QStringLiteral("yyyyMMdd-HHmmss"));
 }
 
-namespace {
+// `path`, or the first of "path-2", "path-3" ... that is free.
+QString freePath(const QString& path) {
+    QString free = path;
+    for (int n = 2; QFileInfo::exists(free) || QFileInfo(free).isSymLink(); ++n) {
+        free = path + QStringLiteral("-%1").arg(n);
+    }
+    return free;
+}
+
+// Copies what another writer left at `path` beside it under a dated name;
+// the bare name of the copy, or nothing when it could not be made.
+std::optional<QString> keepOtherVersion(const QString& path) {
+    const QString copyPath =
+        freePath(path + QStringLiteral(".extern-") + timeStamp(QDateTime::currentDateTime()));
+    QFile source;
+    if (!openRegularFile(path, source)) {
+        return std::nullopt;
+    }
+    QSaveFile copy(copyPath);
+    if (!copy.open(QIODevice::WriteOnly)) {
+        return std::nullopt;
+    }
+    QByteArray block;
+    constexpr qint64 BLOCK = 1 << 20;
+    for (;;) {
+        block.resize(BLOCK);
+        const qint64 got = source.read(block.data(), BLOCK);
+        if (got < 0 || (got > 0 && copy.write(block.constData(), got) != got)) {
+            copy.cancelWriting();
+            return std::nullopt;
+        }
+        if (got == 0) {
+            break;
+        }
+    }
+    if (!copy.commit()) {
+        return std::nullopt;
+    }
+    return displayName(copyPath);
+}
+
+// Before a data file of the run is written over: when it is not what the
+// run read or last wrote, the version there is kept beside it. False, with
+// the message in `result`, when that could not be done.
+bool keepWhatAnotherWriterLeft(const QString& path, const FilesToKeep& toKeep, FileSave& result) {
+    const std::optional<FileState> known = toKeep.remembered(path);
+    if (!known) {
+        return true;
+    }
+    const std::optional<FileState> now = currentFileState(path, *known);
+    if (!now) {
+        result.ok = false;
+        result.message = QStringLiteral(
+                             "Die Datei \"%1\" kann nicht gelesen werden und wird "
+                             "deshalb nicht überschrieben.")
+                             .arg(displayName(path));
+        return false;
+    }
+    // A folder or special file in its place is refused by the write itself.
+    if (!now->stamp.exists || !QFileInfo(path).isFile() || !contentChanged(*known, *now)) {
+        return true;
+    }
+    const std::optional<QString> kept = keepOtherVersion(path);
+    if (!kept) {
+        result.ok = false;
+        result.message = QStringLiteral(
+                             "Die Datei \"%1\" wurde nicht geschrieben: ein anderes Programm hat "
+                             "sie geändert, seit ZIRKAVO sie gelesen hat, und diese Fassung "
+                             "konnte nicht daneben aufbewahrt werden. Sie bleibt unverändert.")
+                             .arg(displayName(path));
+        return false;
+    }
+    result.otherVersion = *kept;
+    return true;
+}
 
 // Why a file must not be replaced: one that exists but could not be read,
 // or one that is no regular file. Empty when it may be written.
@@ -200,10 +288,38 @@ QString refusedTarget(const QString& path) {
     return QString();
 }
 
-// Keeps a file read with faults, then writes the new one through QSaveFile.
+// Hands every write on to the file and hashes what went through, so that
+// the run knows what it wrote without reading it back.
+class HashingWriter final : public QIODevice {
+  public:
+    explicit HashingWriter(QIODevice& target) : target_(target) {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    const ContentHash& written() const { return written_; }
+
+  protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        const qint64 put = target_.write(data, size);
+        if (put > 0) {
+            written_.add(QByteArrayView(data, put));
+        }
+        return put;
+    }
+
+  private:
+    QIODevice& target_;
+    ContentHash written_;
+};
+
+// Keeps what another writer left and a file read with faults, then writes
+// the new one through QSaveFile and remembers what it wrote.
 FileSave keepAndWrite(const QString& path, const std::function<bool(QIODevice&)>& write,
                       FilesToKeep* toKeep) {
     FileSave result;
+    if (toKeep != nullptr && !keepWhatAnotherWriterLeft(path, *toKeep, result)) {
+        return result;
+    }
     const QString notKept = toKeep != nullptr ? toKeep->keepBeforeWrite(path) : QString();
     if (!notKept.isEmpty()) {
         result.ok = false;
@@ -217,10 +333,17 @@ FileSave keepAndWrite(const QString& path, const std::function<bool(QIODevice&)>
     QString reason;
     if (!file.open(QIODevice::WriteOnly)) {
         reason = openFailure(path);
-    } else if (!write(file) || !file.commit()) {
-        reason = QStringLiteral(
-            "beim Schreiben trat ein Fehler auf, vielleicht ist der "
-            "Datenträger voll");
+    } else {
+        HashingWriter writer(file);
+        if (!write(writer) || !file.commit()) {
+            reason = QStringLiteral(
+                "beim Schreiben trat ein Fehler auf, vielleicht ist der "
+                "Datenträger voll");
+        } else if (toKeep != nullptr) {
+            FileState written{fileStampOf(path), writer.written().value()};
+            written.stamp.size = writer.written().size();
+            toKeep->remember(path, written);
+        }
     }
     if (!reason.isEmpty()) {
         result.ok = false;
@@ -228,6 +351,19 @@ FileSave keepAndWrite(const QString& path, const std::function<bool(QIODevice&)>
                              "Die Datei \"%1\" konnte nicht geschrieben werden: %2. "
                              "Die bisherige Datei bleibt unverändert.")
                              .arg(displayName(path), reason);
+        if (!result.otherVersion.isEmpty()) {
+            result.message += QStringLiteral(
+                                  " Ein anderes Programm hatte sie geändert; diese Fassung liegt "
+                                  "jetzt auch als \"%1\" daneben.")
+                                  .arg(result.otherVersion);
+        }
+    } else if (!result.otherVersion.isEmpty()) {
+        result.message =
+            QStringLiteral(
+                "Die Datei \"%1\" war von einem anderen Programm geändert worden, seit ZIRKAVO "
+                "sie gelesen oder zuletzt geschrieben hat. Diese Fassung ist als \"%2\" daneben "
+                "aufbewahrt, und \"%1\" enthält jetzt die Daten von ZIRKAVO.")
+                .arg(displayName(path), result.otherVersion);
     }
     return result;
 }
@@ -315,7 +451,10 @@ FileSave writeFileWith(const QString& path, const std::function<bool(QIODevice&)
 FileSave writeFileBytes(const QString& path, const QByteArray& bytes) {
     // QSaveFile refuses a folder too, but with a message about opening it.
     if (isNonRegularFile(path)) {
-        return FileSave{.ok = false, .message = nonRegularFileMessage(path)};
+        FileSave refused;
+        refused.ok = false;
+        refused.message = nonRegularFileMessage(path);
+        return refused;
     }
     return writeFileWith(path,
                          [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); });
@@ -331,6 +470,20 @@ QString nonRegularFileMessage(const QString& path) {
                "Die Datei \"%1\" wurde nicht geschrieben: unter diesem Namen steht keine "
                "gewöhnliche Datei. Sie bleibt unverändert.")
         .arg(displayName(path));
+}
+
+QString homeCopyPath(const QString& path, const QDateTime& when) {
+    return freePath(
+        QDir::home().filePath(displayName(path) + QStringLiteral(".kopie-") + timeStamp(when)));
+}
+
+HomeCopy writeHomeCopy(const QString& copyPath, const QStringList& lines) {
+    HomeCopy copy;
+    copy.path = freePath(copyPath);
+    const FileSave saved = writeTextLines(copy.path, lines);
+    copy.ok = saved.ok;
+    copy.message = saved.message;
+    return copy;
 }
 
 QString findFileIgnoringCase(const QString& directory, const QString& name) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
 #include "common/file_backup.h"
+#include "common/file_state.h"
 #include "common/text_decoding.h"
 
 class QFile;
@@ -17,17 +19,25 @@ namespace common {
 // ok is false when the file could not be read at all; understood is false
 // when it was read but held lines the loader could not take (the file is
 // then to be kept before it is first written over, file_backup.h).
+// seen is the file as it was read (missing, unreadable, or its stamp and
+// content hash, file_state.h): what a later write checks it still is.
 template <typename T>
 struct [[nodiscard]] FileLoad {
     T value{};
     bool ok = true;
     QString message;
     bool understood = true;
+    FileState seen;
 };
 
 struct [[nodiscard]] FileSave {
     bool ok = true;
-    QString message;  // German, names the file; empty when ok
+    // German, names the file. When ok, empty unless another writer's
+    // version was kept (below), which the message then names with the file.
+    QString message;
+    // The bare name under which another writer's version of the file was
+    // kept beside it before it was written over; empty when none was.
+    QString otherVersion;
 };
 
 // The lines of a data file through the one decoding step (text_decoding.h).
@@ -46,16 +56,6 @@ FileLoad<TextEncoding> readLines(const QString& path,
                                  const std::function<bool(QByteArrayView)>& takeLine,
                                  DecodedLines& otherEncoding);
 
-// What tells that a file changed on disk: whether it is there, its size
-// and when it was last written.
-struct FileStamp {
-    bool exists = false;
-    qint64 size = 0;
-    qint64 modifiedNanoseconds = 0;
-    bool operator==(const FileStamp&) const = default;
-};
-FileStamp fileStampOf(const QString& path);
-
 // Writes every line followed by CR LF through QSaveFile, so the old file
 // stays whole until the new one is complete. Refuses text that
 // Windows-1252 cannot hold instead of writing '?', a line holding a line
@@ -63,12 +63,17 @@ FileStamp fileStampOf(const QString& path);
 // a regular file.
 FileSave writeTextLines(const QString& path, const QStringList& lines);
 
-// The same for a data file a loader may have found faulty: when `toKeep`
-// holds it, the old file is first kept as "<name>.bak" (file_backup.h);
-// when that fails nothing is written.
+// The same for a data file of the run. When `toKeep` holds it as faulty,
+// the old file is first kept as "<name>.bak" (file_backup.h). When the file
+// is not what the run read or last wrote (another writer changed it, made
+// it, or put something unreadable in its place), that version is first
+// kept beside it as "<name>.extern-<date>-<time>" and the message names
+// both files. When either copy fails nothing is written: nothing of either
+// version is lost. What was written is then remembered in `toKeep`.
 FileSave writeTextLines(const QString& path, const QStringList& lines, FilesToKeep& toKeep);
 
-// The same checks and the same keeping of a faulty file as writeTextLines(),
+// The same checks, the same keeping of a faulty file and of another
+// writer's version, as writeTextLines(),
 // for a writer that has the bytes already: `write` puts the whole content
 // into the new file (through QSaveFile) and says whether every write went
 // through.
@@ -86,6 +91,21 @@ bool isNonRegularFile(const QString& path);
 
 // The refusal for such a path, naming the file.
 QString nonRegularFileMessage(const QString& path);
+
+// Where a data file that cannot be written can go instead: a new file in
+// the user's home directory named after it and the time,
+// "/home/pilot/flughafn.dat.kopie-20270621-143000", free at the moment.
+QString homeCopyPath(const QString& path, const QDateTime& when);
+
+// Writes the lines to `copyPath` as writeTextLines() does, never over an
+// existing file (a free name beside it then, "...-2"). The path written,
+// or the German reason why nothing was.
+struct HomeCopy {
+    bool ok = false;
+    QString path;
+    QString message;
+};
+HomeCopy writeHomeCopy(const QString& copyPath, const QStringList& lines);
 
 // Opens `path` for reading when it is a regular file; a folder, a named
 // pipe or a device is refused at once (false), never waited on.

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "airfields/aircraft_file.h"
+#include "airfields/data_file_save.h"
 #include "common/number_text.h"
 #include "common/windows1252.h"
 #include "planning/leg_computation.h"
@@ -16,7 +17,6 @@ namespace {
 
 const QString VALUE_TITLE = QStringLiteral("Werteeingabe");
 const QString CHECK_TITLE = QStringLiteral("Eingabekontrolle");
-const QString SAVE_TITLE = QStringLiteral("Speichern");
 const QString DIGITS_ONLY =
     QStringLiteral("Bitte geben Sie nur Ziffern und keine Kommazahlen als Wert ein");
 
@@ -60,24 +60,18 @@ bool confirmsHighValue(platform::Answer answer) {
 
 bool saveAircraft(platform::Dialogs& dialogs, const FlightParameters& flight,
                   const QString& dataDirectory, common::FilesToKeep& toKeep) {
-    const common::FileSave saved =
-        airfields::saveAircraftFile(dataDirectory, flight.aircraft, toKeep);
-    if (!saved.ok) {
-        dialogs.message(saved.message, SAVE_TITLE, platform::MB_STOP);
-    }
-    return saved.ok;
+    return airfields::saveDataFile(dialogs, airfields::aircraftFilePath(dataDirectory),
+                                   airfields::aircraftFileLines(flight.aircraft), toKeep)
+        .ok;
 }
 
 bool storeVariation(platform::Dialogs& dialogs, FlightParameters& flight,
                     const QString& dataDirectory, const QString& variationText,
                     common::FilesToKeep& toKeep) {
     flight.variationText = variationText;
-    const common::FileSave saved =
-        airfields::saveVariationFile(dataDirectory, variationText, toKeep);
-    if (!saved.ok) {
-        dialogs.message(saved.message, SAVE_TITLE, platform::MB_STOP);
-    }
-    return saved.ok;
+    return airfields::saveDataFile(dialogs, airfields::variationFilePath(dataDirectory),
+                                   {variationText}, toKeep)
+        .ok;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "airfields/data_file_save.h"
 #include "common/number_text.h"
 #include "earth/sun_times.h"
 
@@ -31,8 +32,9 @@ QString fontChoicePath(const QString& directory) {
     return common::findFileIgnoringCase(directory, FONT_CHOICE_FILE);
 }
 
-FontChoice loadFontChoice(const QString& path, int fontCount) {
-    const common::FileLoad<QStringList> file = common::readTextLines(path);
+namespace {
+
+FontChoice fontChoiceOf(const common::FileLoad<QStringList>& file, int fontCount) {
     if (!file.ok) {
         return {};
     }
@@ -42,21 +44,40 @@ FontChoice loadFontChoice(const QString& path, int fontCount) {
     return choice;
 }
 
+}  // namespace
+
+FontChoice loadFontChoice(const QString& path, int fontCount) {
+    return fontChoiceOf(common::readTextLines(path), fontCount);
+}
+
+FontChoice loadFontChoice(const QString& path, int fontCount, common::FilesToKeep& toKeep) {
+    const common::FileLoad<QStringList> file = common::readTextLines(path);
+    toKeep.remember(path, file.seen);
+    return fontChoiceOf(file, fontCount);
+}
+
+namespace {
+
+QStringList fontChoiceLines(const FontChoice& choice) {
+    return {common::spacedNumberText(choice.fontIndex), common::spacedNumberText(choice.sizeIndex)};
+}
+
+}  // namespace
+
 common::FileSave saveFontChoice(const QString& path, const FontChoice& choice) {
-    return common::writeTextLines(path, {common::spacedNumberText(choice.fontIndex),
-                                         common::spacedNumberText(choice.sizeIndex)});
+    return common::writeTextLines(path, fontChoiceLines(choice));
 }
 
 bool saveFontChoiceWithMessage(platform::Dialogs& dialogs, const QString& path,
-                               const FontChoice& choice) {
-    const common::FileSave saved = saveFontChoice(path, choice);
-    if (!saved.ok) {
-        dialogs.message(saved.message, QStringLiteral("Speichern"), platform::MB_STOP);
-        return false;
+                               const FontChoice& choice, common::FilesToKeep& toKeep) {
+    const common::FileSave saved =
+        airfields::saveDataFile(dialogs, path, fontChoiceLines(choice), toKeep);
+    // A kept version of another writer was named already, with the file.
+    if (saved.ok && saved.message.isEmpty()) {
+        dialogs.message(QStringLiteral("Datei wurde gespeichert"), QStringLiteral("Speichern"),
+                        platform::MB_OK);
     }
-    dialogs.message(QStringLiteral("Datei wurde gespeichert"), QStringLiteral("Speichern"),
-                    platform::MB_OK);
-    return true;
+    return saved.ok;
 }
 
 void resetPrintOptions(PrintOptions& options) {

@@ -29,11 +29,15 @@ QString fontChoicePath(const QString& directory);
 // may offer other fonts than when the choice was saved) falls back to the
 // first entry.
 FontChoice loadFontChoice(const QString& path, int fontCount);
+// The same for the run, which remembers in `toKeep` what the file held for
+// its later writes.
+FontChoice loadFontChoice(const QString& path, int fontCount, common::FilesToKeep& toKeep);
 common::FileSave saveFontChoice(const QString& path, const FontChoice& choice);
-// Saves and confirms with "Datei wurde gespeichert" (title "Speichern"), or
-// shows why the file could not be written. Returns whether it was saved.
+// Saves as a data file of the run (airfields/data_file_save.h) and confirms
+// with "Datei wurde gespeichert" (title "Speichern"), or shows why the file
+// could not be written. Returns whether it was saved.
 bool saveFontChoiceWithMessage(platform::Dialogs& dialogs, const QString& path,
-                               const FontChoice& choice);
+                               const FontChoice& choice, common::FilesToKeep& toKeep);
 
 // How the flight plan is printed: its extent, the wording of its row
 // titles, and whether sunrise and sunset are given in UTC or local time.

@@ -164,8 +164,8 @@ void RouteOverviewWindow::buildControls() {
 void RouteOverviewWindow::loadStep() {
     windows::SharedState& state = registry_.state();
     const QStringList fonts = registry_.printer().fontNames();
-    const printout::FontChoice choice =
-        printout::loadFontChoice(printout::fontChoicePath(state.dataDirectory), int(fonts.size()));
+    const printout::FontChoice choice = printout::loadFontChoice(
+        printout::fontChoicePath(state.dataDirectory), int(fonts.size()), state.filesToKeep);
 
     printout::resetPrintOptions(state.print);
     platform::placeTopLeft(this);
@@ -230,7 +230,7 @@ void RouteOverviewWindow::chooseOption(printout::OverviewOption option, bool che
 void RouteOverviewWindow::saveFontChoice() {
     printout::saveFontChoiceWithMessage(registry_.dialogs(),
                                         printout::fontChoicePath(registry_.state().dataDirectory),
-                                        fontChoice());
+                                        fontChoice(), registry_.state().filesToKeep);
 }
 
 void RouteOverviewWindow::print() {

@@ -41,6 +41,9 @@ enum class Damage {
     Unreadable,
     NamedPipe,
     ControlCharacters,
+    CrLineEnds,
+    Utf16WithoutMark,
+    Utf16BigEndianWithoutMark,
 };
 
 // What the load step says about the damaged file.
@@ -94,12 +97,15 @@ QByteArray windows1252(const QStringList& lines, const char* end = "\r\n") {
     return joined(lines, end, [](const QString& line) { return common::encodeWindows1252(line); });
 }
 
-QByteArray utf16(const QStringList& lines) {
-    QByteArray bytes("\xFF\xFE");
+QByteArray utf16(const QStringList& lines, const char* mark = "\xFF\xFE",
+                 bool littleEndian = true) {
+    QByteArray bytes(mark);
     const QString text = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
     for (const QChar c : text) {
-        bytes += char(c.unicode() & 0xFF);
-        bytes += char(c.unicode() >> 8);
+        const char low = char(c.unicode() & 0xFF);
+        const char high = char(c.unicode() >> 8);
+        bytes += littleEndian ? low : high;
+        bytes += littleEndian ? high : low;
     }
     return bytes;
 }
@@ -133,6 +139,12 @@ QByteArray damagedBytes(const QString& file, Damage damage) {
                    joined(lines, "\r\n", [](const QString& line) { return line.toUtf8(); });
         case Damage::Utf16:
             return utf16(lines);
+        case Damage::Utf16WithoutMark:
+            return utf16(lines, "");
+        case Damage::Utf16BigEndianWithoutMark:
+            return utf16(lines, "", false);
+        case Damage::CrLineEnds:
+            return windows1252(lines, "\r");
         case Damage::RandomBytes:
             return randomBytes();
         case Damage::TenMegabyteLine:
@@ -274,6 +286,19 @@ const Case CASES[] = {
     {Damage::ControlCharacters,
      {Said::Faulty, Said::Faulty, Said::Faulty, Said::Faulty, Said::Nothing},
      {"0", " 90| 10|kts|1|12", "Aachen-Merzbrück,Köln-Wahn", "Heimatort", "3,0"}},
+    // Forms of the intact files that other editors save: read as the
+    // originals, the encoding named as for UTF-16 with a mark.
+    {Damage::CrLineEnds,
+     {Said::Nothing, Said::Nothing, Said::Nothing, Said::Nothing, Said::Nothing},
+     {}},
+    {Damage::Utf16WithoutMark,
+     {Said::Encoding, Said::Encoding, Said::Encoding, Said::Encoding, Said::Nothing},
+     {},
+     "war in UTF-16 gespeichert"},
+    {Damage::Utf16BigEndianWithoutMark,
+     {Said::Encoding, Said::Encoding, Said::Encoding, Said::Encoding, Said::Nothing},
+     {},
+     "war in UTF-16 gespeichert"},
 };
 
 class DamagedFileTest : public support::TempDirectoryTest,
@@ -429,7 +454,9 @@ TEST_P(DamagedFileTest, IsNamedLoadedAsFarAsUnderstoodAndKeptBeforeItIsWritten) 
             EXPECT_EQ(readBytes(file()), windows1252(intactLines(file())));
         }
     } else if (c.damage == Damage::Utf8 || c.damage == Damage::Utf8WithMark ||
-               c.damage == Damage::Utf16 || c.damage == Damage::LfLineEnds) {
+               c.damage == Damage::Utf16 || c.damage == Damage::LfLineEnds ||
+               c.damage == Damage::CrLineEnds || c.damage == Damage::Utf16WithoutMark ||
+               c.damage == Damage::Utf16BigEndianWithoutMark) {
         // Written back as Windows-1252 with CR LF, whatever came in.
         if (fileIndex() == 4) {
             EXPECT_EQ(readBytes(file()), QByteArray(" 3 \r\n 1 \r\n"));
@@ -440,18 +467,23 @@ TEST_P(DamagedFileTest, IsNamedLoadedAsFarAsUnderstoodAndKeptBeforeItIsWritten) 
 }
 
 std::string caseName(const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
-    static const char* const DAMAGES[] = {
-        "Missing",      "Empty",       "CutMidRecord",     "Utf8",
-        "Utf8WithMark", "Utf16",       "RandomBytes",      "TenMegabyteLine",
-        "LfLineEnds",   "WrongCounts", "LettersInNumbers", "Directory",
-        "Unreadable",   "NamedPipe",   "ControlCharacters"};
+    static const char* const DAMAGES[] = {"Missing",           "Empty",
+                                          "CutMidRecord",      "Utf8",
+                                          "Utf8WithMark",      "Utf16",
+                                          "RandomBytes",       "TenMegabyteLine",
+                                          "LfLineEnds",        "WrongCounts",
+                                          "LettersInNumbers",  "Directory",
+                                          "Unreadable",        "NamedPipe",
+                                          "ControlCharacters", "CrLineEnds",
+                                          "Utf16WithoutMark",  "Utf16BigEndianWithoutMark"};
     std::string file = FILES[std::get<1>(info.param)];
     file = file.substr(0, file.find('.'));
     return std::string(DAMAGES[std::get<0>(info.param)]) + "_" + file;
 }
 
-INSTANTIATE_TEST_SUITE_P(FifteenKindsFiveFiles, DamagedFileTest,
-                         ::testing::Combine(::testing::Range(0, 15), ::testing::Range(0, 5)),
+INSTANTIATE_TEST_SUITE_P(EveryKindFiveFiles, DamagedFileTest,
+                         ::testing::Combine(::testing::Range(0, int(std::size(CASES))),
+                                            ::testing::Range(0, 5)),
                          caseName);
 
 }  // namespace

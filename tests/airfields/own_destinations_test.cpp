@@ -161,13 +161,13 @@ TEST_F(OwnDestinationsTest, EmptyAnswerOrCancelInAnyBoxChangesNothing) {
 
 TEST_F(OwnDestinationsTest, FailedSaveIsShownAndThePlaceKeptForTheRun) {
     state.dataDirectory = path("gibt-es-nicht");
-    dialogs.answerInput("Heimatort").answerInput("5041").answerInput("0812");
+    dialogs.answerInput("Heimatort").answerInput("5041").answerInput("0812").answerNo();
     EXPECT_TRUE(
         addOwnDestination(dialogs, state.lists.placeList, state.dataDirectory, state.filesToKeep));
     EXPECT_EQ(state.lists.placeList, QStringList{HOME});
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_TRUE(dialogs.messages()[0].text.contains(QStringLiteral("\"orte.dat\"")));
-    EXPECT_EQ(dialogs.messages()[0].style, 16);
+    EXPECT_EQ(dialogs.messages()[0].style, platform::MB_YES_NO_STOP | platform::MB_SAFE_YES);
 }
 
 TEST_F(OwnDestinationsTest, DeleteAsksAndYesRemovesAndSaves) {

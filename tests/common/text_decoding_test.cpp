@@ -19,8 +19,10 @@ using common::TextEncoding;
 
 const QString AACHEN = QStringLiteral("Aachen-Merzbrück     5049N 0611E");
 
-QByteArray utf16(const QString& text, bool littleEndian) {
-    QByteArray bytes = littleEndian ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+QByteArray utf16(const QString& text, bool littleEndian, bool marked = true) {
+    QByteArray bytes = !marked        ? QByteArray()
+                       : littleEndian ? QByteArray("\xFF\xFE")
+                                      : QByteArray("\xFE\xFF");
     for (const QChar c : text) {
         const char high = char(c.unicode() >> 8);
         const char low = char(c.unicode() & 0xFF);
@@ -32,6 +34,8 @@ QByteArray utf16(const QString& text, bool littleEndian) {
 
 TEST(TextDecoding, EachEncodingGivesTheSameLinesAndPositions) {
     const QString text = AACHEN + QStringLiteral("\r\nBiberach an der Riß 4806N 0947E\r\n");
+    QString crOnly = text;
+    crOnly.remove(QLatin1Char('\n'));
     const struct {
         const char* what;
         QByteArray bytes;
@@ -42,6 +46,11 @@ TEST(TextDecoding, EachEncodingGivesTheSameLinesAndPositions) {
         {"UTF-8 with mark", "\xEF\xBB\xBF" + text.toUtf8(), TextEncoding::Utf8},
         {"UTF-16 LE", utf16(text, true), TextEncoding::Utf16},
         {"UTF-16 BE", utf16(text, false), TextEncoding::Utf16},
+        {"UTF-16 LE without mark", utf16(text, true, false), TextEncoding::Utf16},
+        {"UTF-16 BE without mark", utf16(text, false, false), TextEncoding::Utf16},
+        {"Windows-1252, CR alone", common::encodeWindows1252(crOnly), TextEncoding::Windows1252},
+        {"UTF-8, CR alone", crOnly.toUtf8(), TextEncoding::Utf8},
+        {"UTF-16 without mark, CR alone", utf16(crOnly, true, false), TextEncoding::Utf16},
     };
     for (const auto& c : cases) {
         const common::DecodedLines decoded = common::decodeTextLines(c.bytes);
@@ -75,6 +84,36 @@ TEST(TextDecoding, OnlyValidUtf8WithMultiByteCharactersIsTakenForUtf8) {
     for (const auto& c : cases) {
         EXPECT_EQ(common::detectEncoding(QByteArray(c.bytes)), c.encoding) << c.bytes;
     }
+}
+
+// UTF-16 without a mark is told by a zero in the same byte of nearly every
+// pair; zero bytes anywhere else are damage in a single-byte file.
+TEST(TextDecoding, ZeroBytesMakeUtf16OnlyInOneByteOfNearlyEveryPair) {
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        TextEncoding encoding;
+    } cases[] = {
+        {"one character", QByteArray("7\0", 2), TextEncoding::Utf16},
+        {"a euro sign among letters", utf16(QStringLiteral("Preis 5 €\r\n"), true, false),
+         TextEncoding::Utf16},
+        {"a NUL in a line", QByteArray("2\0.5\r\n", 6), TextEncoding::Windows1252},
+        {"zeros where a write was torn", QByteArray(4096, '\0'), TextEncoding::Windows1252},
+        {"zeros in both bytes by turns", QByteArray("a\0\0ba\0\0b", 8), TextEncoding::Windows1252},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(common::detectEncoding(c.bytes), c.encoding) << c.what;
+    }
+}
+
+// A CR ends the lines only of a file that has no LF: in a file of CR LF
+// lines a CR alone is a control character in its line.
+TEST(TextDecoding, CrAloneEndsLinesOnlyInAFileWithoutLineFeeds) {
+    EXPECT_EQ(common::decodeTextLines("eins\rzwei\r\rvier").lines,
+              (QStringList{"eins", "zwei", "", "vier"}));
+    const common::DecodedLines mixed = common::decodeTextLines("eins\r\nzw\rei\r\n");
+    EXPECT_EQ(mixed.lines, (QStringList{"eins", "zw\rei"}));
+    EXPECT_EQ(mixed.controlLines, (QList<qsizetype>{1}));
 }
 
 TEST(TextDecoding, CharactersWindows1252CannotHoldBecomeOneQuestionMarkEach) {
@@ -114,6 +153,9 @@ TEST(TextDecoding, ReadingInBlocksGivesTheLinesOfReadingWhole) {
         "halb \xC3",
         "\x80\x81\x9F\r\n\xA0\xFF",
         "Tab\tin der Zeile\r\nsauber\r\nNUL\0\r\n\x7F\r\n",
+        "CR\rallein\r\xFC\r",
+        QByteArray("o\0h\0n\0e\0\r\0\n\0M\0a\0r\0k\0e\0", 22),
+        QByteArray("\0o\0h\0n\0e\0\r\0\n\0B\0E", 16),
     };
     for (const QByteArray& text : texts) {
         const common::DecodedLines whole = common::decodeTextLines(text);

@@ -3,10 +3,38 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/file_state.h"
 #include "common/text_file.h"
 #include "support/temp_directory.h"
 
 namespace {
+
+// The hash is the same however the bytes come, and tells apart contents
+// that differ in one byte, in order or by trailing zeros.
+TEST(ContentHashTest, DependsOnTheBytesAloneNotOnThePieces) {
+    QByteArray bytes(300 * 1024 + 17, Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        bytes[i] = char((i * 7919) >> 3);
+    }
+    const auto hashIn = [](const QByteArray& all, qsizetype piece) {
+        common::ContentHash hash;
+        for (qsizetype at = 0; at < all.size(); at += piece) {
+            hash.add(QByteArrayView(all).sliced(at, std::min(piece, all.size() - at)));
+        }
+        return hash.value();
+    };
+    const size_t whole = hashIn(bytes, bytes.size());
+    for (const qsizetype piece : {1, 7, 4096, 65536, 65537, 1 << 20}) {
+        EXPECT_EQ(hashIn(bytes, piece), whole) << piece;
+    }
+    QByteArray oneByte = bytes;
+    oneByte[200000] = char(oneByte[200000] ^ 1);
+    QByteArray swapped = bytes;
+    std::swap(swapped[10], swapped[11]);
+    for (const QByteArray& other : {oneByte, swapped, bytes + QByteArray(1, '\0')}) {
+        EXPECT_NE(hashIn(other, 4096), whole);
+    }
+}
 
 TEST(BareFileName, TypedNamesNameOneFileInTheWorkingDirectory) {
     const struct {

@@ -13,11 +13,14 @@ namespace {
 
 using printout::FontChoice;
 
-class FontChoiceTest : public support::TempDirectoryTest {};
+class FontChoiceTest : public support::TempDirectoryTest {
+  protected:
+    common::FilesToKeep toKeep;
+};
 
 TEST_F(FontChoiceTest, SavedChoiceIsTwoNumberLinesAndComesBack) {
     support::ScriptedDialogs dialogs;
-    ASSERT_TRUE(printout::saveFontChoiceWithMessage(dialogs, path("schrift.dat"), {3, 1}));
+    ASSERT_TRUE(printout::saveFontChoiceWithMessage(dialogs, path("schrift.dat"), {3, 1}, toKeep));
     EXPECT_EQ(readBytes("schrift.dat"), QByteArray(" 3 \r\n 1 \r\n"));
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].text, QStringLiteral("Datei wurde gespeichert"));
@@ -55,12 +58,13 @@ TEST_F(FontChoiceTest, AFileNameInOtherLettersIsFound) {
 
 TEST_F(FontChoiceTest, AFailedSaveSaysSoAndDoesNotConfirm) {
     support::ScriptedDialogs dialogs;
+    dialogs.answerNo();
     const QString inMissingFolder = path("fehlt/schrift.dat");
-    EXPECT_FALSE(printout::saveFontChoiceWithMessage(dialogs, inMissingFolder, {1, 1}));
+    EXPECT_FALSE(printout::saveFontChoiceWithMessage(dialogs, inMissingFolder, {1, 1}, toKeep));
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_TRUE(dialogs.messages()[0].text.contains(QStringLiteral("schrift.dat")));
     EXPECT_NE(dialogs.messages()[0].text, QStringLiteral("Datei wurde gespeichert"));
-    EXPECT_EQ(dialogs.messages()[0].style, 16);
+    EXPECT_EQ(dialogs.messages()[0].style, platform::MB_YES_NO_STOP | platform::MB_SAFE_YES);
 }
 
 TEST(OverviewOptions, EachButtonSetsItsSettingAndTheTimeFrameFollowsTheSize) {

@@ -1,0 +1,62 @@
+#include "airfields/data_file_save.h"
+
+#include <QDateTime>
+#include <QDir>
+
+namespace airfields {
+
+namespace {
+
+const QString SAVE_TITLE = QStringLiteral("Speichern");
+
+QString ending(SaveMoment moment) {
+    return moment == SaveMoment::AtEnd ? QStringLiteral(" Das Programm wird trotzdem beendet.")
+                                       : QString();
+}
+
+}  // namespace
+
+bool offerHomeCopy(platform::Dialogs& dialogs, const QString& path, const QStringList& lines,
+                   const QString& failure, SaveMoment moment) {
+    const QString copyPath = common::homeCopyPath(path, QDateTime::currentDateTime());
+    const QString question =
+        failure +
+        QStringLiteral(
+            "\n\nSollen die Daten stattdessen in die Datei \"%1\" in Ihrem "
+            "persönlichen Ordner geschrieben werden? Von dort können Sie sie später "
+            "als \"%2\" zurückkopieren.")
+            .arg(QDir::toNativeSeparators(copyPath), common::displayName(path)) +
+        (moment == SaveMoment::AtEnd ? QStringLiteral(" Danach wird das Programm beendet.")
+                                     : QString());
+    // Leaving the box any other way than with "Nein" keeps the data.
+    if (dialogs.message(question, SAVE_TITLE, platform::MB_YES_NO_STOP | platform::MB_SAFE_YES) ==
+        platform::Answer::No) {
+        return false;
+    }
+    const common::HomeCopy copy = common::writeHomeCopy(copyPath, lines);
+    if (!copy.ok) {
+        dialogs.message(copy.message +
+                            QStringLiteral(" Die Daten konnten nirgends gespeichert werden.") +
+                            ending(moment),
+                        SAVE_TITLE, platform::MB_STOP);
+        return false;
+    }
+    dialogs.message(QStringLiteral("Die Daten wurden in die Datei \"%1\" geschrieben.")
+                        .arg(QDir::toNativeSeparators(copy.path)),
+                    SAVE_TITLE, platform::MB_OK);
+    return true;
+}
+
+common::FileSave saveDataFile(platform::Dialogs& dialogs, const QString& path,
+                              const QStringList& lines, common::FilesToKeep& toKeep,
+                              SaveMoment moment) {
+    common::FileSave saved = common::writeTextLines(path, lines, toKeep);
+    if (!saved.ok) {
+        offerHomeCopy(dialogs, path, lines, saved.message, moment);
+    } else if (!saved.message.isEmpty()) {
+        dialogs.message(saved.message, SAVE_TITLE, platform::MB_EXCLAMATION);
+    }
+    return saved;
+}
+
+}  // namespace airfields
