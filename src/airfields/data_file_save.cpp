@@ -16,8 +16,8 @@ QString ending(SaveMoment moment) {
 
 }  // namespace
 
-bool offerHomeCopy(platform::Dialogs& dialogs, const QString& path, const QStringList& lines,
-                   const QString& failure, SaveMoment moment) {
+bool offerHomeCopy(platform::Dialogs& dialogs, const QString& path,
+                   const common::WriteTo& writeCopy, const QString& failure, SaveMoment moment) {
     const QString copyPath = common::homeCopyPath(path, QDateTime::currentDateTime());
     const QString question =
         failure +
@@ -33,7 +33,7 @@ bool offerHomeCopy(platform::Dialogs& dialogs, const QString& path, const QStrin
         platform::Answer::No) {
         return false;
     }
-    const common::HomeCopy copy = common::writeHomeCopy(copyPath, lines);
+    const common::HomeCopy copy = common::writeHomeCopy(copyPath, writeCopy);
     if (!copy.ok) {
         dialogs.message(copy.message +
                             QStringLiteral(" Die Daten konnten nirgends gespeichert werden.") +
@@ -50,9 +50,12 @@ bool offerHomeCopy(platform::Dialogs& dialogs, const QString& path, const QStrin
 common::FileSave saveDataFile(platform::Dialogs& dialogs, const QString& path,
                               const QStringList& lines, common::FilesToKeep& toKeep,
                               SaveMoment moment) {
-    common::FileSave saved = common::writeTextLines(path, lines, toKeep);
+    const common::FileSave saved = common::writeTextLines(path, lines, toKeep);
     if (!saved.ok) {
-        offerHomeCopy(dialogs, path, lines, saved.message, moment);
+        offerHomeCopy(
+            dialogs, path,
+            [&lines](const QString& copyPath) { return common::writeTextLines(copyPath, lines); },
+            saved.message, moment);
     } else if (!saved.message.isEmpty()) {
         dialogs.message(saved.message, SAVE_TITLE, platform::MB_EXCLAMATION);
     }

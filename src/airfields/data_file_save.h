@@ -27,9 +27,9 @@ common::FileSave saveDataFile(platform::Dialogs& dialogs, const QString& path,
                               SaveMoment moment = SaveMoment::DuringRun);
 
 // The offer alone, for content that could not be written to `path` for the
-// reason `failure` (a German message naming the file). True when the copy
-// was written.
-bool offerHomeCopy(platform::Dialogs& dialogs, const QString& path, const QStringList& lines,
-                   const QString& failure, SaveMoment moment);
+// reason `failure` (a German message naming the file); `writeCopy` writes
+// that content to the path it is given. True when the copy was written.
+bool offerHomeCopy(platform::Dialogs& dialogs, const QString& path,
+                   const common::WriteTo& writeCopy, const QString& failure, SaveMoment moment);
 
 }  // namespace airfields

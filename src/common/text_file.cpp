@@ -477,10 +477,10 @@ QString homeCopyPath(const QString& path, const QDateTime& when) {
         QDir::home().filePath(displayName(path) + QStringLiteral(".kopie-") + timeStamp(when)));
 }
 
-HomeCopy writeHomeCopy(const QString& copyPath, const QStringList& lines) {
+HomeCopy writeHomeCopy(const QString& copyPath, const WriteTo& write) {
     HomeCopy copy;
     copy.path = freePath(copyPath);
-    const FileSave saved = writeTextLines(copy.path, lines);
+    const FileSave saved = write(copy.path);
     copy.ok = saved.ok;
     copy.message = saved.message;
     return copy;

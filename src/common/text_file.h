@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "common/file_backup.h"
 #include "common/file_state.h"
@@ -97,15 +98,17 @@ QString nonRegularFileMessage(const QString& path);
 // "/home/pilot/flughafn.dat.kopie-20270621-143000", free at the moment.
 QString homeCopyPath(const QString& path, const QDateTime& when);
 
-// Writes the lines to `copyPath` as writeTextLines() does, never over an
-// existing file (a free name beside it then, "...-2"). The path written,
-// or the German reason why nothing was.
+// Writes the content of a data file to `copyPath` with `write` (the file's
+// own writer, given the path), never over an existing file (a free name
+// beside it then, "...-2"). The path written, or the German reason why
+// nothing was.
 struct HomeCopy {
     bool ok = false;
     QString path;
     QString message;
 };
-HomeCopy writeHomeCopy(const QString& copyPath, const QStringList& lines);
+using WriteTo = std::function<FileSave(const QString& path)>;
+HomeCopy writeHomeCopy(const QString& copyPath, const WriteTo& write);
 
 // Opens `path` for reading when it is a regular file; a folder, a named
 // pipe or a device is refused at once (false), never waited on.
