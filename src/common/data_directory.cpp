@@ -57,8 +57,7 @@ bool copyWhole(const QString& from, const QString& to) {
         return false;
     }
     QSaveFile target(to);
-    return target.open(QIODevice::WriteOnly) && target.write(bytes) == bytes.size() &&
-           target.commit();
+    return openForSafeWrite(target) && target.write(bytes) == bytes.size() && target.commit();
 }
 
 }  // namespace

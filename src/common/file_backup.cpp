@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "common/text_file.h"
+
 namespace common {
 
 namespace {
@@ -64,7 +66,7 @@ QString FilesToKeep::keepBeforeWrite(const QString& path) {
     }
     const QByteArray bytes = source.readAll();
     QSaveFile copy(backupPath(path));
-    if (!copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size() || !copy.commit()) {
+    if (!openForSafeWrite(copy) || copy.write(bytes) != bytes.size() || !copy.commit()) {
         return QStringLiteral("die bisherige Datei konnte nicht als \"%1\" aufbewahrt werden")
             .arg(name);
     }

@@ -69,6 +69,10 @@ QString openFailure(const QString& path) {
 // without waiting and checking the opened file again keeps out a named pipe
 // put in its place meanwhile, where a plain open would wait for a writer
 // that never comes.
+bool openForSafeWrite(QSaveFile& file) {
+    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
+
 bool openRegularFile(const QString& path, QFile& file) {
     if (!QFileInfo(path).isFile()) {
         return false;
@@ -211,7 +215,7 @@ std::optional<QString> keepOtherVersion(const QString& path) {
         return std::nullopt;
     }
     QSaveFile copy(copyPath);
-    if (!copy.open(QIODevice::WriteOnly)) {
+    if (!openForSafeWrite(copy)) {
         return std::nullopt;
     }
     QByteArray block;
@@ -331,7 +335,7 @@ FileSave keepAndWrite(const QString& path, const std::function<bool(QIODevice&)>
     }
     QSaveFile file(path);
     QString reason;
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!openForSafeWrite(file)) {
         reason = openFailure(path);
     } else {
         HashingWriter writer(file);

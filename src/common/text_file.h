@@ -12,6 +12,7 @@
 
 class QFile;
 class QIODevice;
+class QSaveFile;
 
 namespace common {
 
@@ -109,6 +110,13 @@ struct HomeCopy {
 };
 using WriteTo = std::function<FileSave(const QString& path)>;
 HomeCopy writeHomeCopy(const QString& copyPath, const WriteTo& write);
+
+// Opens a QSaveFile for writing so that a write that fails (a full disk, a
+// file-size limit) is seen: unbuffered, each write reports its own failure
+// and commit() then refuses. Qt's buffer would report the failure of its
+// last flush only in error() and let commit() put an empty or cut file in
+// place of the old one.
+bool openForSafeWrite(QSaveFile& file);
 
 // Opens `path` for reading when it is a regular file; a folder, a named
 // pipe or a device is refused at once (false), never waited on.

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
 #include "common/file_state.h"
 #include "common/text_file.h"
+#include "support/file_size_limit.h"
 #include "support/temp_directory.h"
 
 namespace {
@@ -127,6 +130,40 @@ TEST(BareFileName, TypedNamesNameOneFileInTheWorkingDirectory) {
 }
 
 class TextFileWriteTest : public support::TempDirectoryTest {};
+
+// A disk that fills up while a file is written: the write says so and the
+// old file stays whole, for a file written in one piece and one written in
+// blocks, and for the copy kept before a faulty file is written over.
+TEST_F(TextFileWriteTest, AWriteThatFailsOnTheWayLeavesTheOldFileWhole) {
+    const QStringList large(3000, QString(1000, QLatin1Char('x')));
+    const struct {
+        const char* what;
+        QStringList lines;
+        bool faulty;
+    } cases[] = {
+        {"a few bytes", {QStringLiteral("neu")}, false},
+        {"several blocks", large, false},
+        {"the copy of a faulty file", {QStringLiteral("neu")}, true},
+    };
+    for (const auto& c : cases) {
+        writeBytes("orte.dat", "alt\r\n");
+        QFile::remove(path("orte.dat.bak"));
+        common::FilesToKeep toKeep;
+        if (c.faulty) {
+            toKeep.add(path("orte.dat"));
+        }
+        common::FileSave saved;
+        {
+            const support::FileSizeLimit full(2);
+            saved = common::writeTextLines(path("orte.dat"), c.lines, toKeep);
+        }
+        EXPECT_FALSE(saved.ok) << c.what;
+        EXPECT_TRUE(saved.message.contains(QStringLiteral("\"orte.dat\""))) << c.what;
+        EXPECT_EQ(readBytes("orte.dat"), QByteArray("alt\r\n")) << c.what;
+        EXPECT_EQ(QDir(dir()).entryList(QDir::Files), QStringList{QStringLiteral("orte.dat")})
+            << c.what << ": no cut copy, no file half written";
+    }
+}
 
 TEST_F(TextFileWriteTest, ALineFeedInsideALineIsRefusedAndTheOldFileStays) {
     writeBytes("flughafn.dat", "Aalen\r\nlistenende\r\n");

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/text_file.h"
 #include "platform/qt/twips.h"
 
 namespace platform {
@@ -192,7 +193,7 @@ void QtPrintJob::newPage() {
 
 bool QtPrintJob::writePdf(const QString& path) const {
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(document_) == document_.size() &&
+    return common::openForSafeWrite(file) && file.write(document_) == document_.size() &&
            file.commit();
 }
 
