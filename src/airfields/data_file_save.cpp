@@ -14,8 +14,8 @@ QString ending(SaveMoment moment) {
                                        : QString();
 }
 
-}  // namespace
-
+// The offer to write the content to the home directory instead; true when
+// the copy was written.
 bool offerHomeCopy(platform::Dialogs& dialogs, const QString& path,
                    const common::WriteTo& writeCopy, const QString& failure, SaveMoment moment) {
     const QString copyPath = common::homeCopyPath(path, QDateTime::currentDateTime());
@@ -47,18 +47,25 @@ bool offerHomeCopy(platform::Dialogs& dialogs, const QString& path,
     return true;
 }
 
+}  // namespace
+
+void tellSaveOutcome(platform::Dialogs& dialogs, const QString& path, const common::FileSave& saved,
+                     const common::WriteTo& writeCopy, SaveMoment moment) {
+    if (!saved.ok) {
+        static_cast<void>(offerHomeCopy(dialogs, path, writeCopy, saved.message, moment));
+    } else if (!saved.message.isEmpty()) {
+        dialogs.message(saved.message, SAVE_TITLE, platform::MB_EXCLAMATION);
+    }
+}
+
 common::FileSave saveDataFile(platform::Dialogs& dialogs, const QString& path,
                               const QStringList& lines, common::FilesToKeep& toKeep,
                               SaveMoment moment) {
     const common::FileSave saved = common::writeTextLines(path, lines, toKeep);
-    if (!saved.ok) {
-        offerHomeCopy(
-            dialogs, path,
-            [&lines](const QString& copyPath) { return common::writeTextLines(copyPath, lines); },
-            saved.message, moment);
-    } else if (!saved.message.isEmpty()) {
-        dialogs.message(saved.message, SAVE_TITLE, platform::MB_EXCLAMATION);
-    }
+    tellSaveOutcome(
+        dialogs, path, saved,
+        [&lines](const QString& copyPath) { return common::writeTextLines(copyPath, lines); },
+        moment);
     return saved;
 }
 

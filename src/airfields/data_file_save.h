@@ -13,8 +13,8 @@ namespace airfields {
 enum class SaveMoment { DuringRun, AtEnd };
 
 // Writes the lines of a data file of the run (through the file layer's
-// safe write, with the run's `toKeep`) and tells the user what there is to tell, in boxes titled
-// "Speichern":
+// safe write, with the run's `toKeep`) and tells the user what there is to
+// tell, in boxes titled "Speichern":
 // - another writer had changed the file: its version was kept beside it,
 //   and one message names both files;
 // - the file cannot be written: the reason, and the offer to write the
@@ -26,10 +26,10 @@ common::FileSave saveDataFile(platform::Dialogs& dialogs, const QString& path,
                               const QStringList& lines, common::FilesToKeep& toKeep,
                               SaveMoment moment = SaveMoment::DuringRun);
 
-// The offer alone, for content that could not be written to `path` for the
-// reason `failure` (a German message naming the file); `writeCopy` writes
-// that content to the path it is given. True when the copy was written.
-bool offerHomeCopy(platform::Dialogs& dialogs, const QString& path,
-                   const common::WriteTo& writeCopy, const QString& failure, SaveMoment moment);
+// What saveDataFile() tells, for a write already made to `path` with
+// the outcome `saved`; `writeCopy` writes the same content to the path it is
+// given (the file's own writer), for the copy in the home directory.
+void tellSaveOutcome(platform::Dialogs& dialogs, const QString& path, const common::FileSave& saved,
+                     const common::WriteTo& writeCopy, SaveMoment moment);
 
 }  // namespace airfields

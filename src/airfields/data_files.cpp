@@ -4,6 +4,7 @@
 
 #include "airfields/aircraft_file.h"
 #include "airfields/airfield_file.h"
+#include "airfields/data_file_save.h"
 #include "airfields/place_file.h"
 
 namespace airfields {
@@ -44,6 +45,45 @@ void reportProblem(platform::Dialogs& dialogs, const QString& directory, const Q
     }
 }
 
+// The airfields whose name stands on more than one record, each named once
+// with how often: a file joined twice, or an import made again. The records
+// are all kept; the user decides which to change or delete. Records of one
+// name stand together in the store's order.
+QString duplicatesNote(const QString& path, const AirfieldStore& store) {
+    constexpr int NAMED = 20;
+    QStringList named;
+    int more = 0;
+    for (int index = 0; index + 1 < store.size();) {
+        const QByteArrayView name = store.recordBytes(index).first(NAME_FIELD.width);
+        int next = index + 1;
+        while (next < store.size() && store.recordBytes(next).first(NAME_FIELD.width) == name) {
+            ++next;
+        }
+        if (next - index > 1) {
+            if (named.size() < NAMED) {
+                named << QStringLiteral("%1 (%2-mal)")
+                             .arg(store.name(index).trimmed())
+                             .arg(next - index);
+            } else {
+                ++more;
+            }
+        }
+        index = next;
+    }
+    if (named.isEmpty()) {
+        return QString();
+    }
+    QString list = named.join(QStringLiteral(", "));
+    if (more > 0) {
+        list += QStringLiteral(" und %1 weitere").arg(more);
+    }
+    return QStringLiteral(
+               "In der Datei \"%1\" stehen diese Flugplätze mehrfach: %2. Alle Einträge "
+               "bleiben erhalten; die überzähligen lassen sich im Informationsfenster ändern "
+               "oder löschen.")
+        .arg(common::displayName(path), list);
+}
+
 }  // namespace
 
 StartupOutcome loadStartupData(const QString& directory, StartupData& data,
@@ -71,6 +111,11 @@ StartupOutcome loadStartupData(const QString& directory, StartupData& data,
         }
     } else {
         reportProblem(dialogs, directory, AIRFIELD_FILE, database);
+        const QString duplicates = duplicatesNote(databasePath, database.value);
+        if (!duplicates.isEmpty()) {
+            dialogs.message(duplicates, QStringLiteral("Doppelte Flugplätze"),
+                            platform::MB_EXCLAMATION);
+        }
     }
     data.lists.airfieldList = std::move(database.value);
     keepWhenFaulty(data, databasePath, database);
@@ -85,7 +130,8 @@ StartupOutcome loadStartupData(const QString& directory, StartupData& data,
 }
 
 common::FileSave saveAirfieldDatabase(const QString& directory, AirfieldStore& airfieldList,
-                                      common::FilesToKeep& toKeep, platform::Dialogs& dialogs) {
+                                      common::FilesToKeep& toKeep, platform::Dialogs& dialogs,
+                                      SaveMoment moment) {
     const QString path = common::findFileIgnoringCase(directory, AIRFIELD_FILE);
     common::FileSave saved;
     const QFileInfo existing(path);
@@ -96,7 +142,7 @@ common::FileSave saveAirfieldDatabase(const QString& directory, AirfieldStore& a
         saved.message =
             QStringLiteral(
                 "Die Datei \"%1\" kann nicht gelesen werden und wird darum nicht "
-                "überschrieben; die Änderungen an den Flugplätzen sind nicht gespeichert.")
+                "überschrieben; die Änderungen an den Flugplätzen sind dort nicht gespeichert.")
                 .arg(common::displayName(path));
     } else {
         saved = saveAirfieldFile(path, airfieldList, toKeep);
@@ -104,10 +150,13 @@ common::FileSave saveAirfieldDatabase(const QString& directory, AirfieldStore& a
             airfieldList.noteSaved(path);
         }
     }
-    if (!saved.ok) {
-        saved.message += QStringLiteral(" Das Programm wird trotzdem beendet.");
-        dialogs.message(saved.message, QStringLiteral("Speichern"), platform::MB_STOP);
-    }
+    tellSaveOutcome(
+        dialogs, path, saved,
+        [&airfieldList](const QString& copyPath) {
+            common::FilesToKeep none;
+            return saveAirfieldFile(copyPath, airfieldList, none);
+        },
+        moment);
     return saved;
 }
 

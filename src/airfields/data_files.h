@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "airfields/aircraft_file.h"
+#include "airfields/data_file_save.h"
 #include "airfields/place_lists.h"
 #include "common/text_file.h"
 #include "platform/dialogs.h"
@@ -32,13 +33,16 @@ StartupOutcome loadStartupData(const QString& directory, StartupData& data,
                                platform::Dialogs& dialogs);
 
 // "ENDE" and every kept change: writes the airfield store to
-// "flughafn.dat" and notes the file in the store. A failure is shown once
-// (naming the file and saying that the program ends all the same) and
-// returned; at "ENDE" the caller ends the program either way, so that it
-// can always be left. An existing file that cannot be read is never
-// replaced: the program could not have loaded what it holds. A file read
-// with faults is kept first (`toKeep`).
+// "flughafn.dat" and notes the file in the store; what there is to tell is
+// told as saveDataFile() tells it (data_file_save.h): another writer's
+// version kept beside it, or a failure with the offer of a copy in the home
+// directory. At "ENDE" (SaveMoment::AtEnd) the caller ends the program
+// after that, whatever the outcome, so that it can always be left. An
+// existing file that cannot be read is never replaced: the program could
+// not have loaded what it holds. A file read with faults is kept first
+// (`toKeep`).
 common::FileSave saveAirfieldDatabase(const QString& directory, AirfieldStore& airfieldList,
-                                      common::FilesToKeep& toKeep, platform::Dialogs& dialogs);
+                                      common::FilesToKeep& toKeep, platform::Dialogs& dialogs,
+                                      SaveMoment moment);
 
 }  // namespace airfields

@@ -99,8 +99,7 @@ bool contentChanged(const FileState& known, const FileState& now) {
     if (known.stamp.exists != now.stamp.exists) {
         return true;
     }
-    return known.stamp.exists &&
-           (known.stamp.size != now.stamp.size || known.hash != now.hash);
+    return known.stamp.exists && (known.stamp.size != now.stamp.size || known.hash != now.hash);
 }
 
 }  // namespace common

@@ -588,11 +588,13 @@ void FlightDataWindow::endProgram() {
         return;
     }
     saving_ = true;
-    // A database that cannot be written is named once, and the program ends
-    // all the same: otherwise it could never be left. The outcome has been
-    // shown and changes nothing here.
-    static_cast<void>(airfields::saveAirfieldDatabase(
-        state_.dataDirectory, state_.lists.airfieldList, state_.filesToKeep, dialogs_));
+    // A database that cannot be written is named once, with the offer of a
+    // copy in the home directory, and the program ends after that all the
+    // same: otherwise it could never be left. The outcome has been shown and
+    // changes nothing here.
+    static_cast<void>(airfields::saveAirfieldDatabase(state_.dataDirectory,
+                                                      state_.lists.airfieldList, state_.filesToKeep,
+                                                      dialogs_, airfields::SaveMoment::AtEnd));
     saving_ = false;
     registry_.endProgram();
 }
@@ -650,8 +652,9 @@ void FlightDataWindow::saveAirfieldDatabase() {
     // "ENDE" writes the database too; this keeps a change made in the
     // information window when the program ends any other way. A failure has
     // been shown, and the list stays as it is for this run.
-    static_cast<void>(airfields::saveAirfieldDatabase(
-        state_.dataDirectory, state_.lists.airfieldList, state_.filesToKeep, dialogs_));
+    static_cast<void>(airfields::saveAirfieldDatabase(state_.dataDirectory,
+                                                      state_.lists.airfieldList, state_.filesToKeep,
+                                                      dialogs_, airfields::SaveMoment::DuringRun));
 }
 
 void FlightDataWindow::scheduleRepaintTakeover() {

@@ -418,10 +418,17 @@ TEST_P(DamagedFileTest, IsNamedLoadedAsFarAsUnderstoodAndKeptBeforeItIsWritten) 
     // Then every file is written once, as the program does on a change and
     // on "ENDE", with the files to keep of this load (in the order of FILES).
     common::FilesToKeep& toKeep = data.filesToKeep;
+    const bool databaseInTheWay = file() == AIRFIELD_FILE &&
+                                  (c.damage == Damage::Directory ||
+                                   c.damage == Damage::Unreadable || c.damage == Damage::NamedPipe);
+    if (databaseInTheWay) {
+        // The copy in the home directory it offers is declined here.
+        dialogs.answerNo();
+    }
     const QList<common::FileSave> saves = {
         saveVariationFile(dir(), data.variationText, toKeep),
         saveAircraftFile(dir(), data.aircraft, toKeep),
-        saveAirfieldDatabase(dir(), data.lists.airfieldList, toKeep, dialogs),
+        saveAirfieldDatabase(dir(), data.lists.airfieldList, toKeep, dialogs, SaveMoment::AtEnd),
         savePlaceFile(common::findFileIgnoringCase(dir(), PLACE_FILE), data.lists.placeList,
                       toKeep),
         printout::saveFontChoice(printout::fontChoicePath(dir()), font)};

@@ -117,20 +117,23 @@ TEST_F(DataFilesTest, FaultyFilesAreNamedAsFaultyNotMissing) {
 TEST_F(DataFilesTest, EndWritesTheDatabaseAndReportsAFailedWrite) {
     state.lists.airfieldList = {airfield("Hof")};
     ASSERT_TRUE(saveAirfieldDatabase(state.dataDirectory, state.lists.airfieldList,
-                                     state.filesToKeep, dialogs)
+                                     state.filesToKeep, dialogs, SaveMoment::AtEnd)
                     .ok);
     EXPECT_TRUE(dialogs.messages().empty());
     const auto reloaded = loadAirfieldFile(path("flughafn.dat"));
     EXPECT_EQ(reloaded.value, state.lists.airfieldList);
 
+    // The copy in the home directory is declined here (data_file_writes_test).
     state.dataDirectory = path("gibt-es-nicht");
-    const common::FileSave failed = saveAirfieldDatabase(
-        state.dataDirectory, state.lists.airfieldList, state.filesToKeep, dialogs);
+    dialogs.answerNo();
+    const common::FileSave failed =
+        saveAirfieldDatabase(state.dataDirectory, state.lists.airfieldList, state.filesToKeep,
+                             dialogs, SaveMoment::AtEnd);
     EXPECT_FALSE(failed.ok);
     ASSERT_EQ(dialogs.messages().size(), 1u);
-    EXPECT_EQ(dialogs.messages()[0].text, failed.message);
+    EXPECT_TRUE(dialogs.messages()[0].text.startsWith(failed.message));
     EXPECT_TRUE(failed.message.contains(QStringLiteral("\"flughafn.dat\"")));
-    EXPECT_EQ(dialogs.messages()[0].style, 16);
+    EXPECT_EQ(dialogs.messages()[0].style, platform::MB_YES_NO_STOP | platform::MB_SAFE_YES);
 }
 
 TEST_F(DataFilesTest, AnUnreadableDatabaseIsNeverReplaced) {
@@ -142,8 +145,10 @@ TEST_F(DataFilesTest, AnUnreadableDatabaseIsNeverReplaced) {
     ASSERT_GE(dialogs.messages().size(), 3u);
     EXPECT_EQ(dialogs.messages()[2].title, QStringLiteral("Datei fehlerhaft"));
     EXPECT_TRUE(dialogs.messages()[2].text.contains(QStringLiteral("\"flughafn.dat\"")));
-    const common::FileSave saved = saveAirfieldDatabase(
-        state.dataDirectory, state.lists.airfieldList, state.filesToKeep, dialogs);
+    dialogs.answerNo();
+    const common::FileSave saved =
+        saveAirfieldDatabase(state.dataDirectory, state.lists.airfieldList, state.filesToKeep,
+                             dialogs, SaveMoment::AtEnd);
     EXPECT_FALSE(saved.ok);
     EXPECT_TRUE(saved.message.contains(QStringLiteral("\"flughafn.dat\"")));
     EXPECT_TRUE(QFileInfo(path("flughafn.dat")).isDir());
@@ -166,8 +171,9 @@ TEST_F(DataFilesTest, DefaultDataSavedInUtf16AndUtf8LoadAndSaveAsWindows1252) {
     PlaceLists inWindows1252 = state.lists;
     ASSERT_GT(inWindows1252.airfieldList.size(), 100);
     ASSERT_GT(inWindows1252.placeList.size(), 100);
-    ASSERT_TRUE(
-        saveAirfieldDatabase(dir(), inWindows1252.airfieldList, state.filesToKeep, dialogs).ok);
+    ASSERT_TRUE(saveAirfieldDatabase(dir(), inWindows1252.airfieldList, state.filesToKeep, dialogs,
+                                     SaveMoment::AtEnd)
+                    .ok);
     const QByteArray savedAirfields = readBytes("flughafn.dat");
 
     const QString airfields = common::decodeWindows1252(original("flughafn.dat"));
@@ -194,8 +200,9 @@ TEST_F(DataFilesTest, DefaultDataSavedInUtf16AndUtf8LoadAndSaveAsWindows1252) {
     }
     EXPECT_GT(umlautPlaces, 0);
 
-    ASSERT_TRUE(
-        saveAirfieldDatabase(dir(), state.lists.airfieldList, state.filesToKeep, dialogs).ok);
+    ASSERT_TRUE(saveAirfieldDatabase(dir(), state.lists.airfieldList, state.filesToKeep, dialogs,
+                                     SaveMoment::AtEnd)
+                    .ok);
     EXPECT_EQ(readBytes("flughafn.dat"), savedAirfields);
     ASSERT_TRUE(savePlaceFile(path("orte.dat"), state.lists.placeList, state.filesToKeep).ok);
     EXPECT_EQ(readBytes("orte.dat"), original("orte.dat"));

@@ -12,6 +12,7 @@
 
 #include "airfields/aircraft_file.h"
 #include "airfields/airfield_file.h"
+#include "airfields/airfield_record.h"
 #include "airfields/data_files.h"
 #include "airfields/own_destinations.h"
 #include "common/file_backup.h"
@@ -80,7 +81,19 @@ struct DataFile {
     QString name;
     std::function<void(DataFileWritesTest&, support::ScriptedDialogs&)> write;
     QByteArray ours;
+    const char* step = "";
 };
+
+// An airfield kept in the information window, or the database written at
+// "ENDE": the store is written whole.
+void keepAirfield(DataFileWritesTest& t, support::ScriptedDialogs& dialogs,
+                  airfields::SaveMoment moment) {
+    t.data.lists.airfieldList.insert(airfields::replaceField(
+        airfields::NEW_RECORD, airfields::NAME_FIELD, QStringLiteral("Zirkelhausen")));
+    static_cast<void>(airfields::saveAirfieldDatabase(t.dir(), t.data.lists.airfieldList,
+                                                      t.data.filesToKeep, dialogs, moment));
+}
+const QByteArray KEPT_AIRFIELD = "Zirkelhausen        ";
 
 const DataFile DATA_FILES[] = {
     {QStringLiteral("variat.dat"),
@@ -108,6 +121,16 @@ const DataFile DATA_FILES[] = {
                                              t.data.filesToKeep);
      },
      " 2 \r\n 4 \r\n"},
+    {QStringLiteral("flughafn.dat"),
+     [](DataFileWritesTest& t, support::ScriptedDialogs& dialogs) {
+         keepAirfield(t, dialogs, airfields::SaveMoment::DuringRun);
+     },
+     KEPT_AIRFIELD, "kept in the information window"},
+    {QStringLiteral("flughafn.dat"),
+     [](DataFileWritesTest& t, support::ScriptedDialogs& dialogs) {
+         keepAirfield(t, dialogs, airfields::SaveMoment::AtEnd);
+     },
+     KEPT_AIRFIELD, "ENDE"},
 };
 
 void replaceContent(const QString& file, const QByteArray& bytes, bool keepTime) {
@@ -161,7 +184,7 @@ const QRegularExpression KEPT_NAME(QStringLiteral("^(.*)\\.extern-20[0-9]{6}-[0-
 TEST_F(DataFileWritesTest, AnotherWritersVersionIsKeptBesideAndNamedWithTheFile) {
     for (const DataFile& file : DATA_FILES) {
         for (const OtherWriter& writer : OTHER_WRITERS) {
-            SCOPED_TRACE(file.name.toStdString() + ", " + writer.what);
+            SCOPED_TRACE(file.name.toStdString() + " " + file.step + ", " + writer.what);
             for (const QString& kept : filesLike(QStringLiteral("*.extern-*"))) {
                 QFile::remove(path(kept));
             }
@@ -208,10 +231,13 @@ TEST_F(DataFileWritesTest, AnotherWritersVersionIsKeptBesideAndNamedWithTheFile)
 
 TEST_F(DataFileWritesTest, AFileMissingAtStartThatAnotherWriterMakesIsKept) {
     for (const DataFile& file : DATA_FILES) {
-        SCOPED_TRACE(file.name.toStdString());
+        SCOPED_TRACE(file.name.toStdString() + " " + file.step);
         writeOriginals();
         QFile::remove(path(file.name));
         support::ScriptedDialogs quiet;
+        if (file.name == airfields::AIRFIELD_FILE) {
+            quiet.answerYes();  // begin with an empty list
+        }
         data = airfields::StartupData();
         ASSERT_EQ(airfields::loadStartupData(dir(), data, quiet), airfields::StartupOutcome::Ready);
         printout::loadFontChoice(printout::fontChoicePath(dir()), 5, data.filesToKeep);
@@ -246,7 +272,7 @@ TEST_F(DataFileWritesTest, AFileThatCannotBeWrittenIsOfferedAsACopyInTheHomeDire
     };
     for (const DataFile& file : DATA_FILES) {
         for (const auto& answer : answers) {
-            SCOPED_TRACE(file.name.toStdString() + ", " + answer.how);
+            SCOPED_TRACE(file.name.toStdString() + " " + file.step + ", " + answer.how);
             for (const DataFile& other : DATA_FILES) {
                 QDir(dir()).rmdir(other.name);
             }
@@ -263,10 +289,10 @@ TEST_F(DataFileWritesTest, AFileThatCannotBeWrittenIsOfferedAsACopyInTheHomeDire
             ASSERT_FALSE(dialogs.messages().empty());
             const support::ShownMessage& offer = dialogs.messages()[0];
             EXPECT_EQ(offer.style, platform::MB_YES_NO_STOP | platform::MB_SAFE_YES);
-            EXPECT_TRUE(offer.text.startsWith(QStringLiteral("Die Datei \"%1\" konnte nicht "
-                                                             "geschrieben werden")
-                                                  .arg(file.name)))
+            EXPECT_TRUE(offer.text.startsWith(QStringLiteral("Die Datei \"%1\" ").arg(file.name)))
                 << offer.text.toStdString();
+            EXPECT_EQ(offer.text.endsWith(QStringLiteral("Danach wird das Programm beendet.")),
+                      QByteArrayView(file.step) == "ENDE");
             EXPECT_TRUE(QFileInfo(path(file.name)).isDir()) << "what stands there stays";
             if (!answer.copied) {
                 EXPECT_TRUE(homeFiles().isEmpty());

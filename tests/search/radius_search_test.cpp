@@ -489,7 +489,9 @@ TEST_F(SearchDataTest, TheSearchSeesTheFileAsChangedOnDiskSinceItWasRead) {
     // What the program wrote itself is not read again.
     support::ScriptedDialogs dialogs;
     store.insert(near);
-    ASSERT_TRUE(airfields::saveAirfieldDatabase(dir(), store, toKeep, dialogs).ok);
+    ASSERT_TRUE(airfields::saveAirfieldDatabase(dir(), store, toKeep, dialogs,
+                                                airfields::SaveMoment::DuringRun)
+                    .ok);
     EXPECT_FALSE(airfields::readAgainIfChanged(path("flughafn.dat"), store, toKeep).value);
     EXPECT_EQ(listed(),
               (QStringList{QStringLiteral("Egelsbach"), QStringLiteral("Mainz-Finthen")}));

@@ -27,6 +27,7 @@
 #include "support/kept_print_job.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_directory.h"
+#include "support/temporary_home.h"
 #include "windows/airfield/airfield_info_window.h"
 #include "windows/radius_search_window.h"
 #include "windows/record_list_view.h"
@@ -636,32 +637,47 @@ TEST_P(EndingTest, TheDatabaseIsWrittenAndTheProgramEnds) {
 
 INSTANTIATE_TEST_SUITE_P(ButtonAndFrame, EndingTest, ::testing::Values(true, false));
 
-// A database that is not written is named once, and the program ends all
-// the same, by "ENDE" and by the frame's close button alike.
-TEST_P(EndingTest, ADatabaseThatIsNotWrittenIsNamedOnceAndTheProgramEnds) {
+// A database that is not written is named once with the offer of a copy in
+// the home directory, and the program ends after that all the same, by
+// "ENDE" and by the frame's close button alike. Escape writes the copy.
+TEST_P(EndingTest, ADatabaseThatIsNotWrittenGoesToTheHomeDirectoryAndTheProgramEnds) {
+    const support::TemporaryHome home;
+    ASSERT_TRUE(home.isValid());
     FlightDataWindow& window = openWindow();
     state.dataDirectory = dir() + QStringLiteral("/fehlt");
+    dialogs.pressEscape();
     if (GetParam()) {
         window.Befehl7->click();
     } else {
         window.close();
     }
     EXPECT_TRUE(registry.ending());
-    ASSERT_EQ(dialogs.messages().size(), 1u);
-    EXPECT_TRUE(dialogs.messages().front().text.contains(QStringLiteral("\"flughafn.dat\"")));
-    EXPECT_EQ(dialogs.messages().front().style, 16);
+    ASSERT_EQ(dialogs.messages().size(), 2u);
+    const support::ShownMessage& offer = dialogs.messages().front();
+    EXPECT_TRUE(offer.text.contains(QStringLiteral("\"flughafn.dat\"")));
+    EXPECT_TRUE(offer.text.endsWith(QStringLiteral("Danach wird das Programm beendet.")));
+    EXPECT_EQ(offer.style, platform::MB_YES_NO_STOP | platform::MB_SAFE_YES);
+    ASSERT_EQ(home.files().size(), 1);
+    const QString copy = home.files().front();
+    EXPECT_TRUE(copy.startsWith(QStringLiteral("flughafn.dat.kopie-")));
+    EXPECT_TRUE(dialogs.messages().back().text.contains(copy));
+    const QString written = common::decodeWindows1252(home.readBytes(copy));
+    EXPECT_TRUE(written.startsWith(airfields::normalizeRecord(AACHEN)));
+    EXPECT_TRUE(written.contains(QStringLiteral("\r\nlistenende\r\n")));
     EXPECT_FALSE(window.isVisible());
 }
 
 // Started with an empty list because "flughafn.dat" is a folder: the folder
-// stays, and the program can still be ended.
+// stays, and the program can still be ended, also when the copy is declined.
 TEST_P(EndingTest, AnUnreadableDatabaseIsNotReplacedAndTheProgramStillEnds) {
+    const support::TemporaryHome home;
     QFile::remove(path(QStringLiteral("flughafn.dat")));
     ASSERT_TRUE(QDir(dir()).mkdir(QStringLiteral("flughafn.dat")));
     dialogs.answerYes();
     FlightDataWindow& window = openWindow();
     ASSERT_FALSE(registry.ending());
     ASSERT_EQ(dialogs.messages().size(), 1u);
+    dialogs.answerNo();
     if (GetParam()) {
         window.Befehl7->click();
     } else {
@@ -671,6 +687,7 @@ TEST_P(EndingTest, AnUnreadableDatabaseIsNotReplacedAndTheProgramStillEnds) {
     ASSERT_EQ(dialogs.messages().size(), 2u);
     EXPECT_TRUE(dialogs.messages().back().text.contains(QStringLiteral("nicht überschrieben")));
     EXPECT_TRUE(QFileInfo(path(QStringLiteral("flughafn.dat"))).isDir());
+    EXPECT_TRUE(home.files().isEmpty());
 }
 
 }  // namespace
