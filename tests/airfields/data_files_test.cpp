@@ -67,6 +67,28 @@ TEST_F(DataFilesTest, ReadsAllFourFilesIntoTheState) {
     EXPECT_EQ(state.lists.placeList, QStringList{HOME});
 }
 
+// A database joined twice, or an airfield entered again: every record is
+// kept, and the names are said once, each with how often it stands there.
+TEST_F(DataFilesTest, AirfieldsThatStandTwiceAreKeptAndNamedOnce) {
+    writeAllFiles();
+    const QString otherHof = replaceField(airfield("Hof"), GAFOR_ZONE_FIELD, QStringLiteral("47"));
+    common::FilesToKeep none;
+    ASSERT_TRUE(saveAirfieldFile(path("flughafn.dat"),
+                                 {airfield("Aalen"), airfield("Hof"), airfield("Zell"),
+                                  airfield("Aalen"), otherHof, airfield("Hof")},
+                                 none)
+                    .ok);
+    EXPECT_EQ(load(), StartupOutcome::Ready);
+    EXPECT_EQ(state.lists.airfieldList.size(), 6);
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("Doppelte Flugplätze"));
+    EXPECT_EQ(dialogs.messages()[0].style, platform::MB_EXCLAMATION);
+    EXPECT_TRUE(dialogs.messages()[0].text.startsWith(
+        QStringLiteral("In der Datei \"flughafn.dat\" stehen diese Flugplätze mehrfach: "
+                       "Aalen (2-mal), Hof (3-mal). Alle Einträge bleiben erhalten")))
+        << dialogs.messages()[0].text.toStdString();
+}
+
 TEST_F(DataFilesTest, MissingFilesAreNamedInOrderAndDefaultsUsedWithoutCreatingFiles) {
     dialogs.answerYes();
     EXPECT_EQ(load(), StartupOutcome::Ready);
