@@ -294,9 +294,10 @@ QString refusedTarget(const QString& path) {
 
 // Hands every write on to the file and hashes what went through, so that
 // the run knows what it wrote without reading it back.
+// Without a file it only hashes.
 class HashingWriter final : public QIODevice {
   public:
-    explicit HashingWriter(QIODevice& target) : target_(target) {
+    explicit HashingWriter(QIODevice* target) : target_(target) {
         open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     }
     const ContentHash& written() const { return written_; }
@@ -304,7 +305,7 @@ class HashingWriter final : public QIODevice {
   protected:
     qint64 readData(char*, qint64) override { return -1; }
     qint64 writeData(const char* data, qint64 size) override {
-        const qint64 put = target_.write(data, size);
+        const qint64 put = target_ != nullptr ? target_->write(data, size) : size;
         if (put > 0) {
             written_.add(QByteArrayView(data, put));
         }
@@ -312,9 +313,27 @@ class HashingWriter final : public QIODevice {
     }
 
   private:
-    QIODevice& target_;
+    QIODevice* target_;
     ContentHash written_;
 };
+
+// Whether the file already holds exactly what `write` would put there, as
+// the run read it or last wrote it: then a write that fails loses nothing
+// (a read-only medium with unchanged data, say).
+bool alreadyHolds(const QString& path, const std::function<bool(QIODevice&)>& write,
+                  const FilesToKeep& toKeep) {
+    const std::optional<FileState> known = toKeep.remembered(path);
+    if (!known || !known->stamp.exists) {
+        return false;
+    }
+    const std::optional<FileState> now = currentFileState(path, *known);
+    if (!now || contentChanged(*known, *now)) {
+        return false;
+    }
+    HashingWriter ours(nullptr);
+    return write(ours) && ours.written().size() == known->stamp.size &&
+           ours.written().value() == known->hash;
+}
 
 // Keeps what another writer left and a file read with faults, then writes
 // the new one through QSaveFile and remembers what it wrote.
@@ -338,7 +357,7 @@ FileSave keepAndWrite(const QString& path, const std::function<bool(QIODevice&)>
     if (!openForSafeWrite(file)) {
         reason = openFailure(path);
     } else {
-        HashingWriter writer(file);
+        HashingWriter writer(&file);
         if (!write(writer) || !file.commit()) {
             reason = QStringLiteral(
                 "beim Schreiben trat ein Fehler auf, vielleicht ist der "
@@ -348,6 +367,10 @@ FileSave keepAndWrite(const QString& path, const std::function<bool(QIODevice&)>
             written.stamp.size = writer.written().size();
             toKeep->remember(path, written);
         }
+    }
+    if (!reason.isEmpty() && result.otherVersion.isEmpty() && toKeep != nullptr &&
+        alreadyHolds(path, write, *toKeep)) {
+        return result;
     }
     if (!reason.isEmpty()) {
         result.ok = false;

@@ -71,7 +71,10 @@ FileSave writeTextLines(const QString& path, const QStringList& lines);
 // it, or put something unreadable in its place), that version is first
 // kept beside it as "<name>.extern-<date>-<time>" and the message names
 // both files. When either copy fails nothing is written: nothing of either
-// version is lost. What was written is then remembered in `toKeep`.
+// version is lost. What was written is then remembered in `toKeep`. A write
+// that fails over a file that holds exactly these lines already, as the run
+// read or last wrote it, loses nothing and counts as done (a read-only
+// medium whose data were not changed).
 FileSave writeTextLines(const QString& path, const QStringList& lines, FilesToKeep& toKeep);
 
 // The same checks, the same keeping of a faulty file and of another

@@ -165,6 +165,24 @@ TEST_F(TextFileWriteTest, AWriteThatFailsOnTheWayLeavesTheOldFileWhole) {
     }
 }
 
+// On a medium that takes no write, a file that already holds what the run
+// writes loses nothing: no failure to report. Other lines still fail.
+TEST_F(TextFileWriteTest, AFailedWriteOfWhatTheFileHoldsAlreadyLosesNothing) {
+    writeBytes("orte.dat", " 1 \r\nHeimatort\r\n");
+    const common::FileLoad<QStringList> read = common::readTextLines(path("orte.dat"));
+    ASSERT_TRUE(read.ok);
+    common::FilesToKeep toKeep;
+    toKeep.remember(path("orte.dat"), read.seen);
+    const support::FileSizeLimit full(2);
+    const common::FileSave same = common::writeTextLines(path("orte.dat"), read.value, toKeep);
+    EXPECT_TRUE(same.ok) << same.message.toStdString();
+    EXPECT_TRUE(same.message.isEmpty());
+    const common::FileSave other =
+        common::writeTextLines(path("orte.dat"), {" 1 ", "Zweitort"}, toKeep);
+    EXPECT_FALSE(other.ok);
+    EXPECT_EQ(readBytes("orte.dat"), QByteArray(" 1 \r\nHeimatort\r\n"));
+}
+
 TEST_F(TextFileWriteTest, ALineFeedInsideALineIsRefusedAndTheOldFileStays) {
     writeBytes("flughafn.dat", "Aalen\r\nlistenende\r\n");
     for (const QString& line : {QStringLiteral("Aalen\nZell"), QStringLiteral("Aalen\r\n")}) {
