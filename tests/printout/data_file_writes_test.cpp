@@ -16,6 +16,7 @@
 #include "airfields/data_files.h"
 #include "airfields/own_destinations.h"
 #include "common/file_backup.h"
+#include "common/windows1252.h"
 #include "planning/flight_parameters.h"
 #include "printout/print_options.h"
 #include "routefiles/route_fixtures.h"
@@ -251,6 +252,29 @@ TEST_F(DataFileWritesTest, AFileMissingAtStartThatAnotherWriterMakesIsKept) {
         EXPECT_TRUE(readBytes(file.name).contains(file.ours));
         QFile::remove(path(kept[0]));
     }
+}
+
+// A database another writer changed and the search read again is what the
+// program holds: the next keep writes it with the change, and keeps no
+// version beside it.
+TEST_F(DataFileWritesTest, ADatabaseReadAgainBeforeASearchIsNoOtherVersionAnyMore) {
+    start();
+    common::FilesToKeep none;
+    ASSERT_TRUE(airfields::saveAirfieldFile(path("flughafn.dat"),
+                                            {fixtures::EGELSBACH, fixtures::HOME}, none)
+                    .ok);
+    const common::FileLoad<bool> again = airfields::readAgainIfChanged(
+        path("flughafn.dat"), data.lists.airfieldList, data.filesToKeep);
+    ASSERT_TRUE(again.ok);
+    ASSERT_TRUE(again.value);
+
+    support::ScriptedDialogs dialogs;
+    keepAirfield(*this, dialogs, airfields::SaveMoment::DuringRun);
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_TRUE(filesLike(QStringLiteral("*.extern-*")).isEmpty());
+    const QByteArray written = readBytes("flughafn.dat");
+    EXPECT_TRUE(written.contains(KEPT_AIRFIELD));
+    EXPECT_TRUE(written.contains(common::encodeWindows1252(fixtures::HOME)));
 }
 
 // Rights do not keep root out, so a folder takes the file's place.
