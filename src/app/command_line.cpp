@@ -12,6 +12,7 @@
 #include "common/data_directory.h"
 #include "platform/qt/control_style.h"
 #include "platform/qt/qt_printer.h"
+#include "start/data_directory_lock.h"
 
 namespace app {
 
@@ -126,6 +127,17 @@ int printPlan(int argc, char** argv, batch::Request request, const QString& dire
 
 int exchangeData(const batch::Request& request, const QString& directory,
                  const QString& defaultData) {
+    // What writes data files takes the data directory as the windows do;
+    // an export only reads.
+    start::DataDirectoryClaim claim;
+    if (request.command != batch::Command::ExportCup) {
+        QString refusal;
+        claim = start::claimDataDirectory(directory, refusal);
+        if (claim.refused) {
+            report({refusal});
+            return EXIT_REFUSED;
+        }
+    }
     batch::ExchangeRun run;
     if (request.command == batch::Command::ImportCup) {
         run = batch::importCup(directory, request.cupPath, request.places);

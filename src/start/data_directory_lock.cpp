@@ -33,7 +33,7 @@ QString refusal(const QString& directory, const QLockFile& lock) {
 
 }  // namespace
 
-DataDirectoryClaim claimDataDirectory(const QString& directory, platform::Dialogs& dialogs) {
+DataDirectoryClaim claimDataDirectory(const QString& directory, QString& refusalMessage) {
     DataDirectoryClaim claim;
     auto lock = std::make_unique<QLockFile>(QDir(directory).filePath(LOCK_FILE));
     // Held for the whole run: only a lock whose process is gone is stale,
@@ -45,7 +45,16 @@ DataDirectoryClaim claimDataDirectory(const QString& directory, platform::Dialog
     }
     if (lock->error() == QLockFile::LockFailedError) {
         claim.refused = true;
-        dialogs.message(refusal(directory, *lock), QStringLiteral("ZIRKAVO läuft bereits"),
+        refusalMessage = refusal(directory, *lock);
+    }
+    return claim;
+}
+
+DataDirectoryClaim claimDataDirectory(const QString& directory, platform::Dialogs& dialogs) {
+    QString refusalMessage;
+    DataDirectoryClaim claim = claimDataDirectory(directory, refusalMessage);
+    if (claim.refused) {
+        dialogs.message(refusalMessage, QStringLiteral("ZIRKAVO läuft bereits"),
                         platform::MB_EXCLAMATION);
     }
     return claim;

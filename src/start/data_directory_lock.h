@@ -30,4 +30,7 @@ struct DataDirectoryClaim {
 // and its process.
 DataDirectoryClaim claimDataDirectory(const QString& directory, platform::Dialogs& dialogs);
 
+// The same without a window: a refusal's message is put in refusalMessage.
+DataDirectoryClaim claimDataDirectory(const QString& directory, QString& refusalMessage);
+
 }  // namespace start

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -13,6 +14,7 @@
 #include "airfields/place_file.h"
 #include "routefiles/route_file.h"
 #include "routefiles/route_fixtures.h"
+#include "start/data_directory_lock.h"
 #include "support/temp_directory.h"
 
 namespace {
@@ -307,6 +309,38 @@ TEST_F(CommandLineTest, TheDirectoryOfAirfieldsAndPlacesIsWrittenForAGps) {
     const QByteArray text = readBytes(QStringLiteral("alle.gpx"));
     EXPECT_EQ(text.count("<wpt "), 3);
     EXPECT_TRUE(text.contains("<name>Heimatort</name>"));
+}
+
+// While a program works with the data directory, what would write its
+// files is refused and changes nothing; what only reads goes on.
+TEST_F(CommandLineTest, WritingOptionsAreRefusedWhileAProgramWorksWithTheData) {
+    writeBytes(QStringLiteral("neu.cup"),
+               "name,code,country,lat,lon,elev,style,rwdir,rwlen,freq,desc\r\n"
+               "\"Neuwiese\",\"\",DE,5010.000N,00810.000E,200m,2,090,500m,,\r\n");
+    QLockFile running(path(start::LOCK_FILE));
+    ASSERT_TRUE(running.tryLock(0));
+    const QByteArray airfields = readBytes(QStringLiteral("flughafn.dat"));
+    const QByteArray places = readBytes(QStringLiteral("orte.dat"));
+    for (const QStringList& call :
+         {QStringList{QStringLiteral("--import-cup"), QStringLiteral("neu.cup"),
+                      QStringLiteral("--places")},
+          QStringList{QStringLiteral("--merge-default-data")}}) {
+        const Finished refused = run(call);
+        EXPECT_EQ(refused.exitCode, 1) << call.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(
+            refused.err.startsWith(QStringLiteral("zirkavo: ZIRKAVO läuft bereits mit den "
+                                                  "Daten in")))
+            << refused.err.toStdString();
+        EXPECT_EQ(readBytes(QStringLiteral("flughafn.dat")), airfields);
+        EXPECT_EQ(readBytes(QStringLiteral("orte.dat")), places);
+    }
+    const Finished exported = run({QStringLiteral("--export-cup"), QStringLiteral("alle.cup")});
+    EXPECT_EQ(exported.exitCode, 0) << exported.err.toStdString();
+
+    running.unlock();
+    const Finished imported = run({QStringLiteral("--import-cup"), QStringLiteral("neu.cup")});
+    EXPECT_EQ(imported.exitCode, 0) << imported.err.toStdString();
+    EXPECT_NE(readBytes(QStringLiteral("flughafn.dat")), airfields);
 }
 
 // Out to a flight computer and back into an empty database; the summary
