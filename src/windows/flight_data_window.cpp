@@ -171,10 +171,12 @@ void FlightDataWindow::buildControls() {
         auto* label = makeControl<QLabel>(Rahmen1, pointNames[point - 1],
                                           {870, POINT_LABEL_TOP[point - 1], 4400, 210});
         // Fixed pitch, one line: an airfield record is far longer than the
-        // label, and only its name and coordinates are meant to show.
+        // label, and only its name and coordinates are meant to show. The
+        // line is a pixel taller than the label; from the top, the accent of
+        // a capital ("Š", "É") and the descenders both stay inside.
         label->setFont(platform::programFont(FIXED, FIXED_POINTS));
         label->setWordWrap(false);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setTextFormat(Qt::PlainText);
         label->setText(planning::placeholderText(point));
         pointLabels_[point] = label;

@@ -7,9 +7,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -272,6 +274,64 @@ TEST_F(FlightDataWindowTest, DoubleClickedAirfieldsFillTheRouteInTurn) {
     QTest::mouseClick(window.List2->viewport(), Qt::RightButton, {}, place.center());
     EXPECT_EQ(window.List2->count(), 0);
     EXPECT_TRUE(dialogs.scriptUsedUp());
+}
+
+int darkPixels(const QImage& image) {
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+        }
+    }
+    return dark;
+}
+
+// A label's text drawn again with room above and below it, on the label's
+// background (its right end, which the text does not reach).
+QImage drawnWithRoom(const QLabel& label, const QImage& shown) {
+    const QFontMetrics metrics(label.font());
+    QImage image(label.width(), 3 * metrics.height(), QImage::Format_RGB32);
+    image.fill(shown.pixel(shown.width() - 1, shown.height() - 1));
+    QPainter painter(&image);
+    painter.setFont(label.font());
+    painter.setPen(label.palette().color(QPalette::WindowText));
+    painter.drawText(QPoint(0, metrics.height() + metrics.ascent()), label.text());
+    return image;
+}
+
+TEST_F(FlightDataWindowTest, RouteLabelsShowAccentsOnCapitalsAndDescenders) {
+    // Written in Windows-1252 as the file is: "Š" is 0x8A, "Ž" 0x8E.
+    const QStringList records = {
+        QStringLiteral("Šibenik-Wiese        4616N 0601E 122Î875 2 08 1 34 "),
+        QStringLiteral("Žabljak Hügel        4800N 0700E 122Î875 2 08 1 34 "),
+        QStringLiteral("Öhringen Hof         4912N 0930E 122Î875 2 08 1 34 "),
+        QStringLiteral("Ålesund Wiese        5000N 1000E 122Î875 2 08 1 34 "),
+        QStringLiteral("Étampes Feld         5100N 1100E 122Î875 2 08 1 34 ")};
+    writeBytes(QStringLiteral("flughafn.dat"),
+               crlfFile(QStringList(records) << QStringLiteral("listenende")));
+    FlightDataWindow& window = openWindow();
+    ASSERT_EQ(window.List1->count(), records.size());
+    for (int row = 0; row < records.size(); ++row) {
+        doubleClickRow(window.List1, row);
+    }
+    const std::array<QLabel*, 5> labels = {window.Bezeichnung1, window.Bezeichnung2,
+                                           window.Bezeichnung3, window.Bezeichnung4,
+                                           window.Bezeichnung5};
+    QStringList shown;
+    for (QLabel* label : labels) {
+        shown << label->text();
+        // Nothing of the letters is cut off at the top or the bottom.
+        const QImage image = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(darkPixels(image), darkPixels(drawnWithRoom(*label, image)))
+            << label->text().toStdString();
+    }
+    QStringList expected;
+    for (const QString& record : records) {
+        expected << airfields::normalizeRecord(record).left(33);
+    }
+    shown.sort();
+    expected.sort();
+    EXPECT_EQ(shown, expected);
 }
 
 TEST_F(FlightDataWindowTest, EveryButtonReachesItsAction) {
