@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QStyleOptionComplex>
 #include <QTimer>
+#include <utility>
 
 #include "airfields/data_files.h"
 #include "airfields/own_destinations.h"
@@ -489,6 +490,13 @@ bool FlightDataWindow::event(QEvent* event) {
 
 void FlightDataWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    if (startOffersPending_) {
+        // Asked once the window stands on the screen, so that the boxes
+        // stand over it, and before the route named at the start is taken
+        // over, so that the route holds the merged airfields.
+        startOffersPending_ = false;
+        QTimer::singleShot(0, this, [this] { offerStartFiles(); });
+    }
     scheduleRepaintTakeover();
 }
 
@@ -528,10 +536,10 @@ void FlightDataWindow::dropEvent(QDropEvent* event) {
     // The questions stand over this window, and come once the drop is over,
     // so that the program the file came from is not held up by them.
     activateWindow();
-    QTimer::singleShot(0, this, [this, path] { onCupFileDropped(path); });
+    QTimer::singleShot(0, this, [this, path] { offerCupFile(path); });
 }
 
-void FlightDataWindow::onCupFileDropped(const QString& path) {
+void FlightDataWindow::offerCupFile(const QString& path) {
     const QString airfield = List1->recordAt(List1->selectedRow());
     const QString place = List2->recordAt(List2->selectedRow());
     if (!exchange::mergeCupFileAsked(state_.lists, state_.dataDirectory, path, state_.filesToKeep,
@@ -556,25 +564,34 @@ bool FlightDataWindow::loadStep() {
     state_.routing.route.selectedPoint = 1;
     refreshFromState();
     redrawDeviationTable();
-    if (ready) {
-        // Newer default data, and airfields of a file the program was
-        // started with, are offered before anything else happens.
-        exchange::offerDefaultDataMerge(state_.lists, state_.dataDirectory,
-                                        state_.defaultDataDirectory, state_.filesToKeep, dialogs_);
-        if (!state_.cupFileToOffer.isEmpty()) {
-            exchange::mergeCupFileAsked(state_.lists, state_.dataDirectory, state_.cupFileToOffer,
-                                        state_.filesToKeep, dialogs_);
-        }
-        refreshFromState();
-    }
+    // Newer default data, the airfields of a file the program was started
+    // with and the route named at the start come once the window is shown.
+    startOffersPending_ = ready;
+    startCupFile_ = ready ? state_.cupFileToOffer : QString();
+    startRoute_ = ready ? state_.routeToOpen : QString();
     state_.cupFileToOffer.clear();
-    // Taken over with the next repaint, as a route from "Route laden".
-    if (ready && !state_.routeToOpen.isEmpty()) {
-        routefiles::loadRoute(state_.routing, dialogs_, state_.lists, state_.dataDirectory,
-                              state_.routeToOpen);
-    }
     state_.routeToOpen.clear();
     return ready;
+}
+
+void FlightDataWindow::offerStartFiles() {
+    if (registry_.ending()) {
+        return;
+    }
+    if (exchange::offerDefaultDataMerge(state_.lists, state_.dataDirectory,
+                                        state_.defaultDataDirectory, state_.filesToKeep,
+                                        dialogs_)) {
+        refreshFromState();
+    }
+    if (!startCupFile_.isEmpty()) {
+        offerCupFile(std::exchange(startCupFile_, QString()));
+    }
+    // Taken over with the next repaint, as a route from "Route laden".
+    if (!startRoute_.isEmpty()) {
+        routefiles::loadRoute(state_.routing, dialogs_, state_.lists, state_.dataDirectory,
+                              std::exchange(startRoute_, QString()));
+        scheduleRepaintTakeover();
+    }
 }
 
 FlightDataWindow* FlightDataWindow::load(windows::WindowRegistry& registry) {

@@ -149,7 +149,10 @@ class FlightDataWindow : public QWidget, private planning::RepaintActions {
     void onSaveRoute();
     void onLoadRoute();
     void onPrank();
-    void onCupFileDropped(const QString& path);
+    // Offers a CUP file for the database; on a merge the lists show it in
+    // place and keep their selection.
+    void offerCupFile(const QString& path);
+    void offerStartFiles();
     void onSurfacePress(double x, double y, Qt::MouseButton button);
     void onSurfaceMove(double x, double y);
 
@@ -163,6 +166,10 @@ class FlightDataWindow : public QWidget, private planning::RepaintActions {
     common::OneBased<QCheckBox*, 6> landingBoxes_;
     bool takeoverQueued_ = false;
     bool saving_ = false;  // a second close while the database is written
+    // What the program was started with, offered once the window is shown.
+    bool startOffersPending_ = false;
+    QString startCupFile_;
+    QString startRoute_;
     // The CUP file of a drag over the window, as it entered.
     QString draggedCupFile_;
     // An airfield back from the information window, to be shown selected.

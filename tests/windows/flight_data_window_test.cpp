@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -24,9 +25,11 @@
 #include "airfields/airfield_record.h"
 #include "common/windows1252.h"
 #include "platform/qt/drawing_surface_widget.h"
+#include "platform/qt/qt_dialogs.h"
 #include "platform/qt/twips.h"
 #include "support/fixed_clock.h"
 #include "support/kept_print_job.h"
+#include "support/modal_box.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_directory.h"
 #include "support/temporary_home.h"
@@ -588,7 +591,8 @@ TEST_F(FlightDataWindowTest, ADroppedCupFileIsMergedIntoTheListsInPlace) {
 }
 
 // START with newer default data installed and a CUP file named at the
-// start: both are offered once the data files are read.
+// start: both are offered once the window is on the screen, in that order,
+// and the lists show what was merged.
 TEST_F(FlightDataWindowTest, NewerDefaultDataAndAFileNamedAtStartAreOffered) {
     QDir(dir()).mkdir(QStringLiteral("mitgeliefert"));
     writeBytes(QStringLiteral("mitgeliefert/flughafn.dat"),
@@ -601,13 +605,50 @@ TEST_F(FlightDataWindowTest, NewerDefaultDataAndAFileNamedAtStartAreOffered) {
                "\"Zell\",\"\",AT,4717.000N,01247.000E,,2\r\n");
     state.defaultDataDirectory = path(QStringLiteral("mitgeliefert"));
     state.cupFileToOffer = path(QStringLiteral("verein.cup"));
-    dialogs.answerYes().answerNo();
+    dialogs.answerYes().answerYes();
     FlightDataWindow& window = openWindow();
-    ASSERT_EQ(window.List1->count(), 4);
+    ASSERT_EQ(window.List1->count(), 5);
     EXPECT_TRUE(window.List1->recordAt(3).startsWith(QStringLiteral("Dahlemer Binz")));
+    EXPECT_TRUE(window.List1->recordAt(4).startsWith(QStringLiteral("Zell")));
     EXPECT_TRUE(dialogs.scriptUsedUp());
+    ASSERT_EQ(dialogs.messages().size(), 4u);
+    EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("Neuere Daten"));
+    EXPECT_TRUE(dialogs.messages()[2].text.contains(QStringLiteral("verein.cup")));
     EXPECT_TRUE(state.cupFileToOffer.isEmpty());
     EXPECT_TRUE(exists(QStringLiteral("datenstand.dat")));
+}
+
+// The question about a CUP file named at the start stands centred over the
+// main window, which is on the screen by then.
+TEST_F(FlightDataWindowTest, AFileNamedAtStartIsAskedOverTheShownWindow) {
+    writeBytes(QStringLiteral("verein.cup"),
+               "name,code,country,lat,lon,elev,style\r\n"
+               "\"Zell\",\"\",AT,4717.000N,01247.000E,,2\r\n");
+    state.cupFileToOffer = path(QStringLiteral("verein.cup"));
+    platform::QtDialogs boxes;
+    windows::WindowRegistry shown{state, boxes, printer, clock};
+    shown.define(QStringLiteral("zirkavo1"), &FlightDataWindow::load);
+
+    QWidget* parent = nullptr;
+    bool windowVisible = false;
+    QPoint boxCentre;
+    QString question;
+    support::whenModalOpens([&](QWidget* modal) {
+        parent = modal->parentWidget();
+        windowVisible = parent != nullptr && parent->isVisible();
+        boxCentre = modal->frameGeometry().center();
+        question = qobject_cast<QMessageBox*>(modal)->text();
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    shown.showModeless(QStringLiteral("zirkavo1"));
+    auto& window = shown.as<FlightDataWindow>(QStringLiteral("zirkavo1"));
+    EXPECT_FALSE(parent) << "not asked before the window is shown";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return parent != nullptr; }, 2000));
+    EXPECT_EQ(parent, &window);
+    EXPECT_TRUE(windowVisible);
+    EXPECT_LE((boxCentre - window.frameGeometry().center()).manhattanLength(), 2);
+    EXPECT_TRUE(question.contains(QStringLiteral("verein.cup"))) << question.toStdString();
+    EXPECT_EQ(window.List1->count(), 3) << "left unanswered, nothing is merged";
 }
 
 TEST_F(FlightDataWindowTest, AHandoverIsTakenWhenTheWindowIsActivated) {

@@ -13,23 +13,13 @@
 #include <QTimer>
 #include <functional>
 
+#include "support/modal_box.h"
+
 namespace {
 
 using platform::Answer;
 
-// Runs `act` on the modal box as soon as it is open; the box under test
-// blocks in exec() until then.
-void whenModalOpens(std::function<void(QWidget*)> act) {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, act] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            poll->stop();
-            poll->deleteLater();
-            act(modal);
-        }
-    });
-    poll->start(5);
-}
+using support::whenModalOpens;
 
 QStringList buttonTexts(const QMessageBox* box) {
     QStringList texts;
