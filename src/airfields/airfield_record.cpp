@@ -72,6 +72,85 @@ QString toStoredText(const QString& display) {
     return text.replace(QLatin1Char(','), COMMA_SUBSTITUTE);
 }
 
+namespace {
+
+// The text in Windows-1252 characters, with a flag for each of them whether
+// it stands for another character.
+struct MarkedText {
+    QString text;
+    std::vector<bool> replaced;
+
+    void append(const QString& part, bool instead) {
+        text += part;
+        replaced.insert(replaced.end(), std::size_t(part.size()), instead);
+    }
+};
+
+MarkedText markedWindows1252Text(const QString& given) {
+    MarkedText result;
+    result.text.reserve(given.size());
+    // Composed first, so that a letter and its accent given apart are one;
+    // a line end of CR LF is one blank.
+    QString composed = given.normalized(QString::NormalizationForm_C);
+    composed.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (const char32_t code : composed.toUcs4()) {
+        const QString whole = QString::fromUcs4(&code, 1);
+        if (QChar::isSpace(code)) {
+            result.append(QStringLiteral(" "), false);
+        } else if (QChar::category(code) == QChar::Other_Control ||
+                   QChar::category(code) == QChar::Other_Format) {
+            continue;
+        } else if (common::fitsWindows1252(whole)) {
+            result.append(whole, false);
+        } else {
+            QString base;
+            for (const QChar c : whole.normalized(QString::NormalizationForm_D)) {
+                if (c.category() != QChar::Mark_NonSpacing && common::fitsWindows1252(QString(c))) {
+                    base += c;
+                }
+            }
+            result.append(base.isEmpty() ? QStringLiteral("?") : base, true);
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
+QString windows1252Text(const QString& text, bool& replaced) {
+    MarkedText marked = markedWindows1252Text(text);
+    replaced = replaced || std::find(marked.replaced.begin(), marked.replaced.end(), true) !=
+                               marked.replaced.end();
+    return std::move(marked.text);
+}
+
+QString windows1252Text(const QString& text) {
+    bool ignored = false;
+    return windows1252Text(text, ignored);
+}
+
+QString storableName(const QString& name, bool& replaced) {
+    const MarkedText marked = markedWindows1252Text(name);
+    const QString& text = marked.text;
+    qsizetype start = 0;
+    while (start < text.size() && text[start] == QLatin1Char(' ')) {
+        ++start;
+    }
+    qsizetype end = std::min(text.size(), start + NAME_FIELD.width);
+    while (end > start && text[end - 1] == QLatin1Char(' ')) {
+        --end;
+    }
+    for (qsizetype at = start; at < end; ++at) {
+        replaced = replaced || marked.replaced[std::size_t(at)];
+    }
+    return toStoredText(text.mid(start, end - start));
+}
+
+QString storableName(const QString& name) {
+    bool ignored = false;
+    return storableName(name, ignored);
+}
+
 int frequencyKHzOfText(const QString& displayedFrequency) {
     const double value = common::valueOf(displayedFrequency.left(3) + displayedFrequency.right(3));
     // A hand-edited field such as "9e9Î9xx" reads as 9e99; such a

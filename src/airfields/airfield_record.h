@@ -147,6 +147,23 @@ inline constexpr int APPROVAL_POWERED = 4;
 QString toDisplayText(const QString& stored);
 QString toStoredText(const QString& display);
 
+// Text of another program (a name or description of a CUP or GPX file) in
+// the characters Windows-1252 holds: every kind of blank and line break a
+// blank, other control and format characters (a soft hyphen, a mark of the
+// writing direction) dropped, a character the set lacks as its letter
+// without the accent where it has one ("Č" gives "C", also when the accent
+// comes as a character of its own), else as "?" ("ł", "🗼"); replaced tells
+// whether a character became another so. Commas stay.
+QString windows1252Text(const QString& text, bool& replaced);
+QString windows1252Text(const QString& text);
+
+// Such a name as a record or place text holds it: that text with each comma
+// as the comma substitute, blanks at both ends cut, at most the 20
+// characters of the name field; replaced tells whether a character of the
+// kept name became another (one cut off does not count).
+QString storableName(const QString& name, bool& replaced);
+QString storableName(const QString& name);
+
 // The frequency in kHz formed by the displayed frequency's first three and
 // last three characters ("123,500" gives 123500); 0 when it is unknown.
 int frequencyKHz(const QString& record);

@@ -3,9 +3,9 @@
 #include <QRegularExpression>
 #include <cmath>
 
+#include "airfields/airfield_record.h"
 #include "airfields/place_text.h"
 #include "common/number_text.h"
-#include "common/windows1252.h"
 
 namespace exchange {
 
@@ -13,40 +13,6 @@ namespace {
 
 using airfields::AirfieldRecord;
 using airfields::replaceField;
-
-// One character (a whole code point) as Windows-1252 can hold it.
-QString storableCharacter(char32_t code) {
-    const QString whole = QString::fromUcs4(&code, 1);
-    if (common::fitsWindows1252(whole)) {
-        return whole;
-    }
-    QString base;
-    for (const QChar c : whole.normalized(QString::NormalizationForm_D)) {
-        if (c.category() != QChar::Mark_NonSpacing && common::fitsWindows1252(QString(c))) {
-            base += c;
-        }
-    }
-    return base.isEmpty() ? QStringLiteral("?") : base;
-}
-
-QString storable(const QString& text, bool keepCommas) {
-    QString result;
-    result.reserve(text.size());
-    for (const char32_t code : text.toUcs4()) {
-        if (code == U'\n' || code == U'\r' || code == U'\t') {
-            result += QLatin1Char(' ');
-        } else if (code < 0x20 || (code >= 0x7F && code < 0xA0)) {
-            continue;
-        } else {
-            result += storableCharacter(code);
-        }
-    }
-    if (!keepCommas) {
-        static const QRegularExpression COMMA(QStringLiteral(",\\s*"));
-        result.replace(COMMA, QStringLiteral(" "));
-    }
-    return result.trimmed();
-}
 
 bool isIndicator(const QString& text) {
     static const QRegularExpression FOUR_LETTERS(QStringLiteral("^[A-Z]{4}$"));
@@ -61,14 +27,6 @@ QString trimmedRight(QString text) {
 }
 
 }  // namespace
-
-QString storableName(const QString& name) {
-    return trimmedRight(storable(name, false).left(airfields::NAME_FIELD.width));
-}
-
-QString storableText(const QString& text) {
-    return storable(text, true);
-}
 
 std::optional<QString> storedCoordinates(double latitude, double longitude) {
     if (!std::isfinite(latitude) || !std::isfinite(longitude) || latitude < 0 || longitude < 0) {
@@ -157,7 +115,7 @@ std::optional<SourceAirfield> sourceAirfieldOfCup(const CupWaypoint& point,
     }
     SourceAirfield source;
     source.line = point.line;
-    source.name = storableName(point.name);
+    source.name = airfields::storableName(point.name);
     source.latitude = point.latitude;
     source.longitude = point.longitude;
     source.coordinates = *coordinates;
@@ -200,8 +158,8 @@ std::optional<SourceAirfield> sourceAirfieldOfCup(const CupWaypoint& point,
         record =
             replaceField(record, airfields::APPROVAL_FIELD, QString::number(source.approvalBits));
     }
-    QString remarks = QStringLiteral("Quelle: ") + storableText(fileName);
-    const QString description = storableText(point.description);
+    QString remarks = QStringLiteral("Quelle: ") + airfields::windows1252Text(fileName).trimmed();
+    const QString description = airfields::windows1252Text(point.description).trimmed();
     if (!description.isEmpty()) {
         remarks += QLatin1Char(' ') + description;
     }
@@ -260,7 +218,7 @@ std::optional<QString> placeOfCup(const CupWaypoint& point) {
     if (!coordinates) {
         return std::nullopt;
     }
-    return airfields::makePlaceRecord(storableName(point.name), coordinates->left(4),
+    return airfields::makePlaceRecord(airfields::storableName(point.name), coordinates->left(4),
                                       coordinates->mid(6, 4));
 }
 
@@ -269,7 +227,7 @@ std::optional<CupWaypoint> cupWaypointOfRecord(const AirfieldRecord& record) {
         return std::nullopt;
     }
     CupWaypoint point;
-    point.name = trimmedRight(airfields::name(record));
+    point.name = airfields::toDisplayText(trimmedRight(airfields::name(record)));
     if (const QString indicator = airfields::locationIndicator(record); isIndicator(indicator)) {
         point.code = indicator;
     }
@@ -301,7 +259,7 @@ std::optional<CupWaypoint> cupWaypointOfPlace(const QString& place) {
         return std::nullopt;
     }
     CupWaypoint point;
-    point.name = trimmedRight(airfields::name(place));
+    point.name = airfields::toDisplayText(trimmedRight(airfields::name(place)));
     point.latitude = airfields::latitudeOf(place);
     point.longitude = airfields::longitudeOf(place);
     point.style = STYLE_WAYPOINT;

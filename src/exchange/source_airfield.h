@@ -13,7 +13,7 @@ namespace exchange {
 // text where the source says nothing.
 struct SourceAirfield {
     int line = 0;  // in its file, for messages; 0 when it has none
-    QString name;  // at most 20 characters, no comma, trailing blanks cut
+    QString name;  // as airfields::storableName() gives it
     double latitude = 0;
     double longitude = 0;
     QString coordinates;            // "5041N 0812E"
@@ -28,17 +28,6 @@ struct SourceAirfield {
     // The record it becomes when it matches no airfield of the database.
     airfields::AirfieldRecord newRecord;
 };
-
-// The name as a record or place text holds it: line breaks and controls
-// dropped, each comma (with the blanks after it) a single blank, a letter
-// Windows-1252 lacks as its base letter where it has one ("ł" has none and
-// becomes "?"), cut to 20 characters, trailing blanks cut.
-QString storableName(const QString& name);
-
-// Free text (a description) as the remarks can hold it: the same
-// replacements, line breaks as blanks, commas kept (the record substitutes
-// them).
-QString storableText(const QString& text);
 
 // "5041N 0812E" from decimal degrees, rounded to the whole minute; nothing
 // when the place lies south or west, or beyond what two digits of degrees
@@ -86,14 +75,15 @@ std::optional<SourceAirfield> sourceAirfieldOfRecord(const airfields::AirfieldRe
 // nothing when its position cannot be stored.
 std::optional<QString> placeOfCup(const CupWaypoint& point);
 
-// An airfield as a CUP waypoint: style 2 for grass or an unknown surface,
+// An airfield as a CUP waypoint (its name with commas for the comma
+// substitute, as shown): style 2 for grass or an unknown surface,
 // 5 for a solid runway or both, 4 where the glider bit is the only
 // approval; heading, length, elevation and frequency where known, the ICAO
 // code where the record has one, the remarks as description. Nothing for an
 // airfield whose position is unknown.
 std::optional<CupWaypoint> cupWaypointOfRecord(const airfields::AirfieldRecord& record);
 
-// An own place as a CUP waypoint of style 1.
+// An own place as a CUP waypoint of style 1, its name as shown.
 std::optional<CupWaypoint> cupWaypointOfPlace(const QString& place);
 
 }  // namespace exchange

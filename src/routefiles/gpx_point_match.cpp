@@ -9,7 +9,6 @@
 #include "airfields/airfield_record.h"
 #include "airfields/place_file.h"
 #include "common/geo.h"
-#include "common/text_decoding.h"
 #include "common/windows1252.h"
 #include "routefiles/gpx_marks.h"
 
@@ -198,44 +197,10 @@ bool fitsPlaceText(double latitude, double longitude) {
     return fitsDegrees(latitude) && fitsDegrees(longitude);
 }
 
-QString storableName(const QString& name, bool& replaced) {
-    // One character of the result for each of the name, and whether it
-    // stands for one Windows-1252 lacks; only those within the field count.
-    QString kept;
-    std::vector<bool> unknown;
-    kept.reserve(name.size());
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const QChar c = name[i];
-        const bool pair =
-            c.isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate();
-        if (pair || (!common::hasControlCharacter(QString(c)) &&
-                     !common::canEncodeWindows1252(QString(c)))) {
-            kept += QLatin1Char('?');
-            unknown.push_back(true);
-            i += pair ? 1 : 0;
-        } else {
-            kept += common::hasControlCharacter(QString(c)) ? QChar(u' ') : c;
-            unknown.push_back(false);
-        }
-    }
-    qsizetype start = 0;
-    while (start < kept.size() && kept[start].isSpace()) {
-        ++start;
-    }
-    qsizetype end = std::min(kept.size(), start + airfields::NAME_FIELD.width);
-    while (end > start && kept[end - 1].isSpace()) {
-        --end;
-    }
-    for (qsizetype at = start; at < end; ++at) {
-        replaced = replaced || unknown[std::size_t(at)];
-    }
-    return airfields::toStoredText(kept.mid(start, end - start));
-}
-
 QString placeTextOf(const GpxPoint& point, bool& replaced) {
     const QString latitude = degreesAndMinutes(point.latitude);
     const QString longitude = degreesAndMinutes(point.longitude);
-    QString name = storableName(point.name, replaced);
+    QString name = airfields::storableName(point.name, replaced);
     if (name.isEmpty()) {
         name = QStringLiteral("Punkt %1 %2").arg(latitude, longitude);
     }
@@ -258,7 +223,7 @@ PointMatch PointMatcher::match(const GpxPoint& point) const {
     match.charactersReplaced = replaced;
     const PointMarks marks = readPointMarks(point.type, point.symbol);
     bool ignored = false;
-    const bool named = !storableName(point.name, ignored).isEmpty();
+    const bool named = !airfields::storableName(point.name, ignored).isEmpty();
     Wanted wanted{point, airfields::coordinatesText(made),
                   named ? airfields::name(made).trimmed() : QString(), QStringList()};
     for (const QString* text : {&point.name, &point.comment, &point.description, &point.symbol}) {

@@ -18,14 +18,9 @@ inline constexpr double MATCH_RADIUS_KM = 2;
 // degrees once rounded to the minute.
 bool fitsPlaceText(double latitude, double longitude);
 
-// The name as a place text keeps it: commas as the comma substitute,
-// control characters as blanks, every character Windows-1252 cannot hold
-// as "?", blanks at the ends cut, at most the 20 characters of the name
-// field; replaced tells whether a "?" stands in those for a character.
-QString storableName(const QString& name, bool& replaced);
-
-// The place text of a point whose coordinates fit: its storable name (or
-// "Punkt DDMM DDMM" without one) and its coordinates rounded to the minute.
+// The place text of a point whose coordinates fit: its name as
+// airfields::storableName() gives it (or "Punkt DDMM DDMM" without one) and
+// its coordinates rounded to the minute.
 QString placeTextOf(const GpxPoint& point, bool& replaced);
 
 // The nearest airfield that carries the point's name (or a location

@@ -164,6 +164,40 @@ TEST(AirfieldRecord, RemarksAreStoredWithoutCommasInAFullFieldAndShownAgain) {
     EXPECT_EQ(remarksDisplayText(empty), QString());
 }
 
+// Names from CUP and GPX files as records and place texts hold them, and
+// whether the user is told of a replaced character.
+TEST(AirfieldRecord, NamesOfOtherProgramsAreMadeStorable) {
+    const struct {
+        const char* given;
+        const char* stored;
+        bool replaced;
+    } cases[] = {
+        {"Park, the", "Park\u00ce the", false},
+        {"Neunzehn Zeichen ab, danach", "Neunzehn Zeichen ab\u00ce", false},
+        {"Bad Dürkheim-Ungstein Flugplatz", "Bad Dürkheim-Ungstei", false},
+        {"Neunzehn Zeichen ab und", "Neunzehn Zeichen ab", false},
+        {"  Čáslav  ", "Cáslav", true},
+        {"C\u030Cáslav", "Cáslav", true},
+        {"Łódź-Lublinek", "?ódz-Lublinek", true},
+        {"šđčćž", "š?ccž", true},
+        {"Mast \U0001F5FC", "Mast ?", true},
+        {"Zwanzig Zeichen lang čć", "Zwanzig Zeichen lang", false},
+        {"Zwei\r\nZeilen\tund\u00A0mehr", "Zwei Zeilen und mehr", false},
+        {"Ober-\u2028Mörlen", "Ober- Mörlen", false},
+        {"Feld\x01kreuz\u00AD\u200E\u0085", "Feldkreuz", false},
+        {" \n ", "", false},
+    };
+    for (const auto& c : cases) {
+        bool replaced = false;
+        EXPECT_EQ(storableName(QString::fromUtf8(c.given), replaced), QString::fromUtf8(c.stored))
+            << c.given;
+        EXPECT_EQ(replaced, c.replaced) << c.given;
+    }
+    // Descriptions keep their commas; the record substitutes them itself.
+    EXPECT_EQ(windows1252Text(QStringLiteral("PPR, Tel.\nÜberflug Čáslav")),
+              QStringLiteral("PPR, Tel. Überflug Cáslav"));
+}
+
 TEST(AirfieldRecord, ElevationInMetresAndFeet) {
     const QString high = recordWith({{ELEVATION_FIELD, QStringLiteral(" 450")}});
     EXPECT_EQ(elevationText(high), QStringLiteral(" 450"));

@@ -43,21 +43,6 @@ TEST(StoredForms, FrequencyLengthElevationAndCoordinates) {
     EXPECT_FALSE(exchange::storedCoordinates(50.0, 120.0));
 }
 
-TEST(StoredForms, NamesAsARecordHoldsThem) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"Park, the", "Park the"},
-        {"Bad Dürkheim-Ungstein Flugplatz", "Bad Dürkheim-Ungstei"},
-        {"Łódź-Lublinek", "?ódz-Lublinek"},
-        {"  Čáslav  ", "Cáslav"},
-        {"Zwei\nZeilen", "Zwei Zeilen"},
-        {"Mast \xF0\x9F\x97\xBC", "Mast ?"},
-    };
-    for (const auto& [given, stored] : cases) {
-        EXPECT_EQ(exchange::storableName(QString::fromUtf8(given)), QString::fromUtf8(stored))
-            << given;
-    }
-}
-
 TEST(CupAirfield, BecomesARecordInItsStoredForms) {
     exchange::CupWaypoint point;
     point.line = 7;
@@ -103,6 +88,29 @@ TEST(CupAirfield, BecomesARecordInItsStoredForms) {
 
     point.longitude = -1;
     EXPECT_FALSE(exchange::sourceAirfieldOfCup(point, QStringLiteral("x.cup")));
+}
+
+// A comma of a name is kept as the comma substitute and goes out as a comma
+// again, for airfields and own places alike.
+TEST(CupAirfield, ACommaOfANameComesBackFromItsCupFile) {
+    exchange::CupWaypoint point;
+    point.name = QStringLiteral("Wiese, Süd");
+    point.latitude = 50.1;
+    point.longitude = 8.2;
+    point.style = exchange::STYLE_GRASS_AIRFIELD;
+    const auto source = exchange::sourceAirfieldOfCup(point, QStringLiteral("x.cup"));
+    ASSERT_TRUE(source);
+    EXPECT_EQ(airfields::name(source->newRecord).trimmed(), QStringLiteral("Wiese\u00ce Süd"));
+    const auto airfield = exchange::cupWaypointOfRecord(source->newRecord);
+    ASSERT_TRUE(airfield);
+    EXPECT_EQ(airfield->name, point.name);
+
+    const std::optional<QString> place = exchange::placeOfCup(point);
+    ASSERT_TRUE(place);
+    EXPECT_EQ(*place, QStringLiteral("Wiese\u00ce Süd           5006N 0812E"));
+    const auto waypoint = exchange::cupWaypointOfPlace(*place);
+    ASSERT_TRUE(waypoint);
+    EXPECT_EQ(waypoint->name, point.name);
 }
 
 }  // namespace

@@ -316,16 +316,17 @@ TEST(GpxImport, EachFaultOfForeignAndOwnFilesEndsInTheRightRouteOrARefusal) {
          {EGELSBACH, ANSPACH},
          {1},
          {}},
-        {"letters Windows-1252 lacks become \"?\" and are named",
+        {"letters Windows-1252 lacks lose their accent or become \"?\" and are named",
          gpx(rte(rtept("50.5", "9.5", named("šđčćž")) +
                  rtept("50.6", "9.5", named("Flug \U0001F6E9 platz")) +
                  rtept("50.7", "9.5", named("Zwanzig Zeichen lang čć")) + TO_EGELSBACH)),
-         {place("š???ž", "5030", "0930"), place("Flug ? platz", "5036", "0930"),
+         {place("š?ccž", "5030", "0930"), place("Flug ? platz", "5036", "0930"),
           place("Zwanzig Zeichen lang", "5042", "0930"), EGELSBACH},
          {},
-         {QStringLiteral("In den Namen \"šđčćž\" (übernommen als \"š???ž\"), \"Flug \U0001F6E9 "
+         {QStringLiteral("In den Namen \"šđčćž\" (übernommen als \"š?ccž\"), \"Flug \U0001F6E9 "
                          "platz\" (übernommen als \"Flug ? platz\") stehen Zeichen, die "
-                         "Windows-1252 nicht kennt; sie wurden durch \"?\" ersetzt.")}},
+                         "Windows-1252 nicht kennt; sie wurden durch ihren Grundbuchstaben oder "
+                         "durch \"?\" ersetzt.")}},
         {"the landing words of other programs",
          gpx(rte(TO_EGELSBACH + rtept("50.5", "9.5", QStringLiteral("<type>Turnpoint</type>")) +
                  rtept("50.6", "9.5", QStringLiteral("<type>Landing</type>")) +
