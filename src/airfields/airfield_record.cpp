@@ -103,13 +103,8 @@ MarkedText markedWindows1252Text(const QString& given) {
         } else if (common::fitsWindows1252(whole)) {
             result.append(whole, false);
         } else {
-            QString base;
-            for (const QChar c : whole.normalized(QString::NormalizationForm_D)) {
-                if (c.category() != QChar::Mark_NonSpacing && common::fitsWindows1252(QString(c))) {
-                    base += c;
-                }
-            }
-            result.append(base.isEmpty() ? QStringLiteral("?") : base, true);
+            // As the text files write what Windows-1252 cannot hold.
+            result.append(QStringLiteral("?"), true);
         }
     }
     return result;

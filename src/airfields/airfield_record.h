@@ -150,10 +150,9 @@ QString toStoredText(const QString& display);
 // Text of another program (a name or description of a CUP or GPX file) in
 // the characters Windows-1252 holds: every kind of blank and line break a
 // blank, other control and format characters (a soft hyphen, a mark of the
-// writing direction) dropped, a character the set lacks as its letter
-// without the accent where it has one ("Č" gives "C", also when the accent
-// comes as a character of its own), else as "?" ("ł", "🗼"); replaced tells
-// whether a character became another so. Commas stay.
+// writing direction) dropped, a character the set lacks as "?", as the
+// text files write it ("Č", also when its accent comes as a character of
+// its own, "ł", "🗼"); replaced tells whether a character became "?" so. Commas stay.
 QString windows1252Text(const QString& text, bool& replaced);
 QString windows1252Text(const QString& text);
 

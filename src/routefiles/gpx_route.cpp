@@ -109,13 +109,11 @@ QString mergedNote(int merged) {
 QString replacedNote(const QStringList& entries) {
     return entries.size() == 1 ? QStringLiteral(
                                      "Im Namen %1 stehen Zeichen, die Windows-1252 nicht kennt; "
-                                     "sie wurden durch ihren Grundbuchstaben oder durch \"?\" "
-                                     "ersetzt.")
+                                     "sie wurden durch \"?\" ersetzt.")
                                      .arg(entries.first())
                                : QStringLiteral(
                                      "In den Namen %1 stehen Zeichen, die Windows-1252 nicht "
-                                     "kennt; sie wurden durch ihren Grundbuchstaben oder durch "
-                                     "\"?\" ersetzt.")
+                                     "kennt; sie wurden durch \"?\" ersetzt.")
                                      .arg(entries.join(QStringLiteral(", ")));
 }
 

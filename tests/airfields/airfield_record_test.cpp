@@ -176,10 +176,10 @@ TEST(AirfieldRecord, NamesOfOtherProgramsAreMadeStorable) {
         {"Neunzehn Zeichen ab, danach", "Neunzehn Zeichen ab\u00ce", false},
         {"Bad Dürkheim-Ungstein Flugplatz", "Bad Dürkheim-Ungstei", false},
         {"Neunzehn Zeichen ab und", "Neunzehn Zeichen ab", false},
-        {"  Čáslav  ", "Cáslav", true},
-        {"C\u030Cáslav", "Cáslav", true},
-        {"Łódź-Lublinek", "?ódz-Lublinek", true},
-        {"šđčćž", "š?ccž", true},
+        {"  Čáslav  ", "?áslav", true},
+        {"C\u030Cáslav", "?áslav", true},
+        {"Łódź-Lublinek", "?ód?-Lublinek", true},
+        {"šđčćž", "š???ž", true},
         {"Mast \U0001F5FC", "Mast ?", true},
         {"Zwanzig Zeichen lang čć", "Zwanzig Zeichen lang", false},
         {"Zwei\r\nZeilen\tund\u00A0mehr", "Zwei Zeilen und mehr", false},
@@ -195,7 +195,7 @@ TEST(AirfieldRecord, NamesOfOtherProgramsAreMadeStorable) {
     }
     // Descriptions keep their commas; the record substitutes them itself.
     EXPECT_EQ(windows1252Text(QStringLiteral("PPR, Tel.\nÜberflug Čáslav")),
-              QStringLiteral("PPR, Tel. Überflug Cáslav"));
+              QStringLiteral("PPR, Tel. Überflug ?áslav"));
 }
 
 TEST(AirfieldRecord, ElevationInMetresAndFeet) {

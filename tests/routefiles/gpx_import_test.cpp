@@ -320,13 +320,12 @@ TEST(GpxImport, EachFaultOfForeignAndOwnFilesEndsInTheRightRouteOrARefusal) {
          gpx(rte(rtept("50.5", "9.5", named("šđčćž")) +
                  rtept("50.6", "9.5", named("Flug \U0001F6E9 platz")) +
                  rtept("50.7", "9.5", named("Zwanzig Zeichen lang čć")) + TO_EGELSBACH)),
-         {place("š?ccž", "5030", "0930"), place("Flug ? platz", "5036", "0930"),
+         {place("š???ž", "5030", "0930"), place("Flug ? platz", "5036", "0930"),
           place("Zwanzig Zeichen lang", "5042", "0930"), EGELSBACH},
          {},
-         {QStringLiteral("In den Namen \"šđčćž\" (übernommen als \"š?ccž\"), \"Flug \U0001F6E9 "
+         {QStringLiteral("In den Namen \"šđčćž\" (übernommen als \"š???ž\"), \"Flug \U0001F6E9 "
                          "platz\" (übernommen als \"Flug ? platz\") stehen Zeichen, die "
-                         "Windows-1252 nicht kennt; sie wurden durch ihren Grundbuchstaben oder "
-                         "durch \"?\" ersetzt.")}},
+                         "Windows-1252 nicht kennt; sie wurden durch \"?\" ersetzt.")}},
         {"the landing words of other programs",
          gpx(rte(TO_EGELSBACH + rtept("50.5", "9.5", QStringLiteral("<type>Turnpoint</type>")) +
                  rtept("50.6", "9.5", QStringLiteral("<type>Landing</type>")) +
