@@ -217,9 +217,7 @@ bool editName(ShownAirfield& shown, platform::Dialogs& dialogs) {
         if (answer->size() > NAME_FIELD.width) {
             continue;
         }
-        if (answer->contains(QLatin1Char(','))) {
-            dialogs.message(QStringLiteral("Bitte geben Sie keine Kommas in der Bezeichnung ein"),
-                            QStringLiteral("Achtung"), platform::MB_EXCLAMATION);
+        if (refusedForComma(dialogs, *answer)) {
             continue;
         }
         if (!common::canEncodeWindows1252(*answer)) {

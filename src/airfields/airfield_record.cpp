@@ -72,6 +72,16 @@ QString toStoredText(const QString& display) {
     return text.replace(QLatin1Char(','), COMMA_SUBSTITUTE);
 }
 
+QString withStoredNameCommas(const QString& record) {
+    QString result = record;
+    for (qsizetype at = 0; at < std::min<qsizetype>(result.size(), NAME_FIELD.width); ++at) {
+        if (result[at] == QLatin1Char(',')) {
+            result[at] = COMMA_SUBSTITUTE;
+        }
+    }
+    return result;
+}
+
 namespace {
 
 // The text in Windows-1252 characters, with a flag for each of them whether

@@ -147,6 +147,11 @@ inline constexpr int APPROVAL_POWERED = 4;
 QString toDisplayText(const QString& stored);
 QString toStoredText(const QString& display);
 
+// A record or place text with each comma of its name (positions 1-20) as the
+// comma substitute; the name entries refuse commas, but an older "orte.dat"
+// or route file may hold a name typed with one.
+QString withStoredNameCommas(const QString& record);
+
 // Text of another program (a name or description of a CUP or GPX file) in
 // the characters Windows-1252 holds: every kind of blank and line break a
 // blank, other control and format characters (a soft hyphen, a mark of the

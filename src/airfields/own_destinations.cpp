@@ -69,6 +69,9 @@ std::optional<QString> askName(platform::Dialogs& dialogs) {
         if (answer->size() > NAME_FIELD.width) {
             continue;
         }
+        if (refusedForComma(dialogs, *answer)) {
+            continue;
+        }
         if (!common::fitsWindows1252(*answer)) {
             dialogs.message(
                 QStringLiteral(
@@ -91,6 +94,15 @@ void savePlaces(platform::Dialogs& dialogs, const QStringList& placeList,
 }
 
 }  // namespace
+
+bool refusedForComma(platform::Dialogs& dialogs, const QString& name) {
+    if (!name.contains(QLatin1Char(','))) {
+        return false;
+    }
+    dialogs.message(QStringLiteral("Bitte geben Sie keine Kommas in der Bezeichnung ein"),
+                    QStringLiteral("Achtung"), platform::MB_EXCLAMATION);
+    return true;
+}
 
 std::optional<QString> askLatitude(platform::Dialogs& dialogs, const QString& prompt) {
     const CoordinateBox box{prompt,

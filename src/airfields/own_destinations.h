@@ -23,6 +23,12 @@ std::optional<QString> askLatitude(platform::Dialogs& dialogs,
 std::optional<QString> askLongitude(platform::Dialogs& dialogs,
                                     const QString& prompt = LONGITUDE_PROMPT);
 
+// A name for the name field (of a place or an airfield) holding a comma is
+// refused with "Bitte geben Sie keine Kommas in der Bezeichnung ein"
+// (title "Achtung", exclamation icon): a record never holds one, and a route
+// file's reader would end the point at it. True when it was refused.
+bool refusedForComma(platform::Dialogs& dialogs, const QString& name);
+
 // Asks name, latitude and longitude, puts the new place at its alphabetical
 // place in the place list and saves "orte.dat" in the data directory (kept
 // first when `toKeep` holds it). Returns whether the list changed; an empty

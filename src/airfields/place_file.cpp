@@ -26,13 +26,14 @@ bool readCount(const QString& line, int& count) {
 }
 
 // A line as a place: laid out like one, without control characters; blanks
-// after the 32 characters are dropped. Null when the line is no place.
+// after the 32 characters are dropped, a comma typed into the name becomes
+// the comma substitute. Null when the line is no place.
 QString placeOf(const QString& line) {
     if (!hasPlaceTextShape(line) || common::hasControlCharacter(line) ||
         !line.mid(PLACE_TEXT_LENGTH).trimmed().isEmpty()) {
         return QString();
     }
-    return placeText(line);
+    return withStoredNameCommas(placeText(line));
 }
 
 QString placesCount(qsizetype count) {

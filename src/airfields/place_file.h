@@ -20,7 +20,9 @@ inline const QString PLACE_FILE = QStringLiteral("orte.dat");
 // - fewer or more lines than the count (empty lines at the end aside): the
 //   counted lines there are;
 // - a counted line not laid out like a place, or with control characters,
-//   is left out.
+//   is left out;
+// - a comma in a name (older files hold names typed with one) is taken as
+//   the comma substitute, as a place is stored from now on.
 // Everything but the first case loads, but as not understood: the message
 // says what was wrong and the file is to be kept before it is first written
 // over. A file that cannot be read adds that the list stays empty.

@@ -46,6 +46,17 @@ int readFlag(const QString& line) {
     return common::valueOf(readField(line)) == 1 ? 1 : 0;
 }
 
+QString readPoint(const QString& line) {
+    const QString field = readField(line);
+    // An older place typed with a comma in its name was written as it was;
+    // the field ends in the name, and the whole line is the place.
+    if (!isRoutePointText(field) && airfields::hasPlaceTextShape(line) &&
+        airfields::name(line).contains(QLatin1Char(','))) {
+        return airfields::withStoredNameCommas(line);
+    }
+    return field;
+}
+
 bool isRoutePointText(const QString& text) {
     if (text.isEmpty()) {
         return true;
@@ -81,7 +92,7 @@ common::FileLoad<RouteFile> readRouteFile(const QString& path) {
     RouteFile& route = result.value;
     route.description = airfields::toDisplayText(readField(lines.value[0]));
     for (int point = 1; point <= planning::POINT_COUNT; ++point) {
-        const QString text = readField(lines.value[point]);
+        const QString text = readPoint(lines.value[point]);
         if (!isRoutePointText(text)) {
             result.ok = false;
             result.message = QStringLiteral(

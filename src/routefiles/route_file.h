@@ -37,6 +37,11 @@ QString readField(const QString& line);
 // for an empty line; anything but 1 counts as "no landing".
 int readFlag(const QString& line);
 
+// A route point line as the loader reads it: its field, or, where that ends
+// at a comma in the name of an airfield record or place text, the whole line
+// with each comma of the name as the comma substitute.
+QString readPoint(const QString& line);
+
 // A route point as a route file may hold it: empty, a placeholder, or the
 // name-and-coordinates layout shared by airfield records and place texts.
 bool isRoutePointText(const QString& text);

@@ -64,9 +64,10 @@ TEST_F(OwnDestinationsTest, NewPlaceGoesToItsAlphabeticalPlace) {
                                                 "Zell                 4759N 1130E\r\n"));
 }
 
-TEST_F(OwnDestinationsTest, NameOfTwentyIsTakenWholeAndLongerOrUnstorableComesBack) {
+TEST_F(OwnDestinationsTest, NameOfTwentyIsTakenWholeAndLongerOrWithACommaOrUnstorableComesBack) {
     const QString twenty = QStringLiteral("Zwanzig Buchstaben!!");
     dialogs.answerInput(twenty + "x")
+        .answerInput("Wiese, Süd")
         .answerInput("Łódź")
         .answerInput(twenty)
         .answerInput("5041")
@@ -74,16 +75,21 @@ TEST_F(OwnDestinationsTest, NameOfTwentyIsTakenWholeAndLongerOrUnstorableComesBa
     ASSERT_TRUE(
         addOwnDestination(dialogs, state.lists.placeList, state.dataDirectory, state.filesToKeep));
 
-    ASSERT_EQ(dialogs.inputs().size(), 5u);
-    for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(dialogs.inputs().size(), 6u);
+    for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(dialogs.inputs()[i].prompt, NAME_PROMPT);
         EXPECT_EQ(dialogs.inputs()[i].proposed, QStringLiteral("Heimatort"));
     }
-    // Too long comes back silently; what the file cannot hold is explained.
-    ASSERT_EQ(dialogs.messages().size(), 1u);
-    EXPECT_TRUE(dialogs.messages()[0].text.contains(QStringLiteral("\"Ł\"")));
-    EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("Zieleingabe"));
-    EXPECT_EQ(dialogs.messages()[0].style, 16);
+    // Too long comes back silently; a comma (which a route file would end
+    // the point at) and what the file cannot hold are explained.
+    ASSERT_EQ(dialogs.messages().size(), 2u);
+    EXPECT_EQ(dialogs.messages()[0].text,
+              QStringLiteral("Bitte geben Sie keine Kommas in der Bezeichnung ein"));
+    EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("Achtung"));
+    EXPECT_EQ(dialogs.messages()[0].style, platform::MB_EXCLAMATION);
+    EXPECT_TRUE(dialogs.messages()[1].text.contains(QStringLiteral("\"Ł\"")));
+    EXPECT_EQ(dialogs.messages()[1].title, QStringLiteral("Zieleingabe"));
+    EXPECT_EQ(dialogs.messages()[1].style, 16);
     EXPECT_EQ(state.lists.placeList, QStringList{twenty + QStringLiteral(" 5041N 0812E")});
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "airfields/airfield_record.h"
+#include "airfields/own_destinations.h"
+#include "airfields/place_file.h"
 #include "common/windows1252.h"
 #include "planning/repaint.h"
 #include "routefiles/route_fixtures.h"
@@ -123,6 +125,58 @@ TEST_F(RouteFileTest, LoadedAndSavedUnderAnotherNameKeepsPointsAndFlags) {
     QStringList expected = lines;
     expected[0] = QStringLiteral("Neu beschrieben");
     EXPECT_EQ(readBytes("neu.rou"), fileBytes(expected));
+}
+
+TEST_F(RouteFileTest, APlaceTypedWithACommaInOlderFilesIsOnePlaceAndLoads) {
+    // Names typed with a comma were once stored with it, in "orte.dat" and in
+    // the route files saved with such a place.
+    const QString typed = QStringLiteral("Wiese, Süd           5041N 0812E");
+    const QString stored = QStringLiteral("WieseÎ Süd           5041N 0812E");
+    writeBytes("orte.dat", fileBytes({QStringLiteral(" 1 "), typed}));
+    QStringList lines = TOUR_LINES;
+    lines[2] = typed;
+    writeBytes("wiese.rou", fileBytes(lines));
+
+    const common::FileLoad<airfields::PlaceList> places =
+        airfields::loadPlaceFile(path("orte.dat"));
+    EXPECT_TRUE(places.understood) << places.message.toStdString();
+    EXPECT_EQ(places.value, QStringList{stored}) << "as a CUP or GPX name with a comma is stored";
+
+    planning::RouteState routing;
+    ASSERT_TRUE(loadRoute(routing, dialogs, {}, dir(), QStringLiteral("wiese.rou")));
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(routing.route.routePointText[2], stored) << "the same place as in the list";
+    planning::takeOverLoadedRoute(routing);
+    ASSERT_TRUE(
+        saveRoute(routing.route, dialogs, dir(), QStringLiteral("neu"), routing.routeDescription));
+    lines[2] = stored;
+    EXPECT_EQ(readBytes("neu.rou").split('\n').mid(1, 7), fileBytes(lines).split('\n').mid(1, 7));
+    planning::RouteState again;
+    EXPECT_TRUE(loadRoute(again, dialogs, {}, dir(), QStringLiteral("neu.rou")));
+    EXPECT_EQ(again.route.routePointText[2], stored);
+}
+
+TEST_F(RouteFileTest, APointLineIsItsFieldUnlessACommaInTheNameEndsIt) {
+    const QString record =
+        fixtures::airfield(QStringLiteral("Wald, Ost"), QStringLiteral("5000N 0900E"));
+    const struct {
+        QString line;
+        QString point;
+    } cases[] = {
+        {QStringLiteral("Wiese, Süd           5041N 0812E"),
+         QStringLiteral("WieseÎ Süd           5041N 0812E")},
+        {record, airfields::withStoredNameCommas(record)},
+        {HOME, HOME},
+        {QStringLiteral("Ziel3"), QStringLiteral("Ziel3")},
+        // Not laid out like a place: the field, which the loader refuses.
+        {QStringLiteral("Wiese, Süd"), QStringLiteral("Wiese")},
+        {QStringLiteral("\"") + HOME + QStringLiteral("\", Rest"), HOME},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(routefiles::readPoint(c.line), c.point) << c.line.toStdString();
+    }
+    EXPECT_EQ(airfields::name(airfields::withStoredNameCommas(record)),
+              QStringLiteral("WaldÎ Ost           "));
 }
 
 TEST_F(RouteFileTest, FieldsAreReadAsDelimitedTextInput) {
