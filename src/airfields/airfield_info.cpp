@@ -209,24 +209,28 @@ bool editName(ShownAirfield& shown, platform::Dialogs& dialogs) {
     for (;;) {
         const std::optional<QString> answer =
             dialogs.input(NAME_PROMPT, title, QStringLiteral("neuer Platz"));
-        // Blanks alone are no name either: the record would sort to the top
-        // of the list with nothing to show.
-        if (!answer || answer->trimmed().isEmpty()) {
+        if (!answer) {
             return false;
         }
-        if (answer->size() > NAME_FIELD.width) {
+        // Blanks at the ends are no part of a name: one in front would sort
+        // the record apart from its name; blanks alone are no name either,
+        // the record would sort to the top of the list with nothing to show.
+        const QString name = answer->trimmed();
+        if (name.isEmpty()) {
+            return false;
+        }
+        if (name.size() > NAME_FIELD.width) {
             continue;
         }
-        if (refusedForComma(dialogs, *answer)) {
+        if (refusedForComma(dialogs, name)) {
             continue;
         }
-        if (!common::canEncodeWindows1252(*answer)) {
-            dialogs.message(unencodableMessage(*answer, QStringLiteral("den Namen")),
+        if (!common::canEncodeWindows1252(name)) {
+            dialogs.message(unencodableMessage(name, QStringLiteral("den Namen")),
                             QStringLiteral("Achtung"), platform::MB_EXCLAMATION);
             continue;
         }
-        shown.currentAirfieldRecord =
-            replaceField(shown.currentAirfieldRecord, NAME_FIELD, *answer);
+        shown.currentAirfieldRecord = replaceField(shown.currentAirfieldRecord, NAME_FIELD, name);
         return true;
     }
 }

@@ -63,25 +63,31 @@ std::optional<QString> askName(platform::Dialogs& dialogs) {
             QStringLiteral(
                 "Geben Sie den Namen Ihres neuen Ziels an. Maximale Länge ist 20 Buchstaben."),
             NAME_TITLE, QStringLiteral("Heimatort"));
-        if (!answer || answer->isEmpty()) {
+        if (!answer) {
             return std::nullopt;
         }
-        if (answer->size() > NAME_FIELD.width) {
+        // Blanks at the ends are no part of a name: one in front would move
+        // the name in the place text, and blanks alone are no name at all.
+        const QString name = answer->trimmed();
+        if (name.isEmpty()) {
+            return std::nullopt;
+        }
+        if (name.size() > NAME_FIELD.width) {
             continue;
         }
-        if (refusedForComma(dialogs, *answer)) {
+        if (refusedForComma(dialogs, name)) {
             continue;
         }
-        if (!common::fitsWindows1252(*answer)) {
+        if (!common::fitsWindows1252(name)) {
             dialogs.message(
                 QStringLiteral(
                     "Das Zeichen \"%1\" kann in der Datei \"%2\" nicht gespeichert werden. "
                     "Bitte geben Sie den Namen ohne dieses Zeichen ein.")
-                    .arg(common::firstCharacterOutsideWindows1252(*answer), PLACE_FILE),
+                    .arg(common::firstCharacterOutsideWindows1252(name), PLACE_FILE),
                 NAME_TITLE, platform::MB_STOP);
             continue;
         }
-        return answer;
+        return name;
     }
 }
 

@@ -307,6 +307,11 @@ TEST_F(AirfieldInfoTest, NameRefusesLongNamesCommasAndForeignCharacters) {
         EXPECT_FALSE(editName(shown, dialogs)) << empty.size() << " blanks";
         EXPECT_EQ(record(), replaceField(aalen(), NAME_FIELD, QStringLiteral("Aalen Ost")));
     }
+    // Blanks in front are taken off, also from a name that is only short
+    // enough without them.
+    dialogs.answerInput(QStringLiteral("   Aalen-Heidenheim El  "));
+    EXPECT_TRUE(editName(shown, dialogs));
+    EXPECT_EQ(record(), replaceField(aalen(), NAME_FIELD, QStringLiteral("Aalen-Heidenheim El")));
 }
 
 TEST_F(AirfieldInfoTest, CoordinatesUseTheCommonChecksAndResetTheDate) {

@@ -93,6 +93,22 @@ TEST_F(OwnDestinationsTest, NameOfTwentyIsTakenWholeAndLongerOrWithACommaOrUnsto
     EXPECT_EQ(state.lists.placeList, QStringList{twenty + QStringLiteral(" 5041N 0812E")});
 }
 
+// Blanks in front would move the name in the place text; blanks alone are
+// no name and end the entry as an empty one does.
+TEST_F(OwnDestinationsTest, BlanksAroundANameAreTakenOffAndBlanksAloneAreNoName) {
+    dialogs.answerInput("   Zwanzig Buchstaben!!  ").answerInput("5041").answerInput("0812");
+    ASSERT_TRUE(
+        addOwnDestination(dialogs, state.lists.placeList, state.dataDirectory, state.filesToKeep));
+    EXPECT_EQ(state.lists.placeList,
+              QStringList{QStringLiteral("Zwanzig Buchstaben!! 5041N 0812E")});
+
+    const QStringList before = state.lists.placeList;
+    dialogs.answerInput("     ");
+    EXPECT_FALSE(
+        addOwnDestination(dialogs, state.lists.placeList, state.dataDirectory, state.filesToKeep));
+    EXPECT_EQ(state.lists.placeList, before);
+}
+
 TEST_F(OwnDestinationsTest, CoordinateLimitsAndRefusalsInTheirOrder) {
     const struct {
         bool latitude;
