@@ -134,29 +134,40 @@ void noteSeen(FileLoad<T>& result, const FileStamp& before, const ContentHash& c
     result.seen.hash = content.value();
 }
 
-}  // namespace
-
-FileLoad<DecodedLines> readDecodedLines(const QString& path) {
-    FileLoad<DecodedLines> result;
+// Opens the data file, reads it with `read` (the open file, the hash the
+// bytes read go into; nothing when it could not be read) and notes what
+// was seen of it.
+template <typename T, typename Read>
+FileLoad<T> readDataFile(const QString& path, Read read) {
+    FileLoad<T> result;
     const FileStamp before = fileStampOf(path);
     QFile file;
     ContentHash content;
     result.message = openForReading(path, file);
-    std::optional<DecodedLines> decoded;
+    std::optional<T> value;
     if (result.message.isEmpty()) {
-        decoded = decodeTextLinesFrom(file, 1 << 20, &content);
+        value = read(file, content);
     }
-    if (!decoded || file.error() != QFileDevice::NoError) {
+    if (!value || file.error() != QFileDevice::NoError) {
         result.ok = false;
         if (result.message.isEmpty()) {
             result.message = unreadable(path);
         }
-        noteSeen(result, before, content);
-        return result;
+    } else {
+        result.value = std::move(*value);
     }
     noteSeen(result, before, content);
-    result.value = std::move(*decoded);
     return result;
+}
+
+constexpr qsizetype READ_BLOCK = 1 << 20;
+
+}  // namespace
+
+FileLoad<DecodedLines> readDecodedLines(const QString& path) {
+    return readDataFile<DecodedLines>(path, [](QFile& file, ContentHash& content) {
+        return decodeTextLinesFrom(file, READ_BLOCK, &content);
+    });
 }
 
 FileLoad<QStringList> readTextLines(const QString& path) {
@@ -168,26 +179,9 @@ FileLoad<QStringList> readTextLines(const QString& path) {
 FileLoad<TextEncoding> readLines(const QString& path,
                                  const std::function<bool(QByteArrayView)>& takeLine,
                                  DecodedLines& otherEncoding) {
-    FileLoad<TextEncoding> result;
-    const FileStamp before = fileStampOf(path);
-    QFile file;
-    ContentHash content;
-    result.message = openForReading(path, file);
-    std::optional<TextEncoding> encoding;
-    if (result.message.isEmpty()) {
-        encoding = readLinesFrom(file, takeLine, otherEncoding, 1 << 20, &content);
-    }
-    if (!encoding || file.error() != QFileDevice::NoError) {
-        result.ok = false;
-        if (result.message.isEmpty()) {
-            result.message = unreadable(path);
-        }
-        noteSeen(result, before, content);
-        return result;
-    }
-    noteSeen(result, before, content);
-    result.value = *encoding;
-    return result;
+    return readDataFile<TextEncoding>(path, [&](QFile& file, ContentHash& content) {
+        return readLinesFrom(file, takeLine, otherEncoding, READ_BLOCK, &content);
+    });
 }
 
 namespace {
