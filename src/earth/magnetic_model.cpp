@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace earth {
 
@@ -83,8 +84,6 @@ constexpr double ECCENTRICITY_SQUARED = FLATTENING * (2 - FLATTENING);
 // latitude; the pole itself is taken a hair beside it.
 constexpr double POLE_LIMIT_DEGREES = 90 - 1e-7;
 
-const double PI = 4 * std::atan(1.0);
-
 constexpr int SIZE = MAGNETIC_MODEL_DEGREE + 1;
 using Table = std::array<std::array<double, SIZE>, SIZE>;
 
@@ -119,7 +118,7 @@ void legendre(double cosTheta, double sinTheta, Table& p, Table& dp) {
 }  // namespace
 
 double MagneticField::declination() const {
-    return std::atan2(east, north) * 180 / PI;
+    return std::atan2(east, north) * 180 / std::numbers::pi;
 }
 
 double decimalYear(QDate date) {
@@ -131,8 +130,9 @@ bool magneticModelCovers(double year) {
 }
 
 MagneticField magneticFieldAt(double latitude, double longitude, double heightKm, double year) {
-    const double phi = std::clamp(latitude, -POLE_LIMIT_DEGREES, POLE_LIMIT_DEGREES) * PI / 180;
-    const double lambda = longitude * PI / 180;
+    const double phi =
+        std::clamp(latitude, -POLE_LIMIT_DEGREES, POLE_LIMIT_DEGREES) * std::numbers::pi / 180;
+    const double lambda = longitude * std::numbers::pi / 180;
 
     // From the ellipsoid to a sphere: geocentric radius and latitude.
     const double curvature =

@@ -1,6 +1,7 @@
 #include "earth/sun_times.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "common/number_text.h"
 
@@ -8,14 +9,12 @@ namespace earth {
 
 namespace {
 
-const double PI = 4 * std::atan(1.0);
-
 double radians(double degrees) {
-    return degrees * PI / 180;
+    return degrees * std::numbers::pi / 180;
 }
 
 double degrees(double radians) {
-    return radians * 180 / PI;
+    return radians * 180 / std::numbers::pi;
 }
 
 struct ClockTime {
@@ -109,7 +108,7 @@ void computeSunTimes(SunTimes& sun, const QString& timeMode, QDate systemDate) {
     const double meanAnomaly = 358.47583 + t * 35999.04975;
     const double y = std::tan(radians(obliquity) / 2);
     const double eccentricity = 0.01675104 - 0.0000418 * t;
-    const double equationOfTime = 12 / PI *
+    const double equationOfTime = 12 / std::numbers::pi *
                                   (y * y * std::sin(2 * radians(meanLongitude)) -
                                    2 * eccentricity * std::sin(radians(meanAnomaly)));
     const double trueLongitude = meanLongitude +
@@ -137,7 +136,8 @@ void computeSunTimes(SunTimes& sun, const QString& timeMode, QDate systemDate) {
     ClockTime rise;
     ClockTime set;
     if (sun.sunPath == SunPath::RisesAndSets) {
-        const double halfDayHours = degrees(PI / 2 - std::atan(c / std::sqrt(1 - c * c))) / 15;
+        const double halfDayHours =
+            degrees(std::numbers::pi / 2 - std::atan(c / std::sqrt(1 - c * c))) / 15;
         rise = clockTime(NOON_UTC_AT_15E - halfDayHours - equationOfTime, longitude);
         set = clockTime(NOON_UTC_AT_15E + halfDayHours - equationOfTime, longitude);
     }

@@ -1,14 +1,13 @@
 #include "planning/runway_wind.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "common/number_text.h"
 
 namespace planning {
 
 namespace {
-
-const double PI = 4 * std::atan(1.0);
 
 // Whole knots by the size of the component, so that a wind straight across
 // gives the same figure from either side.
@@ -20,7 +19,7 @@ int wholeKnots(double knots) {
 RunwayWind windOnEnd(int runway, double variationDegrees, double windFromDegrees,
                      double windSpeedKts) {
     const double trueHeading = runway * 10.0 + variationDegrees;
-    const double angle = (windFromDegrees - trueHeading) * PI / 180;
+    const double angle = (windFromDegrees - trueHeading) * std::numbers::pi / 180;
     RunwayWind wind;
     wind.runway = runway;
     wind.headwind = wholeKnots(windSpeedKts * std::cos(angle));

@@ -3,6 +3,7 @@
 #include <QString>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace start {
 
@@ -14,7 +15,6 @@ constexpr Color SKY{170, 210, 255};
 constexpr Color INK = platform::paletteColor(1);
 constexpr Color RING_GREY = platform::paletteColor(8);
 constexpr Color AIRCRAFT_RED{200, 0, 0};
-constexpr double PI = 3.14159265358979323846;
 
 // Below this ring size the letters would be a smudge (the window icon).
 constexpr double SMALLEST_LETTERED_RADIUS = 300;
@@ -58,7 +58,7 @@ void drawStartLogo(platform::Canvas& canvas, double width, double height) {
     canvas.circle(cx, cy, r, INK, platform::WHITE);
     canvas.circle(cx, cy, r * 0.82, RING_GREY);
     for (int degrees = 0; degrees < 360; degrees += 30) {
-        const double angle = degrees * PI / 180;
+        const double angle = degrees * std::numbers::pi / 180;
         canvas.setLineWidth(degrees % 90 == 0 ? 2 : 1);
         canvas.line(cx + r * 0.82 * std::sin(angle), cy - r * 0.82 * std::cos(angle),
                     cx + r * std::sin(angle), cy - r * std::cos(angle), INK);
