@@ -129,6 +129,10 @@ bool magneticModelCovers(double year) {
     return year >= MAGNETIC_MODEL_EPOCH && year < MAGNETIC_MODEL_END;
 }
 
+bool magneticModelCovers(QDate date) {
+    return date.isValid() && magneticModelCovers(decimalYear(date));
+}
+
 MagneticField magneticFieldAt(double latitude, double longitude, double heightKm, double year) {
     const double phi =
         std::clamp(latitude, -POLE_LIMIT_DEGREES, POLE_LIMIT_DEGREES) * std::numbers::pi / 180;
@@ -174,11 +178,10 @@ MagneticField magneticFieldAt(double latitude, double longitude, double heightKm
 }
 
 std::optional<double> magneticDeclination(double latitude, double longitude, QDate date) {
-    const double year = decimalYear(date);
-    if (!date.isValid() || !magneticModelCovers(year)) {
+    if (!magneticModelCovers(date)) {
         return std::nullopt;
     }
-    return magneticFieldAt(latitude, longitude, 0, year).declination();
+    return magneticFieldAt(latitude, longitude, 0, decimalYear(date)).declination();
 }
 
 }  // namespace earth

@@ -23,11 +23,13 @@ struct MagneticField {
     double declination() const;
 };
 
-// A date as the model counts it: the year and the fraction of it that has
-// passed at the start of the day (1 July 2027 is 2027 + 181 / 365).
+// A valid date as the model counts it: the year and the fraction of it
+// that has passed at the start of the day (1 July 2027 is 2027 + 181 / 365).
 double decimalYear(QDate date);
 
 bool magneticModelCovers(double decimalYear);
+// False for an invalid date, which has no decimal year.
+bool magneticModelCovers(QDate date);
 
 // The field at a latitude and longitude in degrees (north and east
 // positive), a height in kilometres above the WGS 84 ellipsoid, and a

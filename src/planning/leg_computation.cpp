@@ -209,8 +209,7 @@ RoutePlan planRoute(const RouteInputs& inputs, int legCount) {
 }
 
 bool automaticVariationUnavailable(const RouteInputs& inputs) {
-    return inputs.automaticVariation &&
-           !earth::magneticModelCovers(earth::decimalYear(inputs.planDate));
+    return inputs.automaticVariation && !earth::magneticModelCovers(inputs.planDate);
 }
 
 void storeResults(const RoutePlan& plan, RouteResults& results) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 
 #include "earth/magnetic_model.h"
@@ -61,7 +62,16 @@ TEST(MagneticModel, DeclinationOnlyWithinTheModelsSpan) {
     EXPECT_TRUE(earth::magneticDeclination(51, 10, QDate(2025, 1, 1)).has_value());
     EXPECT_TRUE(earth::magneticDeclination(51, 10, QDate(2029, 12, 31)).has_value());
     EXPECT_FALSE(earth::magneticDeclination(51, 10, QDate(2030, 1, 1)).has_value());
+}
+
+// An invalid date has no year to divide by the length of: it is refused
+// before any decimal year is formed, so no division by zero happens.
+TEST(MagneticModel, AnInvalidDateGivesNoDeclinationAndDividesByNothing) {
+    std::feclearexcept(FE_ALL_EXCEPT);
+    EXPECT_FALSE(earth::magneticModelCovers(QDate()));
     EXPECT_FALSE(earth::magneticDeclination(51, 10, QDate()).has_value());
+    EXPECT_FALSE(std::fetestexcept(FE_DIVBYZERO));
+    EXPECT_TRUE(earth::magneticModelCovers(QDate(2027, 7, 1)));
 }
 
 TEST(MagneticModel, StaysFiniteAtAndBeyondThePoles) {
