@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/blanks.h"
 #include "common/number_text.h"
 #include "common/windows1252.h"
 
@@ -141,14 +142,11 @@ QString storableName(const QString& name, bool& replaced) {
     while (start < text.size() && text[start] == QLatin1Char(' ')) {
         ++start;
     }
-    qsizetype end = std::min(text.size(), start + NAME_FIELD.width);
-    while (end > start && text[end - 1] == QLatin1Char(' ')) {
-        --end;
-    }
-    for (qsizetype at = start; at < end; ++at) {
+    const QString kept = common::withoutTrailingBlanks(text.mid(start, NAME_FIELD.width));
+    for (qsizetype at = start; at < start + kept.size(); ++at) {
         replaced = replaced || marked.replaced[std::size_t(at)];
     }
-    return toStoredText(text.mid(start, end - start));
+    return toStoredText(kept);
 }
 
 QString storableName(const QString& name) {
@@ -195,13 +193,7 @@ QString frequencyDisplayText(const QString& record) {
 }
 
 QString remarksDisplayText(const QString& record) {
-    QString remarks = remarksField(record);
-    qsizetype end = remarks.size();
-    while (end > 0 && remarks[end - 1] == QLatin1Char(' ')) {
-        --end;
-    }
-    remarks.truncate(end);
-    return toDisplayText(remarks);
+    return toDisplayText(common::withoutTrailingBlanks(remarksField(record)));
 }
 
 AirfieldRecord withRemarks(const AirfieldRecord& record, const QString& text) {

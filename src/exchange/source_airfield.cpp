@@ -5,6 +5,7 @@
 
 #include "airfields/airfield_record.h"
 #include "airfields/place_text.h"
+#include "common/blanks.h"
 #include "common/number_text.h"
 
 namespace exchange {
@@ -17,13 +18,6 @@ using airfields::replaceField;
 bool isIndicator(const QString& text) {
     static const QRegularExpression FOUR_LETTERS(QStringLiteral("^[A-Z]{4}$"));
     return FOUR_LETTERS.match(text).hasMatch();
-}
-
-QString trimmedRight(QString text) {
-    while (text.endsWith(QLatin1Char(' '))) {
-        text.chop(1);
-    }
-    return text;
 }
 
 }  // namespace
@@ -182,7 +176,7 @@ std::optional<SourceAirfield> sourceAirfieldOfRecord(const AirfieldRecord& recor
         return std::nullopt;
     }
     SourceAirfield source;
-    source.name = trimmedRight(airfields::name(record));
+    source.name = common::withoutTrailingBlanks(airfields::name(record));
     source.latitude = airfields::latitudeOf(record);
     source.longitude = airfields::longitudeOf(record);
     source.coordinates = airfields::coordinatesText(record);
@@ -227,7 +221,7 @@ std::optional<CupWaypoint> cupWaypointOfRecord(const AirfieldRecord& record) {
         return std::nullopt;
     }
     CupWaypoint point;
-    point.name = airfields::toDisplayText(trimmedRight(airfields::name(record)));
+    point.name = airfields::toDisplayText(common::withoutTrailingBlanks(airfields::name(record)));
     if (const QString indicator = airfields::locationIndicator(record); isIndicator(indicator)) {
         point.code = indicator;
     }
@@ -259,7 +253,7 @@ std::optional<CupWaypoint> cupWaypointOfPlace(const QString& place) {
         return std::nullopt;
     }
     CupWaypoint point;
-    point.name = airfields::toDisplayText(trimmedRight(airfields::name(place)));
+    point.name = airfields::toDisplayText(common::withoutTrailingBlanks(airfields::name(place)));
     point.latitude = airfields::latitudeOf(place);
     point.longitude = airfields::longitudeOf(place);
     point.style = STYLE_WAYPOINT;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "airfields/place_text.h"
+#include "common/blanks.h"
 #include "platform/dialogs.h"
 
 namespace planning {
@@ -11,18 +12,9 @@ namespace {
 
 const QString ZIEL = QStringLiteral("Ziel");
 
-QString withoutTrailingBlanks(QString text) {
-    qsizetype end = text.size();
-    while (end > 0 && text[end - 1] == QLatin1Char(' ')) {
-        --end;
-    }
-    text.truncate(end);
-    return text;
-}
-
 // The name part of a point text as the description uses it.
 QString shortName(const QString& text) {
-    return withoutTrailingBlanks(airfields::name(text));
+    return common::withoutTrailingBlanks(airfields::name(text));
 }
 
 void refuse(platform::Dialogs& dialogs, const QString& text, const QString& title) {
@@ -236,15 +228,15 @@ QString describeRoute(const Route& route) {
         QStringLiteral(", von dort nach "), QStringLiteral(", weiter nach "),
         QStringLiteral(", sodann nach "), QStringLiteral(", und rüber nach "),
         QStringLiteral(", bis nach ")};
-    QString description = withoutTrailingBlanks(QStringLiteral("Die Route verläuft von ") +
-                                                shortName(route.pointText[1]));
-    description = withoutTrailingBlanks(description + QStringLiteral(" hinüber nach ") +
-                                        shortName(route.pointText[2]));
+    QString description = common::withoutTrailingBlanks(QStringLiteral("Die Route verläuft von ") +
+                                                        shortName(route.pointText[1]));
+    description = common::withoutTrailingBlanks(description + QStringLiteral(" hinüber nach ") +
+                                                shortName(route.pointText[2]));
     for (int destination = 2; destination <= DESTINATION_COUNT; ++destination) {
         const int point = destination + 1;
         if (!isPlaceholder(route, point)) {
-            description = withoutTrailingBlanks(description + connectors[destination - 2] +
-                                                shortName(route.pointText[point]));
+            description = common::withoutTrailingBlanks(description + connectors[destination - 2] +
+                                                        shortName(route.pointText[point]));
         }
     }
     return description + QLatin1Char('.');

@@ -5,6 +5,7 @@
 
 #include "airfields/airfield_record.h"
 #include "airfields/place_file.h"
+#include "common/blanks.h"
 #include "routefiles/gpx_file.h"
 
 namespace routefiles {
@@ -46,11 +47,7 @@ QString coordinate(double degrees) {
 }  // namespace
 
 QString pointName(const QString& text) {
-    QString name = airfields::toDisplayText(airfields::name(text));
-    while (name.endsWith(QLatin1Char(' '))) {
-        name.chop(1);
-    }
-    return name;
+    return common::withoutTrailingBlanks(airfields::toDisplayText(airfields::name(text)));
 }
 
 bool isAirfieldText(const QString& text) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "airfields/airfield_record.h"
+#include "common/blanks.h"
 #include "common/geo.h"
 #include "common/number_text.h"
 #include "search/map_labels.h"
@@ -52,13 +53,6 @@ double roundedToHundredths(double value) {
 void labelAt(platform::Canvas& canvas, const QPointF& corner, const QString& text) {
     canvas.moveTo(corner.x(), corner.y());
     canvas.print(text);
-}
-
-QString withoutTrailingBlanks(QString text) {
-    while (text.endsWith(QLatin1Char(' '))) {
-        text.chop(1);
-    }
-    return text;
 }
 
 // The grid: dotted lines every 10 minutes around the base lines, each
@@ -262,7 +256,7 @@ MapResult drawRadiusMap(platform::Canvas& canvas, const MapRequest& request,
     const auto addName = [&](const QString& name, const QPointF& dot, double radius,
                              platform::Color color, bool ownPlace, double distance) {
         result.dots.emplace_back(dot.x() - radius, dot.y() - radius, 2 * radius, 2 * radius);
-        const QString text = withoutTrailingBlanks(name);
+        const QString text = common::withoutTrailingBlanks(name);
         names.push_back({text, color});
         const QSizeF size =
             text.isEmpty() ? QSizeF() : QSizeF(canvas.textWidth(text), canvas.textHeight());
@@ -358,11 +352,7 @@ void handOverDestination(SearchState& search, const QString& nearestPlace) {
 }
 
 QString destinationCaption(const QString& placeRecord) {
-    QString placeName = airfields::name(placeRecord);
-    while (placeName.endsWith(QLatin1Char(' '))) {
-        placeName.chop(1);
-    }
-    return QStringLiteral("Ziel: ") + placeName;
+    return QStringLiteral("Ziel: ") + common::withoutTrailingBlanks(airfields::name(placeRecord));
 }
 
 MapClick mapClickAt(double x, double y, const SearchState& search) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "common/blanks.h"
 #include "common/number_text.h"
 #include "common/text_file.h"
 #include "common/windows1252.h"
@@ -58,6 +59,27 @@ TEST(NumberText, RoundingIsIntOfHalfAdded) {
     EXPECT_EQ(common::intPart(std::numeric_limits<double>::quiet_NaN()), 0);
     EXPECT_EQ(common::rounded(std::numeric_limits<double>::infinity()),
               std::numeric_limits<long long>::max());
+}
+
+TEST(Blanks, OnlyTheBlanksThatEndATextAreCut) {
+    const struct {
+        const char* text;
+        const char* cut;
+    } cases[] = {
+        {"Aalen   ", "Aalen"},
+        {"  Bad T\xc3\xb6lz  ", "  Bad T\xc3\xb6lz"},
+        {"Aalen", "Aalen"},
+        {"    ", ""},
+        {"", ""},
+        {"Aalen\t", "Aalen\t"},
+        {"Aalen \t ", "Aalen \t"},
+        {"Aalen\xc2\xa0", "Aalen\xc2\xa0"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(common::withoutTrailingBlanks(QString::fromUtf8(c.text)),
+                  QString::fromUtf8(c.cut))
+            << c.text;
+    }
 }
 
 TEST(Windows1252, RoundTripsEveryByteAndRefusesOtherCharacters) {
