@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,32 @@ AirfieldRecord newAirfieldRecord() {
     record += QString(200, QLatin1Char(' '));
     record += QStringLiteral(" 2             1           ????");
     return record;
+}
+
+bool isLocationIndicator(QAnyStringView text) {
+    if (text.size() != LOCATION_INDICATOR_FIELD.width) {
+        return false;
+    }
+    return text.visit([](auto view) {
+        return std::all_of(view.begin(), view.end(), [](auto c) {
+            if constexpr (std::is_same_v<decltype(c), char>) {
+                return c >= 'A' && c <= 'Z';
+            } else {
+                return QChar(c) >= QLatin1Char('A') && QChar(c) <= QLatin1Char('Z');
+            }
+        });
+    });
+}
+
+QString locationIndicatorOf(const QString& record) {
+    const QString indicator = locationIndicator(record);
+    return isLocationIndicator(indicator) ? indicator : QString();
+}
+
+QLatin1StringView locationIndicatorIn(QByteArrayView record) {
+    const QLatin1StringView field(
+        record.sliced(LOCATION_INDICATOR_FIELD.position - 1, LOCATION_INDICATOR_FIELD.width));
+    return isLocationIndicator(field) ? field : QLatin1StringView();
 }
 
 AirfieldRecord normalizeRecord(const QString& line) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QAnyStringView>
 #include <QByteArrayView>
+#include <QLatin1StringView>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -124,6 +126,18 @@ inline QString elevationField(const QString& record) {
 inline QString locationIndicator(const QString& record) {
     return fieldText(record, LOCATION_INDICATOR_FIELD);
 }
+
+// Whether `text` is an ICAO location indicator: four capitals A-Z. The
+// field of a record holds one, or "????" (unknown), "----" (the airfield
+// has none) or blanks; a code from another program's file must be one to
+// be taken.
+bool isLocationIndicator(QAnyStringView text);
+
+// The record's location indicator when it is one, else empty.
+QString locationIndicatorOf(const QString& record);
+
+// The same read in place from the bytes of a stored record.
+QLatin1StringView locationIndicatorIn(QByteArrayView record);
 
 // Whether any of the five fuel kinds (positions 257-265) is marked.
 inline bool hasFuelKind(const QString& record) {

@@ -1,7 +1,6 @@
 #include "exchange/airfield_merge.h"
 
 #include <QHash>
-#include <QRegularExpression>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -17,11 +16,6 @@ using airfields::replaceField;
 
 QString nameKey(const QString& name) {
     return name.trimmed().toCaseFolded();
-}
-
-bool isIndicator(const QString& text) {
-    static const QRegularExpression FOUR_LETTERS(QStringLiteral("^[A-Z]{4}$"));
-    return FOUR_LETTERS.match(text).hasMatch();
 }
 
 bool isBlankOrUnknown(const QString& field) {
@@ -50,23 +44,6 @@ struct Candidate {
     QStringList filled;
 };
 
-QString indicatorOf(const AirfieldRecord& record) {
-    const QString indicator = airfields::locationIndicator(record);
-    return isIndicator(indicator) ? indicator : QString();
-}
-
-// The ICAO code of a stored record, read from its bytes.
-QString indicatorOf(QByteArrayView record) {
-    const QByteArrayView code = record.sliced(airfields::LOCATION_INDICATOR_FIELD.position - 1,
-                                              airfields::LOCATION_INDICATOR_FIELD.width);
-    for (const char c : code) {
-        if (c < 'A' || c > 'Z') {
-            return QString();
-        }
-    }
-    return QString::fromLatin1(code);
-}
-
 class Matcher {
   public:
     explicit Matcher(const airfields::AirfieldStore& database) : database_(database) {
@@ -77,7 +54,8 @@ class Matcher {
             candidate.positioned = position.known;
             candidate.latitude = position.latitude;
             candidate.longitude = position.longitude;
-            candidate.indicator = indicatorOf(database_.recordBytes(position.index));
+            candidate.indicator =
+                airfields::locationIndicatorIn(database_.recordBytes(position.index));
             index(std::move(candidate), nameKey(database_.name(position.index)));
         });
     }
@@ -91,7 +69,7 @@ class Matcher {
             candidate.latitude = airfields::latitudeOf(record);
             candidate.longitude = airfields::longitudeOf(record);
         }
-        candidate.indicator = indicatorOf(record);
+        candidate.indicator = airfields::locationIndicatorOf(record);
         return index(std::move(candidate), nameKey(airfields::name(record)));
     }
 
@@ -110,7 +88,7 @@ class Matcher {
     void completed(int id) {
         Candidate& candidate = candidates_[std::size_t(id)];
         if (candidate.indicator.isEmpty()) {
-            candidate.indicator = indicatorOf(candidate.record);
+            candidate.indicator = airfields::locationIndicatorOf(candidate.record);
             if (!candidate.indicator.isEmpty()) {
                 byIndicator_[candidate.indicator].append(id);
             }

@@ -15,11 +15,6 @@ namespace {
 using airfields::AirfieldRecord;
 using airfields::replaceField;
 
-bool isIndicator(const QString& text) {
-    static const QRegularExpression FOUR_LETTERS(QStringLiteral("^[A-Z]{4}$"));
-    return FOUR_LETTERS.match(text).hasMatch();
-}
-
 }  // namespace
 
 std::optional<QString> storedCoordinates(double latitude, double longitude) {
@@ -114,7 +109,7 @@ std::optional<SourceAirfield> sourceAirfieldOfCup(const CupWaypoint& point,
     source.longitude = point.longitude;
     source.coordinates = *coordinates;
     const QString code = point.code.trimmed().toUpper();
-    if (isIndicator(code)) {
+    if (airfields::isLocationIndicator(code)) {
         source.indicator = code;
     }
     source.frequency = storedFrequency(point.frequencyKHz);
@@ -180,11 +175,8 @@ std::optional<SourceAirfield> sourceAirfieldOfRecord(const AirfieldRecord& recor
     source.latitude = airfields::latitudeOf(record);
     source.longitude = airfields::longitudeOf(record);
     source.coordinates = airfields::coordinatesText(record);
-    const QString indicator = airfields::locationIndicator(record);
-    if (isIndicator(indicator)) {
-        source.indicator = indicator;
-    }
-    source.withoutIndicator = indicator == QStringLiteral("----");
+    source.indicator = airfields::locationIndicatorOf(record);
+    source.withoutIndicator = airfields::locationIndicator(record) == QStringLiteral("----");
     if (frequencyKHzOfRecord(record) > 0) {
         source.frequency = airfields::frequencyField(record);
     }
@@ -222,9 +214,7 @@ std::optional<CupWaypoint> cupWaypointOfRecord(const AirfieldRecord& record) {
     }
     CupWaypoint point;
     point.name = airfields::toDisplayText(common::withoutTrailingBlanks(airfields::name(record)));
-    if (const QString indicator = airfields::locationIndicator(record); isIndicator(indicator)) {
-        point.code = indicator;
-    }
+    point.code = airfields::locationIndicatorOf(record);
     point.latitude = airfields::latitudeOf(record);
     point.longitude = airfields::longitudeOf(record);
     point.elevationMetres = metresOfField(airfields::elevationField(record));

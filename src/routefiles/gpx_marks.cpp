@@ -92,22 +92,9 @@ QString pointType(bool isAirfield, std::optional<bool> landing) {
     return type;
 }
 
-QString locationIndicatorOf(const QString& record) {
-    const QString indicator = airfields::locationIndicator(record);
-    if (indicator.size() != airfields::LOCATION_INDICATOR_FIELD.width) {
-        return QString();
-    }
-    for (const QChar c : indicator) {
-        if (c < QLatin1Char('A') || c > QLatin1Char('Z')) {
-            return QString();
-        }
-    }
-    return indicator;
-}
-
 QString airfieldComment(const QString& record) {
     QStringList parts;
-    const QString indicator = locationIndicatorOf(record);
+    const QString indicator = airfields::locationIndicatorOf(record);
     if (!indicator.isEmpty()) {
         parts << indicator;
     }
@@ -147,11 +134,13 @@ PointMarks readPointMarks(const QString& type, const QString& symbol) {
 }
 
 QStringList locationIndicatorsIn(const QString& text) {
-    static const QRegularExpression form(QStringLiteral("(?<![\\w])[A-Z]{4}(?![\\w])"),
+    static const QRegularExpression word(QStringLiteral("\\w+"),
                                          QRegularExpression::UseUnicodePropertiesOption);
     QStringList found;
-    for (const QRegularExpressionMatch& match : form.globalMatch(text)) {
-        found << match.captured();
+    for (const QRegularExpressionMatch& match : word.globalMatch(text)) {
+        if (airfields::isLocationIndicator(match.capturedView())) {
+            found << match.captured();
+        }
     }
     return found;
 }

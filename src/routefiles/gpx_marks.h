@@ -28,9 +28,6 @@ QString pointType(bool isAirfield, std::optional<bool> landing);
 // location indicator (when it is one) and its frequency (when known).
 QString airfieldComment(const QString& record);
 
-// The record's location indicator when it is one: four letters A-Z.
-QString locationIndicatorOf(const QString& record);
-
 // The elevation field as a number of metres for <ele>; empty when unknown.
 QString elevationOf(const QString& record);
 

@@ -129,19 +129,6 @@ qsizetype trimmedNameLength(QByteArrayView record) {
     return end - start;
 }
 
-// The record's location indicator in place, as locationIndicatorOf() reads
-// it: four letters A-Z, or empty.
-QLatin1StringView indicatorIn(QByteArrayView record) {
-    const QByteArrayView field = record.sliced(airfields::LOCATION_INDICATOR_FIELD.position - 1,
-                                               airfields::LOCATION_INDICATOR_FIELD.width);
-    for (const char c : field) {
-        if (c < 'A' || c > 'Z') {
-            return {};
-        }
-    }
-    return QLatin1StringView(field.data(), field.size());
-}
-
 // The airfields of the store, read in place: a record's name is made into
 // text only when its length is that of the point's name.
 Found searchAirfields(const airfields::AirfieldStore& store, const Wanted& wanted) {
@@ -153,7 +140,7 @@ Found searchAirfields(const airfields::AirfieldStore& store, const Wanted& wante
         }
         const QByteArrayView record = store.recordBytes(position.index);
         Candidate candidate{position.index, position.latitude, position.longitude};
-        const QLatin1StringView indicator = indicatorIn(record);
+        const QLatin1StringView indicator = airfields::locationIndicatorIn(record);
         candidate.named = !indicator.isEmpty() && wanted.indicators.contains(indicator);
         if (trimmedNameLength(record) == wanted.exactName.size()) {
             const QString name = store.name(position.index).trimmed();

@@ -76,6 +76,32 @@ TEST(AirfieldRecord, ReplaceFieldFitsTheValueToItsWidthAndKeepsTheLength) {
     EXPECT_EQ(elevationField(fromShort), QStringLiteral(" 450"));
 }
 
+// One rule for every reader of a location indicator: the code of a record
+// as text, in place from its bytes, and a code from another file.
+TEST(AirfieldRecord, ALocationIndicatorIsFourCapitalsAToZ) {
+    const struct {
+        const char* text;
+        bool indicator;
+    } cases[] = {
+        {"EDFE", true},  {"AZZA", true},   {"edfe", false}, {"EdFE", false},  {"ED1E", false},
+        {"EDF@", false}, {"EDF[", false},  {"ÄDFE", false}, {"????", false},  {"----", false},
+        {"    ", false}, {"EDF ", false},  {" EDF", false}, {"EDF\n", false}, {"EDF", false},
+        {"", false},     {"EDFEX", false},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(isLocationIndicator(text), c.indicator) << c.text;
+        if (text.size() != LOCATION_INDICATOR_FIELD.width) {
+            continue;
+        }
+        const QString record = recordWith({{LOCATION_INDICATOR_FIELD, text}});
+        const QString expected = c.indicator ? text : QString();
+        EXPECT_EQ(locationIndicatorOf(record), expected) << c.text;
+        const QByteArray bytes = record.toLatin1();
+        EXPECT_EQ(QString(locationIndicatorIn(bytes)), expected) << c.text;
+    }
+}
+
 TEST(AirfieldRecord, CoordinatesOfAirfieldAndPlaceRecords) {
     const QString airfield = recordWith({{COORDINATES_FIELD, QStringLiteral("5041N 0812E")}});
     EXPECT_DOUBLE_EQ(latitudeOf(airfield), 50 + 41 / 60.0);

@@ -9,6 +9,7 @@
 #include "airfields/airfield_record.h"
 #include "airfields/place_file.h"
 #include "routefiles/gpx_file.h"
+#include "routefiles/gpx_marks.h"
 #include "routefiles/gpx_route.h"
 #include "routefiles/track_turning_points.h"
 
@@ -115,6 +116,32 @@ struct Case {
     QStringList messageParts;
     bool refused = false;
 };
+
+// A code in a point's texts is a word that is a location indicator.
+TEST(GpxImport, ALocationIndicatorIsFoundAsAWordOfItsOwn) {
+    const struct {
+        const char* text;
+        const char* found;
+    } cases[] = {
+        {"EDFA Anspach/Ts.", "EDFA"},
+        {"(EDFA)", "EDFA"},
+        {"EDFA,EDFE", "EDFA EDFE"},
+        {"Anspach", ""},
+        {"edfa", ""},
+        {"XEDFA", ""},
+        {"EDFA1", ""},
+        {"EDFA_", ""},
+        {"ÄDFA", ""},
+        {"EDF\xc3\x84", ""},
+        {"EDF", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(routefiles::locationIndicatorsIn(QString::fromUtf8(c.text)).join(u' '),
+                  QString::fromUtf8(c.found))
+            << c.text;
+    }
+}
 
 TEST(GpxImport, EachFaultOfForeignAndOwnFilesEndsInTheRightRouteOrARefusal) {
     const QString landing = QStringLiteral("<type>Landung</type>");
