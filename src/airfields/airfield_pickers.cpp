@@ -59,17 +59,11 @@ QString runwayOptionCaption(int index) {
 
 std::optional<int> runwayOptionFor(const AirfieldRecord& record) {
     const QString code = runwayDirectionCode(record);
-    if (code == UNKNOWN_RUNWAY_DIRECTION) {
+    // "18" is no runway code, but the option at its value is "unbekannt".
+    if (code == UNKNOWN_RUNWAY_DIRECTION || code == QLatin1String("18")) {
         return RUNWAY_UNKNOWN_OPTION;
     }
-    if (code.size() != 2 || !isDigits(code)) {
-        return std::nullopt;
-    }
-    const int value = code.toInt();
-    if (value > RUNWAY_UNKNOWN_OPTION) {
-        return std::nullopt;
-    }
-    return value;
+    return runwayCodeNumber(code);
 }
 
 void selectRunwayOption(ShownAirfield& shown, int index) {

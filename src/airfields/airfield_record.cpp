@@ -192,6 +192,15 @@ int frequencyKHz(const QString& record) {
     return frequencyKHzOfText(frequencyDisplayText(record));
 }
 
+std::optional<int> runwayCodeNumber(QStringView code) {
+    if (code.size() != RUNWAY_DIRECTION_FIELD.width || code[0] < QLatin1Char('0') ||
+        code[0] > QLatin1Char('1') || code[1] < QLatin1Char('0') || code[1] > QLatin1Char('9')) {
+        return std::nullopt;
+    }
+    const int number = (code[0].unicode() - u'0') * 10 + (code[1].unicode() - u'0');
+    return number < 18 ? std::optional<int>(number) : std::nullopt;
+}
+
 QString runwayDirectionText(const QString& recordOrCode) {
     const QString code = recordOrCode.size() <= RUNWAY_DIRECTION_FIELD.width
                              ? recordOrCode

@@ -187,6 +187,11 @@ QString storableName(const QString& name);
 int frequencyKHz(const QString& record);
 int frequencyKHzOfText(const QString& displayedFrequency);
 
+// The runway pair a runway direction code names, by its lower number
+// counted from 0: "01" to "17" for 01/19 to 17/35, "00" for 18/36. Nothing
+// for "xx" and for any other text ("18", "45", " 7").
+std::optional<int> runwayCodeNumber(QStringView code);
+
 // "09 / 27", "18 / 36" for code "00", "unbekannt" for "xx". Takes the
 // two-character code or a whole record.
 QString runwayDirectionText(const QString& recordOrCode);

@@ -56,12 +56,11 @@ QString runwayCodeOfHeading(int degrees) {
 }
 
 std::optional<int> headingOfRunwayCode(const QString& code) {
-    static const QRegularExpression CODE(QStringLiteral("^(0\\d|1[0-7])$"));
-    if (!CODE.match(code).hasMatch()) {
+    const std::optional<int> number = airfields::runwayCodeNumber(code);
+    if (!number) {
         return std::nullopt;
     }
-    const int number = code.toInt();
-    return number == 0 ? 180 : number * 10;
+    return *number == 0 ? 180 : *number * 10;
 }
 
 QString storedRunwayLength(double metres) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "airfields/airfield_record.h"
 #include "common/number_text.h"
 
 namespace planning {
@@ -39,12 +40,12 @@ int runwayNumber(int tens) {
 
 std::optional<RunwayWind> runwayWind(const QString& runwayCode, double variationDegrees,
                                      double windFromDegrees, double windSpeedKts) {
-    const QString code = runwayCode.trimmed();
-    if (code.size() != 2 || !code[0].isDigit() || !code[1].isDigit() || !(windSpeedKts > 0) ||
-        !std::isfinite(windFromDegrees) || !std::isfinite(variationDegrees)) {
+    const std::optional<int> code = airfields::runwayCodeNumber(QStringView(runwayCode).trimmed());
+    if (!code || !(windSpeedKts > 0) || !std::isfinite(windFromDegrees) ||
+        !std::isfinite(variationDegrees)) {
         return std::nullopt;
     }
-    const int first = runwayNumber(code.toInt());
+    const int first = runwayNumber(*code);
     const int second = runwayNumber(first + 18);
     const RunwayWind one = windOnEnd(first, variationDegrees, windFromDegrees, windSpeedKts);
     const RunwayWind other = windOnEnd(second, variationDegrees, windFromDegrees, windSpeedKts);

@@ -17,7 +17,8 @@ struct RunwayWind {
 // For the runway direction code of a record ("07" for 07/25, "00" for
 // 18/36), the variation at the airfield (degrees east, turning the magnetic
 // runway to true) and the wind (the direction it blows from, true, and its
-// speed in knots). Nothing for an unknown runway ("xx") or a calm wind.
+// speed in knots). Nothing for an unknown runway ("xx"), a text that is no
+// runway code ("18", "45") or a calm wind.
 std::optional<RunwayWind> runwayWind(const QString& runwayCode, double variationDegrees,
                                      double windFromDegrees, double windSpeedKts);
 

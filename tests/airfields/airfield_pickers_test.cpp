@@ -27,7 +27,9 @@ TEST(RunwayPickerTest, CaptionsAndPreselection) {
     EXPECT_EQ(runwayOptionFor(withField(RUNWAY_DIRECTION_FIELD, "00").currentAirfieldRecord), 0);
     EXPECT_EQ(runwayOptionFor(withField(RUNWAY_DIRECTION_FIELD, "09").currentAirfieldRecord), 9);
     EXPECT_EQ(runwayOptionFor(withField(RUNWAY_DIRECTION_FIELD, "18").currentAirfieldRecord), 18);
+    EXPECT_EQ(runwayOptionFor(withField(RUNWAY_DIRECTION_FIELD, "17").currentAirfieldRecord), 17);
     EXPECT_FALSE(runwayOptionFor(withField(RUNWAY_DIRECTION_FIELD, "27").currentAirfieldRecord));
+    EXPECT_FALSE(runwayOptionFor(withField(RUNWAY_DIRECTION_FIELD, "45").currentAirfieldRecord));
     EXPECT_FALSE(runwayOptionFor(withField(RUNWAY_DIRECTION_FIELD, "a1").currentAirfieldRecord));
 }
 

@@ -102,6 +102,23 @@ TEST(AirfieldRecord, ALocationIndicatorIsFourCapitalsAToZ) {
     }
 }
 
+// The heading lookup, the runway wind, the picker and the CUP export all
+// take these codes and only these.
+TEST(AirfieldRecord, ARunwayCodeIsTheLowerNumberOfOneOfTheEighteenPairs) {
+    const struct {
+        const char* code;
+        int number;  // -1: no runway code
+    } cases[] = {
+        {"00", 0},  {"01", 1},  {"09", 9},   {"10", 10}, {"17", 17}, {"18", -1}, {"19", -1},
+        {"27", -1}, {"36", -1}, {"45", -1},  {"99", -1}, {"xx", -1}, {"  ", -1}, {" 7", -1},
+        {"7 ", -1}, {"7", -1},  {"007", -1}, {"0x", -1}, {"-1", -1}, {"+1", -1}, {"", -1},
+    };
+    for (const auto& c : cases) {
+        const std::optional<int> number = runwayCodeNumber(QString::fromLatin1(c.code));
+        EXPECT_EQ(number.value_or(-1), c.number) << c.code;
+    }
+}
+
 TEST(AirfieldRecord, CoordinatesOfAirfieldAndPlaceRecords) {
     const QString airfield = recordWith({{COORDINATES_FIELD, QStringLiteral("5041N 0812E")}});
     EXPECT_DOUBLE_EQ(latitudeOf(airfield), 50 + 41 / 60.0);

@@ -16,6 +16,8 @@ TEST(StoredForms, RunwayHeadingGivesTheLowerNumberOfItsPair) {
     EXPECT_EQ(exchange::headingOfRunwayCode(QStringLiteral("00")), 180);
     EXPECT_FALSE(exchange::headingOfRunwayCode(QStringLiteral("xx")));
     EXPECT_FALSE(exchange::headingOfRunwayCode(QStringLiteral("18")));
+    EXPECT_EQ(exchange::headingOfRunwayCode(QStringLiteral("17")), 170);
+    EXPECT_FALSE(exchange::headingOfRunwayCode(QStringLiteral("45")));
 }
 
 TEST(StoredForms, FrequencyLengthElevationAndCoordinates) {

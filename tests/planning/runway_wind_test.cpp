@@ -41,6 +41,7 @@ TEST(RunwayWind, TheEndWithTheHeadwindAndTheSideTheWindComesFrom) {
          "Piste 27: Gegenwind 10 kt, Seitenwind 17 kt von links"},
         {"18/36 from the code 00", "00", 0, 20, 10,
          "Piste 36: Gegenwind 9 kt, Seitenwind 3 kt von rechts"},
+        {"17/35, the last code", "17", 0, 350, 10, "Piste 35: Gegenwind 10 kt, Seitenwind 0 kt"},
         // Straight across: no end has a headwind, the lower number is named.
         {"a tie", "09", 0, 0, 10, "Piste 09: Gegenwind 0 kt, Seitenwind 10 kt von links"},
         {"a tie the other way", "09", 0, 180, 10,
@@ -68,7 +69,8 @@ TEST(RunwayWind, TheNamedEndNeverHasATailwindAndATailwindIsSaidSo) {
 
 TEST(RunwayWind, NoLineForACalmWindOrAnUnknownRunway) {
     EXPECT_EQ(windText("09", 0, 270, 0), QStringLiteral("(keine)"));
-    for (const char* code : {"xx", "  ", "?5", "7"}) {
+    // Two digits are no code beyond 17: "45" is no 09/27, "36" no 18/36.
+    for (const char* code : {"xx", "  ", "?5", "7", "18", "36", "45", "99"}) {
         EXPECT_EQ(windText(code, 0, 270, 15), QStringLiteral("(keine)")) << code;
     }
 }
