@@ -297,31 +297,44 @@ TEST(TrueCourse, CompassPointsAndQuadrants) {
     EXPECT_EQ(planning::trueCourseOf(westward.northKm, westward.eastKm), 270);
 }
 
-// Distance and course of a leg from the coordinates of its two points;
-// the figures were worked out by hand, not taken from a run.
-TEST(LegDistanceAndCourse, LongDiagonalStraightAndShortLegs) {
+// Distance, course and fuel of a leg from the coordinates of its two
+// points; the figures were worked out by hand, not taken from a run. At
+// 100 km/h and 10 l/h a leg takes a litre for every 10 km, rounded to a
+// tenth; the total adds the 5 l of the reserve and is rounded to a litre.
+TEST(LegDistanceCourseAndFuel, LongDiagonalStraightAndShortLegs) {
     const struct {
         const char* from;
         const char* to;
         double distance;
-        int course;  // rounded: 158.28 gives 158, 32.73 gives 33
+        int course;    // rounded: 158.28 gives 158, 32.73 gives 33
+        double fuel;   // rounded: 74.399 gives 74.4, 0.185 gives 0.2
+        double total;  // rounded: 82.82 gives 83
     } cases[] = {
-        {"5447N 0926E", "4834N 1326E", 743.990, 158}, {"4834N 1326E", "5447N 0926E", 743.990, 338},
-        {"5046N 0605E", "5109N 1459E", 624.711, 86},  {"5109N 1459E", "5046N 0605E", 624.711, 266},
-        {"4730N 1000E", "5430N 1000E", 778.242, 0},   {"5430N 1000E", "4730N 1000E", 778.242, 180},
-        {"5000N 0600E", "5000N 1500E", 643.172, 90},  {"5000N 1500E", "5000N 0600E", 643.172, 270},
-        {"5000N 0800E", "5001N 0801E", 2.203, 33},    {"5001N 0801E", "5000N 0800E", 2.203, 213},
-        {"5000N 0800E", "5001N 0800E", 1.853, 0},
+        {"5447N 0926E", "4834N 1326E", 743.990, 158, 74.4, 79},
+        {"4834N 1326E", "5447N 0926E", 743.990, 338, 74.4, 79},
+        {"5046N 0605E", "5109N 1459E", 624.711, 86, 62.5, 67},
+        {"5109N 1459E", "5046N 0605E", 624.711, 266, 62.5, 67},
+        {"4730N 1000E", "5430N 1000E", 778.242, 0, 77.8, 83},
+        {"5430N 1000E", "4730N 1000E", 778.242, 180, 77.8, 83},
+        {"5000N 0600E", "5000N 1500E", 643.172, 90, 64.3, 69},
+        {"5000N 1500E", "5000N 0600E", 643.172, 270, 64.3, 69},
+        {"5000N 0800E", "5001N 0801E", 2.203, 33, 0.2, 5},
+        {"5001N 0801E", "5000N 0800E", 2.203, 213, 0.2, 5},
+        {"5000N 0800E", "5001N 0800E", 1.853, 0, 0.2, 5},
     };
     planning::RouteInputs inputs;
     inputs.airspeed = 100;
+    inputs.consumptionPerHour = 10;
     inputs.windSpeedText = QStringLiteral("0");
     for (const auto& c : cases) {
         inputs.pointText[1] = place(QStringLiteral("A"), c.from);
         inputs.pointText[2] = place(QStringLiteral("B"), c.to);
-        const planning::LegPlan leg = planning::planRoute(inputs, 1).legs[1];
+        const planning::RoutePlan plan = planning::planRoute(inputs, 1);
+        const planning::LegPlan& leg = plan.legs[1];
         EXPECT_NEAR(leg.distanceKm, c.distance, 0.001) << c.from << " - " << c.to;
         EXPECT_EQ(leg.trueCourse, c.course) << c.from << " - " << c.to;
+        EXPECT_DOUBLE_EQ(leg.fuelLitres, c.fuel) << c.from << " - " << c.to;
+        EXPECT_DOUBLE_EQ(plan.totalFuelLitres, c.total) << c.from << " - " << c.to;
     }
 }
 

@@ -49,15 +49,34 @@ TEST(MapLabelsTest, AirfieldsComeBeforeOwnPlacesHoweverNear) {
 }
 
 TEST(MapLabelsTest, ControlsAndTheEdgesOfTheSurfaceKeepNamesAway) {
-    // A control right of the dot, the surface's edge below it.
-    const QRectF control(4100, 6000, 2000, 1005);
-    const std::vector<std::optional<QPointF>> placed =
-        placeMapLabels({label(4050, 6900)}, {control}, SURFACE);
-    ASSERT_TRUE(placed[0]);
-    const QRectF box(*placed[0], NAME_SIZE);
-    EXPECT_FALSE(box.intersects(control));
-    EXPECT_TRUE(SURFACE.contains(box));
-    EXPECT_EQ(*placed[0], QPointF(4050 - 1000, 6900 - 240)) << "above, to the left";
+    const struct {
+        const char* what;
+        QPointF dot;
+        std::vector<QRectF> blocked;
+        QPointF placed;
+    } cases[] = {
+        {"a control right of the dot, the bottom edge below it: above, to the left",
+         {4050, 6900},
+         {{4100, 6000, 2000, 1005}},
+         {4050 - 1000, 6900 - 240}},
+        {"a name that just reaches the right edge stays at its dot",
+         {8450, 3000},
+         {},
+         {8450, 3000}},
+        {"one unit further the right edge sends it to the left", {8451, 3000}, {}, {7451, 3000}},
+        {"in the bottom right corner: above, to the left", {9000, 6900}, {}, {8000, 6660}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::optional<QPointF>> placed =
+            placeMapLabels({label(c.dot.x(), c.dot.y())}, c.blocked, SURFACE);
+        ASSERT_TRUE(placed[0]) << c.what;
+        const QRectF box(*placed[0], NAME_SIZE);
+        EXPECT_EQ(*placed[0], c.placed) << c.what;
+        EXPECT_TRUE(SURFACE.contains(box)) << c.what;
+        for (const QRectF& control : c.blocked) {
+            EXPECT_FALSE(box.intersects(control)) << c.what;
+        }
+    }
 
     // Nowhere left to go: the name is left out, the others still placed.
     const std::vector<std::optional<QPointF>> crowded =

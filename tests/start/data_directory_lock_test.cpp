@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
+#include <QSysInfo>
 
 #include "airfields/data_files.h"
 #include "support/scripted_dialogs.h"
@@ -59,8 +60,30 @@ TEST_F(DataDirectoryLockTest, ASecondStartOnTheSameDataSaysWhoRunsAndTouchesNoFi
                                  .arg(QDir::toNativeSeparators(dir()))
                                  .arg(QCoreApplication::applicationPid())))
         << said.text.toStdString();
+    EXPECT_TRUE(said.text.contains(
+        QStringLiteral(" auf dem Rechner \"%1\". ").arg(QSysInfo::machineHostName())))
+        << said.text.toStdString();
     EXPECT_TRUE(said.text.endsWith(QStringLiteral("ohne eine Datei zu verändern.")));
     EXPECT_EQ(snapshot(), before) << "not even the lock of the first program is touched";
+}
+
+TEST_F(DataDirectoryLockTest, ALockTakenOnAnotherComputerIsKeptAndNamesThatComputer) {
+    // The data directory on a network drive, in use by a program on another
+    // computer: its process cannot be looked up from here, so its lock holds.
+    const QByteArray content = "4711\nzirkavo\nhangar-pc\n";
+    writeBytes(start::LOCK_FILE, content);
+    QString message;
+    const start::DataDirectoryClaim claim = start::claimDataDirectory(dir(), message);
+    EXPECT_TRUE(claim.refused);
+    EXPECT_FALSE(claim.lock);
+    EXPECT_EQ(message.toStdString(),
+              QStringLiteral("ZIRKAVO läuft bereits mit den Daten in \"%1\": Prozess 4711 "
+                             "(\"zirkavo\") auf dem Rechner \"hangar-pc\". Zwei Programme mit "
+                             "denselben Daten würden gegenseitig ihre Änderungen überschreiben. "
+                             "Dieses Programm wird darum beendet, ohne eine Datei zu verändern.")
+                  .arg(QDir::toNativeSeparators(dir()))
+                  .toStdString());
+    EXPECT_EQ(readBytes(start::LOCK_FILE), content);
 }
 
 TEST_F(DataDirectoryLockTest, TheLockGoesWithItsProgramAndAStaleOneIsTakenOver) {
