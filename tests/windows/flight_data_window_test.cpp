@@ -163,57 +163,10 @@ TEST_F(FlightDataWindowTest, EveryControlExistsOnceUnderItsName) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Eingabe der Flugdaten      15.07.2025"));
 }
 
-TEST_F(FlightDataWindowTest, ControlsSitWhereTheLayoutPutsThem) {
+// Places, sizes and colours are held to the window catalogue's table; this
+// checks what the table cannot say.
+TEST_F(FlightDataWindowTest, RouteFrameKeepsItsCaptionInsideTheWindow) {
     FlightDataWindow& window = openWindow();
-    EXPECT_EQ(window.size(), QSize(platform::twips(9435), platform::twips(6900)));
-    // Left, top, width, height in twips, relative to the window or, for the
-    // route rows, to Rahmen1.
-    const struct {
-        const char* name;
-        QRect twips;
-    } places[] = {
-        {"Bezeichnung11", {45, 15, 3135, 480}},     {"Bezeichnung6", {105, 3720, 2640, 285}},
-        {"Bezeichnung15", {2745, 3615, 795, 435}},  {"Bezeichnung7", {3570, 3720, 420, 285}},
-        {"wind(0)", {120, 4095, 600, 600}},         {"wind(30)", {3780, 4095, 600, 600}},
-        {"Bezeichnung8", {90, 4815, 2640, 240}},    {"Bezeichnung9", {2730, 4725, 735, 420}},
-        {"Bezeichnung10", {3690, 4830, 675, 240}},  {"Befehl4", {135, 5220, 960, 375}},
-        {"Bezeichnung16", {1200, 5220, 705, 375}},  {"Befehl15", {1965, 5190, 615, 435}},
-        {"Befehl5", {120, 5700, 975, 375}},         {"Bezeichnung18", {1200, 5700, 690, 375}},
-        {"Bezeichnung19", {1920, 5820, 360, 255}},  {"Befehl8", {120, 6180, 975, 375}},
-        {"Bezeichnung21", {1215, 6165, 675, 375}},  {"Bezeichnung20", {1890, 6285, 480, 285}},
-        {"Befehl3", {3120, 5220, 960, 360}},        {"Bild2", {2640, 5595, 1950, 990}},
-        {"Rahmen1", {3180, -60, 5325, 2115}},       {"route(0)", {120, 375, 740, 250}},
-        {"route(6)", {120, 1830, 740, 250}},        {"Bezeichnung1", {870, 420, 4400, 210}},
-        {"Bezeichnung23", {870, 1845, 4400, 210}},  {"Bezeichnung24", {8565, 285, 870, 270}},
-        {"Kontroll1", {8565, 600, 740, 230}},       {"Kontroll6", {8565, 1785, 740, 230}},
-        {"Befehl10", {3180, 2085, 1320, 360}},      {"Befehl14", {3180, 2475, 1320, 375}},
-        {"Befehl9", {3180, 3165, 1305, 345}},       {"Bezeichnung12", {4485, 2115, 4500, 405}},
-        {"Bezeichnung13", {4560, 2520, 4860, 240}}, {"List1", {4590, 2745, 4260, 1200}},
-        {"Bezeichnung14", {4560, 3960, 4260, 210}}, {"List2", {4575, 4200, 4275, 1200}},
-        {"Befehl6", {4680, 5400, 2055, 375}},       {"Befehl13", {6825, 5400, 2415, 375}},
-        {"Befehl1", {4680, 5760, 2055, 360}},       {"Befehl11", {6825, 5760, 1575, 375}},
-        {"Figur2", {4650, 6135, 2115, 450}},        {"Befehl2", {4695, 6180, 2040, 360}},
-        {"Befehl12", {6825, 6180, 1575, 360}},      {"Befehl7", {8505, 6165, 735, 375}},
-        {"Bezeichnung17", {120, 6600, 9255, 315}},
-    };
-    for (const auto& place : places) {
-        auto* shown = control<QWidget>(window, QString::fromUtf8(place.name));
-        ASSERT_NE(shown, nullptr);
-        const QRect& t = place.twips;
-        EXPECT_EQ(shown->geometry(), platform::twipsRect(t.x(), t.y(), t.width(), t.height()))
-            << place.name;
-    }
-
-    // The value fields are yellow, the info line light blue.
-    for (const char* value :
-         {"Bezeichnung15", "Bezeichnung9", "Bezeichnung16", "Bezeichnung18", "Bezeichnung21"}) {
-        EXPECT_EQ(
-            control<QLabel>(window, QString::fromUtf8(value))->palette().color(QPalette::Window),
-            QColor(255, 255, 0))
-            << value;
-    }
-    EXPECT_EQ(window.Bezeichnung17->palette().color(QPalette::Window), QColor(0, 255, 255));
-    EXPECT_DOUBLE_EQ(window.Rahmen1->font().pointSizeF(), 13.5);
     EXPECT_EQ(window.Bezeichnung1->font().family(), QStringLiteral("Courier"));
 
     // The frame reaches above the window; its caption must not.

@@ -130,74 +130,11 @@ class RouteOverviewWindowTest : public support::TempDirectoryTest {
     std::unique_ptr<windows::WindowRegistry> registry;
 };
 
-TEST_F(RouteOverviewWindowTest, HasEveryControlOnceWithItsCaptionAndPlace) {
-    // Places in twips, relative to the window or the enclosing frame; where
-    // no size is given (0), only the top left corner is fixed.
-    struct Expected {
-        const char* name;
-        const char* caption;  // nullptr: no caption to compare
-        QRect twips;
-    };
-    const Expected controls[] = {
-        {"Bezeichnung1", "Druckschrift auswählen", {7380, 0, 1800, 255}},
-        {"Liste1", nullptr, {7380, 225, 1935, 1785}},
-        {"Bezeichnung2", "ausgewählte Schrift:", {7380, 2040, 1935, 255}},
-        {"Bezeichnung3", nullptr, {7380, 2295, 2895, 375}},
-        {"Bezeichnung4", "Schriftgröße wählen", {7380, 2640, 1935, 255}},
-        {"Liste2", nullptr, {7380, 2880, 615, 1005}},
-        {"Befehl3", "Schriftart speichern", {7380, 3915, 1950, 375}},
-        {"Rahmen2", nullptr, {7380, 4230, 2055, 420}},
-        {"Option3", "Engl.", {30, 105, 0, 0}},
-        {"Option4", "Deutsch", {825, 120, 0, 0}},
-        {"Rahmen1", nullptr, {7380, 4605, 2055, 840}},
-        {"Option2", "Klein", {30, 105, 0, 0}},
-        {"Option1", "Groß", {30, 360, 0, 0}},
-        {"Option5", "Groß mit Zusatzinfo", {30, 600, 1995, 225}},
-        {"Rahmen3", nullptr, {840, 0, 1215, 615}},
-        {"Option6", "UTC", {240, 105, 0, 0}},
-        {"Option7", "Lokal", {240, 330, 0, 0}},
-        {"Befehl2", "Drucken", {7380, 5550, 1995, 375}},
-        {"Winddreieck", "Winddreieck", {7380, 5955, 1995, 375}},
-        {"Befehl1", "zum Hauptmenü", {7380, 6345, 1995, 345}},
-    };
+// Captions, places and colours are held to the window catalogue's table.
+TEST_F(RouteOverviewWindowTest, LineAndFramesLieAsTheColumnNeedsThem) {
     RouteOverviewWindow& window = overview();
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Übersicht über die Flugstrecke"));
-    EXPECT_EQ(window.size(), QSize(platform::twips(9480), platform::twips(6810)));
-    EXPECT_EQ(window.palette().color(QPalette::Window), QColor(Qt::white));
-    for (const Expected& expected : controls) {
-        const QString name = QString::fromUtf8(expected.name);
-        const QList<QWidget*> found = window.findChildren<QWidget*>(name);
-        ASSERT_EQ(found.size(), 1) << expected.name;
-        const QRect& t = expected.twips;
-        const QRect place = platform::twipsRect(t.x(), t.y(), t.width(), t.height());
-        if (t.width() == 0) {
-            EXPECT_EQ(found.first()->pos(), place.topLeft()) << expected.name;
-        } else {
-            EXPECT_EQ(found.first()->geometry(), place) << expected.name;
-        }
-        if (expected.caption == nullptr) {
-            continue;
-        }
-        QString caption;
-        if (auto* label = qobject_cast<QLabel*>(found.first())) {
-            caption = label->text();
-        } else if (auto* pressed = qobject_cast<QAbstractButton*>(found.first())) {
-            caption = pressed->text();
-        }
-        EXPECT_EQ(caption, QString::fromUtf8(expected.caption)) << expected.name;
-    }
     EXPECT_EQ(window.findChildren<QWidget*>(QStringLiteral("Linie1")).size(), 1);
     EXPECT_EQ(control<QWidget>("Linie1")->geometry().left(), platform::twips(7335));
-
-    // Dark red titles of the font choice, the size title in blue.
-    for (const char* darkRed : {"Bezeichnung1", "Bezeichnung2", "Bezeichnung3"}) {
-        EXPECT_EQ(control<QLabel>(darkRed)->palette().color(QPalette::WindowText),
-                  QColor(0xC0, 0, 0))
-            << darkRed;
-    }
-    EXPECT_EQ(control<QLabel>("Bezeichnung4")->palette().color(QPalette::WindowText),
-              QColor(0, 0, 0xFF));
-    EXPECT_DOUBLE_EQ(control<QLabel>("Bezeichnung3")->font().pointSizeF(), 12);
 
     // The frames nest as the options belong together.
     EXPECT_EQ(control<QRadioButton>("Option6")->parentWidget(), control<QGroupBox>("Rahmen3"));
