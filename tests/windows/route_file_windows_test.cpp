@@ -221,9 +221,9 @@ TEST_F(RouteFileWindowsTest, TheMainWindowTakesALoadedRouteOverWhenLadenReturns)
     QTimer::singleShot(0, [this] {
         auto* files = control<QListWidget>(windows::LOAD_WINDOW, "Datei1");
         files->setCurrentRow(0);
-        control<QPushButton>(windows::LOAD_WINDOW, "Befehl1")->click();
+        control<QPushButton>(windows::LOAD_WINDOW, "Befehl1")->click();  // "laden"
     });
-    control<QPushButton>(windows::MAIN_WINDOW, "Befehl12")->click();
+    control<QPushButton>(windows::MAIN_WINDOW, "Befehl12")->click();  // "Route laden"
     EXPECT_FALSE(state.routing.loadedRoutePoints) << "taken over";
     EXPECT_EQ(state.routing.route.pointText[1], HOME);
     EXPECT_EQ(state.routing.route.pointText[2], BERG);

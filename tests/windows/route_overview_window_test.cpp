@@ -174,21 +174,21 @@ TEST_F(RouteOverviewWindowTest, OptionsOfDifferentFramesDoNotInfluenceEachOther)
     state.print.timeMode = QStringLiteral("UTC");
     overview();
 
-    button("Option4")->click();
+    button("Option4")->click();  // "Deutsch"
     EXPECT_TRUE(button("Option4")->isChecked());
     EXPECT_FALSE(button("Option3")->isChecked());
     EXPECT_TRUE(button("Option2")->isChecked());
     EXPECT_EQ(state.print.printLanguage, QStringLiteral("deutsch"));
     EXPECT_EQ(state.print.printSize, QStringLiteral("Klein"));
 
-    button("Option5")->click();
-    button("Option7")->click();
+    button("Option5")->click();  // "Groß mit Zusatzinfo"
+    button("Option7")->click();  // "Lokal"
     EXPECT_TRUE(button("Option5")->isChecked());
     EXPECT_TRUE(button("Option4")->isChecked());
     EXPECT_EQ(state.print.timeMode, QStringLiteral("lokal"));
     EXPECT_EQ(state.print.printSize, QStringLiteral("Zusatz"));
 
-    button("Option3")->click();
+    button("Option3")->click();  // "Engl."
     EXPECT_EQ(state.print.printLanguage, QStringLiteral("englisch"));
     EXPECT_TRUE(button("Option7")->isChecked());
     EXPECT_TRUE(button("Option5")->isChecked());
@@ -217,9 +217,9 @@ TEST_F(RouteOverviewWindowTest, ShowingAgainKeepsListsAndChoices) {
     startRun();
     registry->showModeless(QStringLiteral("zirkavo2"));
     fontList()->setCurrentRow(1);
-    button("Option4")->click();
-    button("Option1")->click();
-    button("Befehl1")->click();
+    button("Option4")->click();  // "Deutsch"
+    button("Option1")->click();  // "Groß"
+    button("Befehl1")->click();  // "zum Hauptmenü"
     EXPECT_FALSE(overview().isVisible());
 
     registry->showModeless(QStringLiteral("zirkavo2"));
@@ -237,7 +237,7 @@ TEST_F(RouteOverviewWindowTest, ShowingAgainKeepsListsAndChoices) {
 TEST_F(RouteOverviewWindowTest, EscapeGoesBackToTheMainWindowKeepingTheChoices) {
     startRun();
     registry->showModeless(QStringLiteral("zirkavo2"));
-    button("Option4")->click();
+    button("Option4")->click();  // "Deutsch"
     QTest::keyClick(&overview(), Qt::Key_Escape);
     EXPECT_FALSE(overview().isVisible());
     EXPECT_TRUE(registry->isLoaded(QStringLiteral("zirkavo2"))) << "hidden, not thrown away";
@@ -248,7 +248,7 @@ TEST_F(RouteOverviewWindowTest, EscapeGoesBackToTheMainWindowKeepingTheChoices) 
 TEST_F(RouteOverviewWindowTest, SavedFontChoiceIsPreselectedInALaterRun) {
     fontList()->setCurrentRow(2);
     sizeList()->setCurrentRow(3);
-    button("Befehl3")->click();
+    button("Befehl3")->click();  // "Schriftart speichern"
 
     EXPECT_EQ(readBytes(QStringLiteral("schrift.dat")), QByteArray(" 2 \r\n 3 \r\n"));
     ASSERT_EQ(dialogs.messages().size(), 1u);
@@ -275,7 +275,7 @@ TEST_F(RouteOverviewWindowTest, PrintsWithTheChosenFontAndHides) {
     registry->showModeless(QStringLiteral("zirkavo2"));
     fontList()->setCurrentRow(1);
     sizeList()->setCurrentRow(2);
-    button("Befehl2")->click();
+    button("Befehl2")->click();  // "Drucken"
 
     ASSERT_EQ(printer.jobs.size(), 1u);
     EXPECT_TRUE(printer.jobs[0]->finished());
@@ -307,7 +307,7 @@ TEST_F(RouteOverviewWindowTest, TellsWhereThePageWentOrWhyItFailed) {
         printer.outcome = example.outcome;
         registry->showModeless(QStringLiteral("zirkavo2"));
         const size_t before = dialogs.messages().size();
-        button("Befehl2")->click();
+        button("Befehl2")->click();  // "Drucken"
         ASSERT_EQ(dialogs.messages().size(), before + 1);
         const support::ShownMessage& shown = dialogs.messages().back();
         EXPECT_EQ(shown.text, example.outcome.message);
