@@ -112,6 +112,16 @@ class FlightDataWindow : public QWidget, private planning::RepaintActions {
     QPushButton* Befehl7 = nullptr;
     QLabel* Bezeichnung17 = nullptr;
 
+    // The same controls by what they are, for callers from elsewhere.
+    QGroupBox* routeFrame() const { return Rahmen1; }                    // "Hinflugroute"
+    QLabel* pointLabel(int point) const { return pointLabels_[point]; }  // 1: start .. 7
+    RecordListView* airfieldList() const { return List1; }               // "Flugplätze"
+    RecordListView* ownPlacesList() const { return List2; }              // "eigene Ziele"
+    QPushButton* airfieldSearchButton() const { return Befehl1; }        // "Platzsuche"
+    QPushButton* showButton() const { return Befehl2; }                  // "Anzeigen / Drucken"
+    QPushButton* endButton() const { return Befehl7; }                   // "ENDE"
+    QLabel* infoLine() const { return Bezeichnung17; }
+
   protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -126,13 +126,15 @@ void RadiusSearchWindow::buildControls() {
     Befehl4 = makeButton(this, QStringLiteral("Befehl4"), QStringLiteral("zurück"),
                          {8160, 1800, 1290, 420});
 
-    Bezeichnung6 = makeLabel(this, QStringLiteral("Bezeichnung6"), QStringLiteral("Infozeile"),
-                             {60, 2250, 9360, 210});
+    // The info line's place, which the footer takes on paper.
+    const TwipsRect infoLine{60, 2250, 9360, 210};
+    Bezeichnung6 =
+        makeLabel(this, QStringLiteral("Bezeichnung6"), QStringLiteral("Infozeile"), infoLine);
     Bezeichnung6->setTextFormat(Qt::PlainText);
 
     // On paper the footer takes the place of the info line, which says
     // nothing there; the settings frame above stays uncovered.
-    Text1 = makeControl<QPlainTextEdit>(this, QStringLiteral("Text1"), {60, 2250, 9360, 210});
+    Text1 = makeControl<QPlainTextEdit>(this, QStringLiteral("Text1"), infoLine);
     Text1->setReadOnly(true);
     Text1->setFrameShape(QFrame::NoFrame);
     Text1->document()->setDocumentMargin(0);

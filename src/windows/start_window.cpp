@@ -56,8 +56,9 @@ StartWindow::StartWindow(windows::WindowRegistry& registry) : registry_(registry
 
     Bild1 = new platform::DrawingSurfaceWidget(this, platform::WHITE);
     Bild1->setObjectName(QStringLiteral("Bild1"));
-    platform::setTwipsGeometry(Bild1, 960, 1125, 1935, 1095);
-    start::drawStartLogo(Bild1->canvas(), 1935, 1095);
+    const TwipsRect logo{960, 1125, 1935, 1095};
+    platform::setTwipsGeometry(Bild1, logo.left, logo.top, logo.width, logo.height);
+    start::drawStartLogo(Bild1->canvas(), logo.width, logo.height);
 
     Bezeichnung4 =
         makeLabel(this, QStringLiteral("Bezeichnung4"),
@@ -122,7 +123,7 @@ void StartWindow::showProgramInfo() {
 
 void StartWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        Befehl1->click();
+        Befehl1->click();  // "START des Programmes"
         return;
     }
     QWidget::keyPressEvent(event);

@@ -56,7 +56,7 @@ class AirfieldInfoWindowTest : public ::testing::Test {
         QTimer::singleShot(0, [this, act] {
             act(window());
             if (window().isVisible()) {
-                window().Befehl1->click();
+                window().Befehl1->click();  // "zurück"
             }
         });
         registry.showModal(QStringLiteral("auskunft"));
@@ -108,10 +108,10 @@ TEST_F(AirfieldInfoWindowTest, EditsWriteTheRecordAndLeavingKeepsIt) {
     state.airfield.currentAirfieldRecord = celle();
     dialogs.answerInput(QStringLiteral("850"));
     showModal([this](AirfieldInfoWindow& w) {
-        clickLabel(w.Bezeichnung22);
+        clickLabel(w.Bezeichnung22);  // length in m
         EXPECT_EQ(w.Bezeichnung22->text(), QStringLiteral("850 "));
-        w.findChild<QCheckBox*>(QStringLiteral("Kontroll8"))->click();
-        w.Befehl5->click();
+        w.findChild<QCheckBox*>(QStringLiteral("Kontroll8"))->click();  // "Superplus bleifrei"
+        w.Befehl5->click();                                             // ">": next day
         EXPECT_EQ(w.Bezeichnung16->text(), QStringLiteral("16.07.2025"));
         w.Text1->setPlainText(QStringLiteral("Platzrunde, Süd"));
         // The window's close button acts as "zurück".
@@ -131,10 +131,10 @@ TEST_F(AirfieldInfoWindowTest, PickersWriteTheirFields) {
             auto& picker =
                 registry.as<windows::RunwayPickerWindow>(QStringLiteral("Landerichtung"));
             EXPECT_TRUE(picker.Option1[8]->isChecked());
-            picker.Option1[0]->click();
-            picker.Befehl1->click();
+            picker.Option1[0]->click();  // "18/36"
+            picker.Befehl1->click();     // "OK"
         });
-        emit w.Bild1->clicked(400, 400);
+        emit w.Bild1->clicked(400, 400);  // the runway symbol
         EXPECT_EQ(w.Bezeichnung11->text(), QStringLiteral("18 / 36"));
 
         QTimer::singleShot(0, [this] {
@@ -145,17 +145,17 @@ TEST_F(AirfieldInfoWindowTest, PickersWriteTheirFields) {
             EXPECT_EQ(picker.Bezeichnung1->text(), QStringLiteral("123,525"));
             picker.close();  // as "Fertig"
         });
-        clickLabel(w.Bezeichnung5);
+        clickLabel(w.Bezeichnung5);  // the frequency
         EXPECT_EQ(w.Bezeichnung5->text(), QStringLiteral("123,525"));
 
         QTimer::singleShot(0, [this] {
             auto& picker = registry.as<windows::GaforPickerWindow>(QStringLiteral("Gafor"));
             EXPECT_TRUE(picker.Option1.value(6)->isChecked());
-            picker.Option1.value(85)->click();
+            picker.Option1.value(85)->click();  // "näheres EU-Ausland"
             EXPECT_EQ(picker.Bezeichnung2->text(), QStringLiteral("Näheres EU-Ausland"));
-            picker.Befehl1->click();
+            picker.Befehl1->click();  // "Fertig"
         });
-        clickLabel(w.Bezeichnung8);
+        clickLabel(w.Bezeichnung8);  // the GAFOR zone
         EXPECT_EQ(w.Bezeichnung19->text(), QStringLiteral("ausserhalb Deutschlands"));
     });
     AirfieldRecord expected = replaceField(celle(), RUNWAY_DIRECTION_FIELD, QStringLiteral("00"));
@@ -195,10 +195,10 @@ TEST_F(AirfieldInfoWindowTest, ANewAirfieldShowsTheOtherPairAndEscapeCancels) {
         QCheckBox* unknown = w.findChild<QCheckBox*>(QStringLiteral("Kontroll9"));
         EXPECT_TRUE(unknown->isChecked());
         EXPECT_FALSE(unknown->isEnabled());
-        w.Kontroll13->click();
+        w.Kontroll13->click();  // fuel "keine"
         EXPECT_TRUE(unknown->isEnabled());
         EXPECT_FALSE(unknown->isChecked());
-        w.Befehl10->click();
+        w.Befehl10->click();  // "speichern"
         EXPECT_TRUE(w.isVisible());
         QTest::keyClick(&w, Qt::Key_Escape);
         EXPECT_FALSE(w.isVisible());
@@ -214,9 +214,9 @@ TEST_F(AirfieldInfoWindowTest, InformationOnlyDisablesTheBoxesAndKeepsNothing) {
         EXPECT_FALSE(w.Text1->isEnabled());
         EXPECT_FALSE(w.Befehl11->isEnabled());
         EXPECT_TRUE(w.Befehl1->isEnabled());
-        clickLabel(w.Bezeichnung1);
+        clickLabel(w.Bezeichnung1);  // the name
         EXPECT_EQ(dialogs.messages().back().text, INFO_ONLY_MESSAGE);
-        emit w.Bild1->clicked(400, 400);
+        emit w.Bild1->clicked(400, 400);  // the runway symbol
         EXPECT_EQ(dialogs.messages().size(), 2u);
         EXPECT_FALSE(registry.isLoaded(QStringLiteral("Landerichtung")));
     });

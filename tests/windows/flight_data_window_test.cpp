@@ -158,77 +158,30 @@ TEST_F(FlightDataWindowTest, EveryControlExistsOnceUnderItsName) {
               QStringLiteral(" 100"));
     EXPECT_EQ(control<QLabel>(window, QStringLiteral("Bezeichnung21"))->text(),
               QStringLiteral(" 2"));
-    EXPECT_EQ(window.List1->count(), 3);
-    EXPECT_EQ(window.List2->count(), 1);
+    EXPECT_EQ(window.airfieldList()->count(), 3);
+    EXPECT_EQ(window.ownPlacesList()->count(), 1);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Eingabe der Flugdaten      15.07.2025"));
 }
 
-TEST_F(FlightDataWindowTest, ControlsSitWhereTheLayoutPutsThem) {
+// Places, sizes and colours are held to the window catalogue's table; this
+// checks what the table cannot say.
+TEST_F(FlightDataWindowTest, RouteFrameKeepsItsCaptionInsideTheWindow) {
     FlightDataWindow& window = openWindow();
-    EXPECT_EQ(window.size(), QSize(platform::twips(9435), platform::twips(6900)));
-    // Left, top, width, height in twips, relative to the window or, for the
-    // route rows, to Rahmen1.
-    const struct {
-        const char* name;
-        QRect twips;
-    } places[] = {
-        {"Bezeichnung11", {45, 15, 3135, 480}},     {"Bezeichnung6", {105, 3720, 2640, 285}},
-        {"Bezeichnung15", {2745, 3615, 795, 435}},  {"Bezeichnung7", {3570, 3720, 420, 285}},
-        {"wind(0)", {120, 4095, 600, 600}},         {"wind(30)", {3780, 4095, 600, 600}},
-        {"Bezeichnung8", {90, 4815, 2640, 240}},    {"Bezeichnung9", {2730, 4725, 735, 420}},
-        {"Bezeichnung10", {3690, 4830, 675, 240}},  {"Befehl4", {135, 5220, 960, 375}},
-        {"Bezeichnung16", {1200, 5220, 705, 375}},  {"Befehl15", {1965, 5190, 615, 435}},
-        {"Befehl5", {120, 5700, 975, 375}},         {"Bezeichnung18", {1200, 5700, 690, 375}},
-        {"Bezeichnung19", {1920, 5820, 360, 255}},  {"Befehl8", {120, 6180, 975, 375}},
-        {"Bezeichnung21", {1215, 6165, 675, 375}},  {"Bezeichnung20", {1890, 6285, 480, 285}},
-        {"Befehl3", {3120, 5220, 960, 360}},        {"Bild2", {2640, 5595, 1950, 990}},
-        {"Rahmen1", {3180, -60, 5325, 2115}},       {"route(0)", {120, 375, 740, 250}},
-        {"route(6)", {120, 1830, 740, 250}},        {"Bezeichnung1", {870, 420, 4400, 210}},
-        {"Bezeichnung23", {870, 1845, 4400, 210}},  {"Bezeichnung24", {8565, 285, 870, 270}},
-        {"Kontroll1", {8565, 600, 740, 230}},       {"Kontroll6", {8565, 1785, 740, 230}},
-        {"Befehl10", {3180, 2085, 1320, 360}},      {"Befehl14", {3180, 2475, 1320, 375}},
-        {"Befehl9", {3180, 3165, 1305, 345}},       {"Bezeichnung12", {4485, 2115, 4500, 405}},
-        {"Bezeichnung13", {4560, 2520, 4860, 240}}, {"List1", {4590, 2745, 4260, 1200}},
-        {"Bezeichnung14", {4560, 3960, 4260, 210}}, {"List2", {4575, 4200, 4275, 1200}},
-        {"Befehl6", {4680, 5400, 2055, 375}},       {"Befehl13", {6825, 5400, 2415, 375}},
-        {"Befehl1", {4680, 5760, 2055, 360}},       {"Befehl11", {6825, 5760, 1575, 375}},
-        {"Figur2", {4650, 6135, 2115, 450}},        {"Befehl2", {4695, 6180, 2040, 360}},
-        {"Befehl12", {6825, 6180, 1575, 360}},      {"Befehl7", {8505, 6165, 735, 375}},
-        {"Bezeichnung17", {120, 6600, 9255, 315}},
-    };
-    for (const auto& place : places) {
-        auto* shown = control<QWidget>(window, QString::fromUtf8(place.name));
-        ASSERT_NE(shown, nullptr);
-        const QRect& t = place.twips;
-        EXPECT_EQ(shown->geometry(), platform::twipsRect(t.x(), t.y(), t.width(), t.height()))
-            << place.name;
-    }
-
-    // The value fields are yellow, the info line light blue.
-    for (const char* value :
-         {"Bezeichnung15", "Bezeichnung9", "Bezeichnung16", "Bezeichnung18", "Bezeichnung21"}) {
-        EXPECT_EQ(
-            control<QLabel>(window, QString::fromUtf8(value))->palette().color(QPalette::Window),
-            QColor(255, 255, 0))
-            << value;
-    }
-    EXPECT_EQ(window.Bezeichnung17->palette().color(QPalette::Window), QColor(0, 255, 255));
-    EXPECT_DOUBLE_EQ(window.Rahmen1->font().pointSizeF(), 13.5);
-    EXPECT_EQ(window.Bezeichnung1->font().family(), QStringLiteral("Courier"));
+    EXPECT_EQ(window.pointLabel(1)->font().family(), QStringLiteral("Courier"));
 
     // The frame reaches above the window; its caption must not.
     for (const char* caption : {"Hinflugroute", "Rückflugroute"}) {
-        window.Rahmen1->setTitle(QString::fromUtf8(caption));
+        window.routeFrame()->setTitle(QString::fromUtf8(caption));
         QStyleOptionGroupBox option;
-        option.initFrom(window.Rahmen1);
-        option.text = window.Rahmen1->title();
-        option.textAlignment = window.Rahmen1->alignment();
+        option.initFrom(window.routeFrame());
+        option.text = window.routeFrame()->title();
+        option.textAlignment = window.routeFrame()->alignment();
         option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-        const QRect label = window.Rahmen1->style()->subControlRect(
-            QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, window.Rahmen1);
-        EXPECT_GE(window.Rahmen1->mapTo(&window, label.topLeft()).y(), 0) << caption;
-        EXPECT_LE(window.Rahmen1->mapTo(&window, label.bottomLeft()).y(),
-                  window.Bezeichnung1->mapTo(&window, QPoint(0, 0)).y())
+        const QRect label = window.routeFrame()->style()->subControlRect(
+            QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, window.routeFrame());
+        EXPECT_GE(window.routeFrame()->mapTo(&window, label.topLeft()).y(), 0) << caption;
+        EXPECT_LE(window.routeFrame()->mapTo(&window, label.bottomLeft()).y(),
+                  window.pointLabel(1)->mapTo(&window, QPoint(0, 0)).y())
             << caption;
     }
 }
@@ -236,15 +189,15 @@ TEST_F(FlightDataWindowTest, ControlsSitWhereTheLayoutPutsThem) {
 TEST_F(FlightDataWindowTest, DoubleClickedAirfieldsFillTheRouteInTurn) {
     FlightDataWindow& window = openWindow();
     for (int row = 0; row < 3; ++row) {
-        doubleClickRow(window.List1, row);
+        doubleClickRow(window.airfieldList(), row);
     }
     const QStringList sorted = {AACHEN, BONN, CELLE};
-    const std::array<QLabel*, 3> labels = {window.Bezeichnung1, window.Bezeichnung2,
-                                           window.Bezeichnung3};
+    const std::array<QLabel*, 3> labels = {window.pointLabel(1), window.pointLabel(2),
+                                           window.pointLabel(3)};
     for (int point = 0; point < 3; ++point) {
         EXPECT_EQ(labels[point]->text(), airfields::normalizeRecord(sorted[point]).left(33));
     }
-    EXPECT_EQ(window.Bezeichnung4->text(), QStringLiteral("Ziel3"));
+    EXPECT_EQ(window.pointLabel(4)->text(), QStringLiteral("Ziel3"));
     EXPECT_TRUE(window.route[3]->isChecked());
     EXPECT_TRUE(window.Kontroll1->isVisible());
     EXPECT_TRUE(window.Kontroll2->isVisible());
@@ -258,24 +211,25 @@ TEST_F(FlightDataWindowTest, DoubleClickedAirfieldsFillTheRouteInTurn) {
 
     // The right mouse button on a point label empties it after the question.
     dialogs.answerYes();
-    QTest::mouseClick(window.Bezeichnung2, Qt::RightButton);
-    EXPECT_EQ(window.Bezeichnung2->text(), QStringLiteral("Ziel1"));
+    QTest::mouseClick(window.pointLabel(2), Qt::RightButton);
+    EXPECT_EQ(window.pointLabel(2)->text(), QStringLiteral("Ziel1"));
     EXPECT_FALSE(window.Kontroll1->isVisible());
     EXPECT_TRUE(dialogs.scriptUsedUp());
 
     // Its option chooses the point again; the Enter key picks as well.
     QTest::mouseClick(window.route[1], Qt::LeftButton);
-    window.List1->setFocus();
-    window.List1->selectRow(2);
-    QTest::keyClick(window.List1, Qt::Key_Return);
-    EXPECT_EQ(window.Bezeichnung2->text(), airfields::normalizeRecord(CELLE).left(33));
+    window.airfieldList()->setFocus();
+    window.airfieldList()->selectRow(2);
+    QTest::keyClick(window.airfieldList(), Qt::Key_Return);
+    EXPECT_EQ(window.pointLabel(2)->text(), airfields::normalizeRecord(CELLE).left(33));
     EXPECT_TRUE(window.route[2]->isChecked());
 
     // The right mouse button in the own places deletes after the question.
     dialogs.answerYes();
-    const QRect place = window.List2->visualRect(window.List2->model()->index(0, 0));
-    QTest::mouseClick(window.List2->viewport(), Qt::RightButton, {}, place.center());
-    EXPECT_EQ(window.List2->count(), 0);
+    const QRect place =
+        window.ownPlacesList()->visualRect(window.ownPlacesList()->model()->index(0, 0));
+    QTest::mouseClick(window.ownPlacesList()->viewport(), Qt::RightButton, {}, place.center());
+    EXPECT_EQ(window.ownPlacesList()->count(), 0);
     EXPECT_TRUE(dialogs.scriptUsedUp());
 }
 
@@ -313,13 +267,13 @@ TEST_F(FlightDataWindowTest, RouteLabelsShowAccentsOnCapitalsAndDescenders) {
     writeBytes(QStringLiteral("flughafn.dat"),
                crlfFile(QStringList(records) << QStringLiteral("listenende")));
     FlightDataWindow& window = openWindow();
-    ASSERT_EQ(window.List1->count(), records.size());
+    ASSERT_EQ(window.airfieldList()->count(), records.size());
     for (int row = 0; row < records.size(); ++row) {
-        doubleClickRow(window.List1, row);
+        doubleClickRow(window.airfieldList(), row);
     }
-    const std::array<QLabel*, 5> labels = {window.Bezeichnung1, window.Bezeichnung2,
-                                           window.Bezeichnung3, window.Bezeichnung4,
-                                           window.Bezeichnung5};
+    const std::array<QLabel*, 5> labels = {window.pointLabel(1), window.pointLabel(2),
+                                           window.pointLabel(3), window.pointLabel(4),
+                                           window.pointLabel(5)};
     QStringList shown;
     for (QLabel* label : labels) {
         shown << label->text();
@@ -347,6 +301,8 @@ TEST_F(FlightDataWindowTest, EveryButtonReachesItsAction) {
     const auto lastMessageTitle = [this] {
         return dialogs.messages().empty() ? QString() : dialogs.messages().back().title;
     };
+    // "TAS", "Verbrauch", "Deviation", "Variation", "Eigenes Ziel eingeben",
+    // "Rückflug", "Route speichern", "Anzeigen / Drucken".
     const struct {
         QPushButton* button;
         const char* title;
@@ -355,7 +311,7 @@ TEST_F(FlightDataWindowTest, EveryButtonReachesItsAction) {
         {window.Befehl4, "True Airspeed", true},    {window.Befehl5, "Spritverbrauch", true},
         {window.Befehl3, "Deviation", true},        {window.Befehl8, "Variation", true},
         {window.Befehl6, "Zieleingabe", true},      {window.Befehl10, "Startpunkt fehlt", false},
-        {window.Befehl11, "fehlende Ziele", false}, {window.Befehl2, "fehlende Ziele", false},
+        {window.Befehl11, "fehlende Ziele", false}, {window.showButton(), "fehlende Ziele", false},
     };
     for (const auto& action : asking) {
         action.button->click();
@@ -364,23 +320,23 @@ TEST_F(FlightDataWindowTest, EveryButtonReachesItsAction) {
             << action.button->objectName().toStdString();
     }
 
-    window.Befehl15->click();
+    window.Befehl15->click();  // "km/h"
     EXPECT_EQ(window.Befehl15->text(), QStringLiteral("kts"));
     EXPECT_EQ(window.Bezeichnung16->text(), QStringLiteral(" 54"));
     EXPECT_TRUE(state.flight.aircraft.inKnots());
 
     state.search.searchRadiusKm = 120;
-    window.Befehl1->click();
+    window.airfieldSearchButton()->click();
     EXPECT_EQ(state.search.searchRadiusKm, 50);
     EXPECT_EQ(state.search.filterAll, 1);
-    window.Befehl13->click();
+    window.Befehl13->click();  // "Neuen Flugplatz eingeben"
     EXPECT_EQ(state.airfield.newAirfieldMode, 1);
-    window.Befehl9->click();
+    window.Befehl9->click();  // "nicht drücken"
     EXPECT_EQ(state.joke.prankCountdown, 10);
 
-    doubleClickRow(window.List1, 0);
-    window.Befehl14->click();
-    EXPECT_EQ(window.Bezeichnung1->text(), QStringLiteral("START"));
+    doubleClickRow(window.airfieldList(), 0);
+    window.Befehl14->click();  // "Route löschen"
+    EXPECT_EQ(window.pointLabel(1)->text(), QStringLiteral("START"));
     EXPECT_EQ(window.Befehl10->text(), QStringLiteral("Rückflug "));
 }
 
@@ -390,12 +346,12 @@ TEST_F(FlightDataWindowTest, TheLastClickedEntryIsTheCentreOfTheNextSearch) {
         const QRect rect = list->visualRect(list->model()->index(row, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
     };
-    click(window.List1, 1);
+    click(window.airfieldList(), 1);
     EXPECT_EQ(state.search.currentPlaceText, BONN.left(32));
-    click(window.List2, 0);
+    click(window.ownPlacesList(), 0);
     EXPECT_EQ(state.search.currentPlaceText, QStringLiteral("Heimatort            5041N 0812E"));
     // Bonn is still selected in its list; clicking it again chooses it again.
-    click(window.List1, 1);
+    click(window.airfieldList(), 1);
     EXPECT_EQ(state.search.currentPlaceText, BONN.left(32));
 }
 
@@ -404,10 +360,10 @@ TEST_F(FlightDataWindowTest, WindFlagsAndTheRoseSetTheWind) {
     QTest::mouseClick(window.wind[3], Qt::LeftButton);
     EXPECT_EQ(window.Bezeichnung9->text(), QStringLiteral(" 15"));
     dialogs.answerInput(QStringLiteral("22"));
-    QTest::mouseClick(window.Bezeichnung9, Qt::LeftButton);
+    QTest::mouseClick(window.Bezeichnung9, Qt::LeftButton);  // the wind speed
     EXPECT_EQ(window.Bezeichnung9->text(), QStringLiteral(" 22"));
     dialogs.answerInput(QStringLiteral("270"));
-    QTest::mouseClick(window.Bezeichnung15, Qt::LeftButton);
+    QTest::mouseClick(window.Bezeichnung15, Qt::LeftButton);  // the wind direction
     EXPECT_EQ(window.Bezeichnung15->text(), QStringLiteral(" 270"));
 
     // 500 twips right of and above the rose's centre (1500, 2000).
@@ -427,16 +383,16 @@ TEST_F(FlightDataWindowTest, TheInfoLineExplainsWhatTheMouseIsOver) {
         QApplication::sendEvent(widget, &event);
     };
     enter(window.wind[2]);
-    EXPECT_EQ(window.Bezeichnung17->text(),
+    EXPECT_EQ(window.infoLine()->text(),
               QStringLiteral("Durch linkes Anklicken eines dieser Windfähnchen übernehmen Sie die "
                              "Windgeschwindigkeit."));
-    enter(window.List2->viewport());
-    EXPECT_EQ(window.Bezeichnung17->text(),
+    enter(window.ownPlacesList()->viewport());
+    EXPECT_EQ(window.infoLine()->text(),
               QStringLiteral("Eigene Plätze: Klick links = Auswählen,  Doppelklick links = Als "
                              "Ziel übernehmen, Klick rechts = löschen."));
     // A control without a text of its own leaves the line as it is.
     enter(window.Bezeichnung6);
-    EXPECT_TRUE(window.Bezeichnung17->text().startsWith(QStringLiteral("Eigene Plätze")));
+    EXPECT_TRUE(window.infoLine()->text().startsWith(QStringLiteral("Eigene Plätze")));
 
     auto* surface =
         window.findChild<platform::DrawingSurfaceWidget*>(QStringLiteral("zirkavo1_surface"));
@@ -445,17 +401,18 @@ TEST_F(FlightDataWindowTest, TheInfoLineExplainsWhatTheMouseIsOver) {
     QMouseEvent move(QEvent::MouseMove, outsideRose, surface->mapToGlobal(outsideRose),
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(surface, &move);
-    EXPECT_EQ(window.Bezeichnung17->text(), QStringLiteral("Infozeile"));
+    EXPECT_EQ(window.infoLine()->text(), QStringLiteral("Infozeile"));
 }
 
 TEST_F(FlightDataWindowTest, AnAirfieldIsNotLostWithoutTheInformationWindow) {
     FlightDataWindow& window = openWindow();
-    window.List1->selectRow(0);
-    const QRect rect = window.List1->visualRect(window.List1->model()->index(1, 0));
-    QTest::mouseClick(window.List1->viewport(), Qt::RightButton, {}, rect.center());
+    window.airfieldList()->selectRow(0);
+    const QRect rect =
+        window.airfieldList()->visualRect(window.airfieldList()->model()->index(1, 0));
+    QTest::mouseClick(window.airfieldList()->viewport(), Qt::RightButton, {}, rect.center());
     // The entry under the mouse is the one taken out, and it comes back.
     EXPECT_EQ(state.airfield.currentAirfieldRecord, airfields::normalizeRecord(BONN));
-    EXPECT_EQ(window.List1->count(), 3);
+    EXPECT_EQ(window.airfieldList()->count(), 3);
     EXPECT_GE(state.lists.airfieldList.indexOf(airfields::normalizeRecord(BONN)), 0);
     EXPECT_FALSE(state.airfield.keepRecord);
 }
@@ -466,28 +423,29 @@ TEST_F(FlightDataWindowTest, AnAirfieldChangedInItsInformationGoesToItsPlaceAndT
     });
     FlightDataWindow& window = openWindow();
     const auto rightClick = [&](int row) {
-        const QRect rect = window.List1->visualRect(window.List1->model()->index(row, 0));
-        QTest::mouseClick(window.List1->viewport(), Qt::RightButton, {}, rect.center());
+        const QRect rect =
+            window.airfieldList()->visualRect(window.airfieldList()->model()->index(row, 0));
+        QTest::mouseClick(window.airfieldList()->viewport(), Qt::RightButton, {}, rect.center());
     };
     auto& info = registry.as<windows::AirfieldInfoWindow>(QStringLiteral("auskunft"));
 
     dialogs.answerInput(QStringLiteral("Zell am See (A)"));
     QTimer::singleShot(0, [&] {
         QTest::mouseClick(info.Bezeichnung1, Qt::LeftButton, {}, QPoint(2, 2));
-        info.Befehl1->click();
+        info.Befehl1->click();  // "zurück"
     });
     rightClick(0);  // Aachen
-    ASSERT_EQ(window.List1->count(), 3);
-    EXPECT_TRUE(window.List1->recordAt(2).startsWith(QStringLiteral("Zell am See (A)")));
-    EXPECT_EQ(window.List1->selectedRow(), 2);
+    ASSERT_EQ(window.airfieldList()->count(), 3);
+    EXPECT_TRUE(window.airfieldList()->recordAt(2).startsWith(QStringLiteral("Zell am See (A)")));
+    EXPECT_EQ(window.airfieldList()->selectedRow(), 2);
     const QString file = common::decodeWindows1252(readBytes(QStringLiteral("flughafn.dat")));
     EXPECT_TRUE(file.contains(QStringLiteral("Zell am See (A)")));
     EXPECT_FALSE(file.contains(QStringLiteral("Aachen")));
 
     dialogs.answerYes();
-    QTimer::singleShot(0, [&] { info.Befehl11->click(); });
-    rightClick(0);  // Bonn
-    EXPECT_EQ(window.List1->count(), 2);
+    QTimer::singleShot(0, [&] { info.Befehl11->click(); });  // "löschen"
+    rightClick(0);                                           // Bonn
+    EXPECT_EQ(window.airfieldList()->count(), 2);
     EXPECT_FALSE(common::decodeWindows1252(readBytes(QStringLiteral("flughafn.dat")))
                      .contains(QStringLiteral("Bonn")));
 }
@@ -503,8 +461,8 @@ TEST_F(FlightDataWindowTest, TheMainListAndTheSearchGiveTheSameRecordAfterAnEdit
         return new windows::RadiusSearchWindow(windows);
     });
     FlightDataWindow& window = openWindow();
-    window.List1->selectRow(0);
-    window.Befehl1->click();  // "Platzsuche"
+    window.airfieldList()->selectRow(0);
+    window.airfieldSearchButton()->click();
     auto& search = registry.as<windows::RadiusSearchWindow>(windows::SEARCH_WINDOW);
     search.activate();
     auto* searchList = search.findChild<windows::RecordListView*>(QStringLiteral("Liste1"));
@@ -517,8 +475,10 @@ TEST_F(FlightDataWindowTest, TheMainListAndTheSearchGiveTheSameRecordAfterAnEdit
         info.Text1->setPlainText(QStringLiteral("Platzrunde nördlich, PPR"));
         info.Befehl1->click();  // "zurück" keeps the changed airfield
     });
-    const QRect rect = window.List1->visualRect(window.List1->model()->index(1, 0));
-    QTest::mouseClick(window.List1->viewport(), Qt::RightButton, {}, rect.center());  // Bonn
+    const QRect rect =
+        window.airfieldList()->visualRect(window.airfieldList()->model()->index(1, 0));
+    QTest::mouseClick(window.airfieldList()->viewport(), Qt::RightButton, {},
+                      rect.center());  // Bonn
 
     const auto rowNamed = [](const windows::RecordListView& list, const QString& name) {
         for (int row = 0; row < list.count(); ++row) {
@@ -529,9 +489,9 @@ TEST_F(FlightDataWindowTest, TheMainListAndTheSearchGiveTheSameRecordAfterAnEdit
         return -1;
     };
     const QString bonn = QStringLiteral("Bonn-Hangelar");
-    const int mainRow = rowNamed(*window.List1, bonn);
+    const int mainRow = rowNamed(*window.airfieldList(), bonn);
     ASSERT_GE(mainRow, 0);
-    const QString edited = window.List1->recordAt(mainRow);
+    const QString edited = window.airfieldList()->recordAt(mainRow);
     EXPECT_EQ(airfields::remarksDisplayText(edited), QStringLiteral("Platzrunde nördlich, PPR"));
 
     search.show();
@@ -539,7 +499,7 @@ TEST_F(FlightDataWindowTest, TheMainListAndTheSearchGiveTheSameRecordAfterAnEdit
     const int searchRow = rowNamed(*searchList, bonn);
     ASSERT_GE(searchRow, 0);
     EXPECT_EQ(searchList->recordAt(searchRow), edited);
-    EXPECT_EQ(searchList->count(), window.List1->count());
+    EXPECT_EQ(searchList->count(), window.airfieldList()->count());
     const int stored = state.lists.airfieldList.findByName(bonn);
     ASSERT_GE(stored, 0);
     EXPECT_EQ(state.lists.airfieldList.record(stored), edited);
@@ -553,7 +513,7 @@ TEST_F(FlightDataWindowTest, ADroppedCupFileIsMergedIntoTheListsInPlace) {
                "\"Bonn-Hangelar\",\"EDKB\",DE,5046.000N,00709.000E,60m,5,110,800m,,\r\n"
                "\"Aachen Nord\",\"\",DE,5055.000N,00611.000E,,2,,,,\r\n");
     FlightDataWindow& window = openWindow();
-    window.List1->selectRow(1);  // Bonn
+    window.airfieldList()->selectRow(1);  // Bonn
     // Some drag sources give the file only while the drag moves.
     const auto drop = [&](const QString& file, bool nameAtDrop = true) {
         QMimeData data;
@@ -575,16 +535,18 @@ TEST_F(FlightDataWindowTest, ADroppedCupFileIsMergedIntoTheListsInPlace) {
 
     dialogs.answerNo();
     ASSERT_TRUE(drop(QStringLiteral("verein.cup")));
-    EXPECT_EQ(window.List1->count(), 3);
+    EXPECT_EQ(window.airfieldList()->count(), 3);
     const QByteArray untouched = readBytes(QStringLiteral("flughafn.dat"));
 
     dialogs.answerYes();
     ASSERT_TRUE(drop(QStringLiteral("verein.cup"), false));
-    ASSERT_EQ(window.List1->count(), 4);
-    EXPECT_TRUE(window.List1->recordAt(0).startsWith(QStringLiteral("Aachen Nord")));
-    EXPECT_EQ(window.List1->selectedRow(), 2);
-    EXPECT_EQ(airfields::locationIndicator(window.List1->recordAt(2)), QStringLiteral("EDKB"));
-    EXPECT_EQ(airfields::elevationField(window.List1->recordAt(2)), QStringLiteral(" 60 "));
+    ASSERT_EQ(window.airfieldList()->count(), 4);
+    EXPECT_TRUE(window.airfieldList()->recordAt(0).startsWith(QStringLiteral("Aachen Nord")));
+    EXPECT_EQ(window.airfieldList()->selectedRow(), 2);
+    EXPECT_EQ(airfields::locationIndicator(window.airfieldList()->recordAt(2)),
+              QStringLiteral("EDKB"));
+    EXPECT_EQ(airfields::elevationField(window.airfieldList()->recordAt(2)),
+              QStringLiteral(" 60 "));
     EXPECT_NE(readBytes(QStringLiteral("flughafn.dat")), untouched);
     EXPECT_TRUE(dialogs.messages().back().text.startsWith(QStringLiteral("Übernahme aus")));
     EXPECT_TRUE(dialogs.scriptUsedUp());
@@ -607,9 +569,9 @@ TEST_F(FlightDataWindowTest, NewerDefaultDataAndAFileNamedAtStartAreOffered) {
     state.cupFileToOffer = path(QStringLiteral("verein.cup"));
     dialogs.answerYes().answerYes();
     FlightDataWindow& window = openWindow();
-    ASSERT_EQ(window.List1->count(), 5);
-    EXPECT_TRUE(window.List1->recordAt(3).startsWith(QStringLiteral("Dahlemer Binz")));
-    EXPECT_TRUE(window.List1->recordAt(4).startsWith(QStringLiteral("Zell")));
+    ASSERT_EQ(window.airfieldList()->count(), 5);
+    EXPECT_TRUE(window.airfieldList()->recordAt(3).startsWith(QStringLiteral("Dahlemer Binz")));
+    EXPECT_TRUE(window.airfieldList()->recordAt(4).startsWith(QStringLiteral("Zell")));
     EXPECT_TRUE(dialogs.scriptUsedUp());
     ASSERT_EQ(dialogs.messages().size(), 4u);
     EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("Neuere Daten"));
@@ -648,7 +610,7 @@ TEST_F(FlightDataWindowTest, AFileNamedAtStartIsAskedOverTheShownWindow) {
     EXPECT_TRUE(windowVisible);
     EXPECT_LE((boxCentre - window.frameGeometry().center()).manhattanLength(), 2);
     EXPECT_TRUE(question.contains(QStringLiteral("verein.cup"))) << question.toStdString();
-    EXPECT_EQ(window.List1->count(), 3) << "left unanswered, nothing is merged";
+    EXPECT_EQ(window.airfieldList()->count(), 3) << "left unanswered, nothing is merged";
 }
 
 TEST_F(FlightDataWindowTest, AHandoverIsTakenWhenTheWindowIsActivated) {
@@ -657,7 +619,7 @@ TEST_F(FlightDataWindowTest, AHandoverIsTakenWhenTheWindowIsActivated) {
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(&window, &activate);
     QApplication::processEvents();
-    EXPECT_EQ(window.Bezeichnung1->text(), QStringLiteral("Heimatort            5041N 0812E"));
+    EXPECT_EQ(window.pointLabel(1)->text(), QStringLiteral("Heimatort            5041N 0812E"));
     EXPECT_FALSE(state.search.handoverPlaceRecord);
     EXPECT_TRUE(window.route[1]->isChecked());
 }
@@ -667,9 +629,9 @@ TEST_F(FlightDataWindowTest, ShowAndPrintComputesIntoTheOverview) {
         return new windows::RouteOverviewWindow(windows);
     });
     FlightDataWindow& window = openWindow();
-    doubleClickRow(window.List1, 0);
-    doubleClickRow(window.List1, 1);
-    window.Befehl2->click();
+    doubleClickRow(window.airfieldList(), 0);
+    doubleClickRow(window.airfieldList(), 1);
+    window.showButton()->click();
     EXPECT_EQ(state.routing.results.legCount, 1);
     EXPECT_GT(state.routing.results.legDistanceKm[1], 0);
     ASSERT_TRUE(registry.isLoaded(QStringLiteral("zirkavo2")));
@@ -684,9 +646,9 @@ TEST_F(FlightDataWindowTest, LeavingTheWindTriangleRebuildsTheOverview) {
         return new LeavingWindTriangle(state);
     });
     FlightDataWindow& window = openWindow();
-    doubleClickRow(window.List1, 0);
-    doubleClickRow(window.List1, 1);
-    window.Befehl2->click();
+    doubleClickRow(window.airfieldList(), 0);
+    doubleClickRow(window.airfieldList(), 1);
+    window.showButton()->click();
     QWidget* overview = registry.window(QStringLiteral("zirkavo2"));
     ASSERT_TRUE(overview->isVisible());
     EXPECT_EQ(state.routing.results.windSpeedKts, 0);
@@ -722,7 +684,7 @@ class EndingTest : public FlightDataWindowTest, public ::testing::WithParamInter
 TEST_P(EndingTest, TheDatabaseIsWrittenAndTheProgramEnds) {
     FlightDataWindow& window = openWindow();
     if (GetParam()) {
-        window.Befehl7->click();
+        window.endButton()->click();
     } else {
         window.close();
     }
@@ -748,7 +710,7 @@ TEST_P(EndingTest, ADatabaseThatIsNotWrittenGoesToTheHomeDirectoryAndTheProgramE
     state.dataDirectory = dir() + QStringLiteral("/fehlt");
     dialogs.pressEscape();
     if (GetParam()) {
-        window.Befehl7->click();
+        window.endButton()->click();
     } else {
         window.close();
     }
@@ -780,7 +742,7 @@ TEST_P(EndingTest, AnUnreadableDatabaseIsNotReplacedAndTheProgramStillEnds) {
     ASSERT_EQ(dialogs.messages().size(), 1u);
     dialogs.answerNo();
     if (GetParam()) {
-        window.Befehl7->click();
+        window.endButton()->click();
     } else {
         window.close();
     }

@@ -278,7 +278,7 @@ TEST_F(RadiusWindowsTest, RightButtonHandsTheHighlightedAirfieldOverForInformati
         EXPECT_EQ(dialogs.messages().back().text, airfields::INFO_ONLY_MESSAGE);
         EXPECT_EQ(info.Bezeichnung1->text(), WETZLAR.left(20));
         EXPECT_TRUE(info.Befehl1->isEnabled());
-        info.Befehl1->click();
+        info.Befehl1->click();  // "zurück"
         if (info.isVisible()) {
             info.hide();
         }

@@ -130,74 +130,11 @@ class RouteOverviewWindowTest : public support::TempDirectoryTest {
     std::unique_ptr<windows::WindowRegistry> registry;
 };
 
-TEST_F(RouteOverviewWindowTest, HasEveryControlOnceWithItsCaptionAndPlace) {
-    // Places in twips, relative to the window or the enclosing frame; where
-    // no size is given (0), only the top left corner is fixed.
-    struct Expected {
-        const char* name;
-        const char* caption;  // nullptr: no caption to compare
-        QRect twips;
-    };
-    const Expected controls[] = {
-        {"Bezeichnung1", "Druckschrift auswählen", {7380, 0, 1800, 255}},
-        {"Liste1", nullptr, {7380, 225, 1935, 1785}},
-        {"Bezeichnung2", "ausgewählte Schrift:", {7380, 2040, 1935, 255}},
-        {"Bezeichnung3", nullptr, {7380, 2295, 2895, 375}},
-        {"Bezeichnung4", "Schriftgröße wählen", {7380, 2640, 1935, 255}},
-        {"Liste2", nullptr, {7380, 2880, 615, 1005}},
-        {"Befehl3", "Schriftart speichern", {7380, 3915, 1950, 375}},
-        {"Rahmen2", nullptr, {7380, 4230, 2055, 420}},
-        {"Option3", "Engl.", {30, 105, 0, 0}},
-        {"Option4", "Deutsch", {825, 120, 0, 0}},
-        {"Rahmen1", nullptr, {7380, 4605, 2055, 840}},
-        {"Option2", "Klein", {30, 105, 0, 0}},
-        {"Option1", "Groß", {30, 360, 0, 0}},
-        {"Option5", "Groß mit Zusatzinfo", {30, 600, 1995, 225}},
-        {"Rahmen3", nullptr, {840, 0, 1215, 615}},
-        {"Option6", "UTC", {240, 105, 0, 0}},
-        {"Option7", "Lokal", {240, 330, 0, 0}},
-        {"Befehl2", "Drucken", {7380, 5550, 1995, 375}},
-        {"Winddreieck", "Winddreieck", {7380, 5955, 1995, 375}},
-        {"Befehl1", "zum Hauptmenü", {7380, 6345, 1995, 345}},
-    };
+// Captions, places and colours are held to the window catalogue's table.
+TEST_F(RouteOverviewWindowTest, LineAndFramesLieAsTheColumnNeedsThem) {
     RouteOverviewWindow& window = overview();
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Übersicht über die Flugstrecke"));
-    EXPECT_EQ(window.size(), QSize(platform::twips(9480), platform::twips(6810)));
-    EXPECT_EQ(window.palette().color(QPalette::Window), QColor(Qt::white));
-    for (const Expected& expected : controls) {
-        const QString name = QString::fromUtf8(expected.name);
-        const QList<QWidget*> found = window.findChildren<QWidget*>(name);
-        ASSERT_EQ(found.size(), 1) << expected.name;
-        const QRect& t = expected.twips;
-        const QRect place = platform::twipsRect(t.x(), t.y(), t.width(), t.height());
-        if (t.width() == 0) {
-            EXPECT_EQ(found.first()->pos(), place.topLeft()) << expected.name;
-        } else {
-            EXPECT_EQ(found.first()->geometry(), place) << expected.name;
-        }
-        if (expected.caption == nullptr) {
-            continue;
-        }
-        QString caption;
-        if (auto* label = qobject_cast<QLabel*>(found.first())) {
-            caption = label->text();
-        } else if (auto* pressed = qobject_cast<QAbstractButton*>(found.first())) {
-            caption = pressed->text();
-        }
-        EXPECT_EQ(caption, QString::fromUtf8(expected.caption)) << expected.name;
-    }
     EXPECT_EQ(window.findChildren<QWidget*>(QStringLiteral("Linie1")).size(), 1);
     EXPECT_EQ(control<QWidget>("Linie1")->geometry().left(), platform::twips(7335));
-
-    // Dark red titles of the font choice, the size title in blue.
-    for (const char* darkRed : {"Bezeichnung1", "Bezeichnung2", "Bezeichnung3"}) {
-        EXPECT_EQ(control<QLabel>(darkRed)->palette().color(QPalette::WindowText),
-                  QColor(0xC0, 0, 0))
-            << darkRed;
-    }
-    EXPECT_EQ(control<QLabel>("Bezeichnung4")->palette().color(QPalette::WindowText),
-              QColor(0, 0, 0xFF));
-    EXPECT_DOUBLE_EQ(control<QLabel>("Bezeichnung3")->font().pointSizeF(), 12);
 
     // The frames nest as the options belong together.
     EXPECT_EQ(control<QRadioButton>("Option6")->parentWidget(), control<QGroupBox>("Rahmen3"));
@@ -237,21 +174,21 @@ TEST_F(RouteOverviewWindowTest, OptionsOfDifferentFramesDoNotInfluenceEachOther)
     state.print.timeMode = QStringLiteral("UTC");
     overview();
 
-    button("Option4")->click();
+    button("Option4")->click();  // "Deutsch"
     EXPECT_TRUE(button("Option4")->isChecked());
     EXPECT_FALSE(button("Option3")->isChecked());
     EXPECT_TRUE(button("Option2")->isChecked());
     EXPECT_EQ(state.print.printLanguage, QStringLiteral("deutsch"));
     EXPECT_EQ(state.print.printSize, QStringLiteral("Klein"));
 
-    button("Option5")->click();
-    button("Option7")->click();
+    button("Option5")->click();  // "Groß mit Zusatzinfo"
+    button("Option7")->click();  // "Lokal"
     EXPECT_TRUE(button("Option5")->isChecked());
     EXPECT_TRUE(button("Option4")->isChecked());
     EXPECT_EQ(state.print.timeMode, QStringLiteral("lokal"));
     EXPECT_EQ(state.print.printSize, QStringLiteral("Zusatz"));
 
-    button("Option3")->click();
+    button("Option3")->click();  // "Engl."
     EXPECT_EQ(state.print.printLanguage, QStringLiteral("englisch"));
     EXPECT_TRUE(button("Option7")->isChecked());
     EXPECT_TRUE(button("Option5")->isChecked());
@@ -280,9 +217,9 @@ TEST_F(RouteOverviewWindowTest, ShowingAgainKeepsListsAndChoices) {
     startRun();
     registry->showModeless(QStringLiteral("zirkavo2"));
     fontList()->setCurrentRow(1);
-    button("Option4")->click();
-    button("Option1")->click();
-    button("Befehl1")->click();
+    button("Option4")->click();  // "Deutsch"
+    button("Option1")->click();  // "Groß"
+    button("Befehl1")->click();  // "zum Hauptmenü"
     EXPECT_FALSE(overview().isVisible());
 
     registry->showModeless(QStringLiteral("zirkavo2"));
@@ -300,7 +237,7 @@ TEST_F(RouteOverviewWindowTest, ShowingAgainKeepsListsAndChoices) {
 TEST_F(RouteOverviewWindowTest, EscapeGoesBackToTheMainWindowKeepingTheChoices) {
     startRun();
     registry->showModeless(QStringLiteral("zirkavo2"));
-    button("Option4")->click();
+    button("Option4")->click();  // "Deutsch"
     QTest::keyClick(&overview(), Qt::Key_Escape);
     EXPECT_FALSE(overview().isVisible());
     EXPECT_TRUE(registry->isLoaded(QStringLiteral("zirkavo2"))) << "hidden, not thrown away";
@@ -311,7 +248,7 @@ TEST_F(RouteOverviewWindowTest, EscapeGoesBackToTheMainWindowKeepingTheChoices) 
 TEST_F(RouteOverviewWindowTest, SavedFontChoiceIsPreselectedInALaterRun) {
     fontList()->setCurrentRow(2);
     sizeList()->setCurrentRow(3);
-    button("Befehl3")->click();
+    button("Befehl3")->click();  // "Schriftart speichern"
 
     EXPECT_EQ(readBytes(QStringLiteral("schrift.dat")), QByteArray(" 2 \r\n 3 \r\n"));
     ASSERT_EQ(dialogs.messages().size(), 1u);
@@ -338,7 +275,7 @@ TEST_F(RouteOverviewWindowTest, PrintsWithTheChosenFontAndHides) {
     registry->showModeless(QStringLiteral("zirkavo2"));
     fontList()->setCurrentRow(1);
     sizeList()->setCurrentRow(2);
-    button("Befehl2")->click();
+    button("Befehl2")->click();  // "Drucken"
 
     ASSERT_EQ(printer.jobs.size(), 1u);
     EXPECT_TRUE(printer.jobs[0]->finished());
@@ -370,7 +307,7 @@ TEST_F(RouteOverviewWindowTest, TellsWhereThePageWentOrWhyItFailed) {
         printer.outcome = example.outcome;
         registry->showModeless(QStringLiteral("zirkavo2"));
         const size_t before = dialogs.messages().size();
-        button("Befehl2")->click();
+        button("Befehl2")->click();  // "Drucken"
         ASSERT_EQ(dialogs.messages().size(), before + 1);
         const support::ShownMessage& shown = dialogs.messages().back();
         EXPECT_EQ(shown.text, example.outcome.message);

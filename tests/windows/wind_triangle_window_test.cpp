@@ -98,7 +98,7 @@ TEST_F(WindTriangleWindowTest, OffersTheLegsOfTheLastComputationWithNoneChosen) 
     EXPECT_EQ(label(6)->text(), QStringLiteral("Mainz-Finthen       "));
     option(2)->click();
     EXPECT_EQ(form5().selectedLeg(), 2);
-    button("Befehl1")->click();
+    button("Befehl1")->click();  // "zurück"
 
     // A shorter route computed later: the labels of the longer one go.
     state.routing.results.legCount = 2;
@@ -122,7 +122,7 @@ TEST_F(WindTriangleWindowTest, LegsOverlayUntilTheSurfaceIsWiped) {
     QTest::mouseClick(option(2), Qt::LeftButton, {}, onButton);
     EXPECT_GT(redInTheRose(), one + 100) << "the first triangle stays";
 
-    button("Befehl2")->click();
+    button("Befehl2")->click();  // "Sauber wischen"
     EXPECT_EQ(redInTheRose(), 0);
     EXPECT_EQ(form5().selectedLeg(), 0);
     // The base picture is back: the rose's circle crosses the top axis.
@@ -133,11 +133,11 @@ TEST_F(WindTriangleWindowTest, LegsOverlayUntilTheSurfaceIsWiped) {
 
 TEST_F(WindTriangleWindowTest, PrintsTheChosenLegOnly) {
     registry.showModeless(QStringLiteral("Form5"));
-    button("Befehl3")->click();
+    button("Befehl3")->click();  // "Drucken"
     EXPECT_TRUE(printer.jobs.empty()) << "no leg chosen, nothing printed";
 
     option(2)->click();
-    button("Befehl3")->click();
+    button("Befehl3")->click();  // "Drucken"
     ASSERT_EQ(printer.jobs.size(), 1u);
     const support::KeptPrintJob& job = *printer.jobs.front();
     EXPECT_TRUE(job.finished());
@@ -159,11 +159,11 @@ TEST_F(WindTriangleWindowTest, EveryActivationLetsGoOfStreckeOne) {
     // The window comes back after the print message: a second "Drucken"
     // prints nothing until a leg is chosen again.
     option(1)->click();
-    button("Befehl3")->click();
+    button("Befehl3")->click();  // "Drucken"
     activate();
     EXPECT_EQ(form5().selectedLeg(), 0);
     EXPECT_FALSE(option(1)->isChecked());
-    button("Befehl3")->click();
+    button("Befehl3")->click();  // "Drucken"
     EXPECT_EQ(printer.jobs.size(), 1u);
     // Only "Strecke 1" is let go; another chosen leg stays chosen.
     option(3)->click();
@@ -175,7 +175,7 @@ TEST_F(WindTriangleWindowTest, BackCloseAndEscapeLeaveForTheOverview) {
     const auto leaveBy = [this](int way) {
         switch (way) {
             case 0:
-                button("Befehl1")->click();
+                button("Befehl1")->click();  // "zurück"
                 break;
             case 1:
                 form5().close();
@@ -228,13 +228,14 @@ TEST_F(WindTriangleRoundTripTest, BackFromTheTriangleToAFreshOverview) {
     registry.showModeless(QStringLiteral("zirkavo1"));
     auto& main = registry.as<windows::FlightDataWindow>(QStringLiteral("zirkavo1"));
     for (int row : {0, 1}) {
-        const QRect rect = main.List1->visualRect(main.List1->model()->index(row, 0));
+        const QRect rect =
+            main.airfieldList()->visualRect(main.airfieldList()->model()->index(row, 0));
         // As a window system delivers it: the second press comes as the double click.
-        QTest::mouseClick(main.List1->viewport(), Qt::LeftButton, {}, rect.center());
-        QTest::mouseDClick(main.List1->viewport(), Qt::LeftButton, {}, rect.center());
-        QTest::mouseRelease(main.List1->viewport(), Qt::LeftButton, {}, rect.center());
+        QTest::mouseClick(main.airfieldList()->viewport(), Qt::LeftButton, {}, rect.center());
+        QTest::mouseDClick(main.airfieldList()->viewport(), Qt::LeftButton, {}, rect.center());
+        QTest::mouseRelease(main.airfieldList()->viewport(), Qt::LeftButton, {}, rect.center());
     }
-    main.Befehl2->click();
+    main.showButton()->click();
     ASSERT_EQ(state.routing.results.legCount, 1);
     QWidget* overview = registry.window(QStringLiteral("zirkavo2"));
     ASSERT_TRUE(overview->isVisible());
@@ -243,8 +244,8 @@ TEST_F(WindTriangleRoundTripTest, BackFromTheTriangleToAFreshOverview) {
     QTimer::singleShot(0, [&] {
         auto& form5 = registry.as<WindTriangleWindow>(QStringLiteral("Form5"));
         shownModal = form5.isVisible() && form5.isModal() && !overview->isVisible();
-        form5.findChild<QRadioButton*>(QStringLiteral("Option1(1)"))->click();
-        form5.findChild<QPushButton*>(QStringLiteral("Befehl1"))->click();
+        form5.findChild<QRadioButton*>(QStringLiteral("Option1(1)"))->click();  // "Strecke 1"
+        form5.findChild<QPushButton*>(QStringLiteral("Befehl1"))->click();      // "zurück"
     });
     // The wind changes meanwhile, so that the rebuilt overview shows.
     state.flight.windSpeedText = QStringLiteral(" 10");

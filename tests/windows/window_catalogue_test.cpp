@@ -57,6 +57,20 @@ Control in(Control c, const char* container) {
     return c;
 }
 
+// Fixes the place of the controls already listed under these names.
+void placeAll(std::vector<Control>& controls,
+              std::initializer_list<std::pair<const char*, Rect>> places) {
+    for (const auto& [name, place] : places) {
+        const auto it = std::find_if(controls.begin(), controls.end(),
+                                     [&](const Control& c) { return c.name == text(name); });
+        if (it == controls.end()) {
+            ADD_FAILURE() << name << " is not listed";
+            continue;
+        }
+        it->place = place;
+    }
+}
+
 Control with(Control c, std::optional<double> points, std::optional<platform::Color> textColour,
              std::optional<platform::Color> background = {}) {
     c.points = points;
@@ -160,7 +174,52 @@ catalogue::Window mainWindow() {
     append(c, array(text("wind"), Kind::Picture, range(0, 30, 5)));
     c.push_back(control(text("Bild2"), Kind::Picture));
     append(c, named(Kind::Shape, {"Figur1", "Figur2"}));
-    c.push_back(control(text("Bezeichnung17"), Kind::Label, {}, Rect{120, 6600, 9255, 315}));
+    c.push_back(control(text("Bezeichnung17"), Kind::Label));
+    // Left, top, width, height; the route rows in Rahmen1. The layout sheet
+    // gives Bezeichnung12 435 high and Bezeichnung13 4950 wide; they are cut
+    // so as not to lie on the list's title or past the window's right edge.
+    placeAll(
+        c,
+        {
+            {"Bezeichnung11", {45, 15, 3135, 480}},     {"Bezeichnung6", {105, 3720, 2640, 285}},
+            {"Bezeichnung15", {2745, 3615, 795, 435}},  {"Bezeichnung7", {3570, 3720, 420, 285}},
+            {"wind(0)", {120, 4095, 600, 600}},         {"wind(30)", {3780, 4095, 600, 600}},
+            {"Bezeichnung8", {90, 4815, 2640, 240}},    {"Bezeichnung9", {2730, 4725, 735, 420}},
+            {"Bezeichnung10", {3690, 4830, 675, 240}},  {"Befehl4", {135, 5220, 960, 375}},
+            {"Bezeichnung16", {1200, 5220, 705, 375}},  {"Befehl15", {1965, 5190, 615, 435}},
+            {"Befehl5", {120, 5700, 975, 375}},         {"Bezeichnung18", {1200, 5700, 690, 375}},
+            {"Bezeichnung19", {1920, 5820, 360, 255}},  {"Befehl8", {120, 6180, 975, 375}},
+            {"Bezeichnung21", {1215, 6165, 675, 375}},  {"Bezeichnung20", {1890, 6285, 480, 285}},
+            {"Befehl3", {3120, 5220, 960, 360}},        {"Bild2", {2640, 5595, 1950, 990}},
+            {"Rahmen1", {3180, -60, 5325, 2115}},       {"route(0)", {120, 375, 740, 250}},
+            {"route(6)", {120, 1830, 740, 250}},        {"Bezeichnung1", {870, 420, 4400, 210}},
+            {"Bezeichnung23", {870, 1845, 4400, 210}},  {"Bezeichnung24", {8565, 285, 870, 270}},
+            {"Kontroll1", {8565, 600, 740, 230}},       {"Kontroll6", {8565, 1785, 740, 230}},
+            {"Befehl10", {3180, 2085, 1320, 360}},      {"Befehl14", {3180, 2475, 1320, 375}},
+            {"Befehl9", {3180, 3165, 1305, 345}},       {"Bezeichnung12", {4485, 2115, 4500, 405}},
+            {"Bezeichnung13", {4560, 2520, 4860, 240}}, {"List1", {4590, 2745, 4260, 1200}},
+            {"Bezeichnung14", {4560, 3960, 4260, 210}}, {"List2", {4575, 4200, 4275, 1200}},
+            {"Befehl6", {4680, 5400, 2055, 375}},       {"Befehl13", {6825, 5400, 2415, 375}},
+            {"Befehl1", {4680, 5760, 2055, 360}},       {"Befehl11", {6825, 5760, 1575, 375}},
+            {"Figur2", {4650, 6135, 2115, 450}},        {"Befehl2", {4695, 6180, 2040, 360}},
+            {"Befehl12", {6825, 6180, 1575, 360}},      {"Befehl7", {8505, 6165, 735, 375}},
+            {"Bezeichnung17", {120, 6600, 9255, 315}},
+        });
+    // The value fields are yellow, the info line light blue.
+    for (Control& control : c) {
+        for (const char* value :
+             {"Bezeichnung15", "Bezeichnung9", "Bezeichnung16", "Bezeichnung18", "Bezeichnung21"}) {
+            if (control.name == text(value)) {
+                control.background = YELLOW;
+            }
+        }
+        if (control.name == text("Bezeichnung17")) {
+            control.background = CYAN;
+        }
+        if (control.name == text("Rahmen1")) {
+            control.points = 13.5;
+        }
+    }
     // The frame's top edge lies above the window, its caption inside; the
     // info line ends on the window's last pixel row.
     w.mayReachOut = {text("Rahmen1"), text("Bezeichnung17")};
@@ -225,7 +284,8 @@ catalogue::Window overview() {
         control(text("Rahmen1"), Kind::Frame, QString(), Rect{7380, 4605, 2055, 840}),
         in(control(text("Option2"), Kind::Option, text("Klein"), Rect{30, 105}), "Rahmen1"),
         in(control(text("Option1"), Kind::Option, text("Groß"), Rect{30, 360}), "Rahmen1"),
-        in(control(text("Option5"), Kind::Option, text("Groß mit Zusatzinfo"), Rect{30, 600}),
+        in(control(text("Option5"), Kind::Option, text("Groß mit Zusatzinfo"),
+                   Rect{30, 600, 1995, 225}),
            "Rahmen1"),
         in(control(text("Rahmen3"), Kind::Frame, QString(), Rect{840, 0, 1215, 615}), "Rahmen1"),
         in(control(text("Option6"), Kind::Option, text("UTC"), Rect{240, 105}), "Rahmen3"),
