@@ -4,10 +4,13 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cmath>
+#include <optional>
 
 #include "airfields/airfield_file.h"
 #include "airfields/place_file.h"
 #include "common/file_backup.h"
+#include "common/geo.h"
 #include "exchange/data_merge.h"
 #include "support/temp_directory.h"
 
@@ -249,6 +252,96 @@ TEST(AirfieldMerge, NeighboursStayApart) {
     // Without a code of its own the last one is Schwäbisch Hall by place.
     ASSERT_EQ(plan.airfields.completed.size(), 1u);
     EXPECT_EQ(plan.airfields.completed[0].fields, QStringList{exchange::FIELD_APPROVAL});
+}
+
+// What a record lacks: a blank or " ?? " field, the frequency "???Î???" or
+// blank. An elevation of 0 m or below is known, a length that rounds to
+// 0 m is none.
+TEST(AirfieldMerge, FillsBlankAndUnknownFieldsOnly) {
+    const char* const frequency =
+        "122\xC3\x8E"
+        "875";
+    const AirfieldRecord known =
+        record({.name = "R", .coordinates = "4950N 0851E", .frequency = frequency});
+    struct Case {
+        const char* what;
+        airfields::Field field;
+        const char* stored;
+        std::optional<double> sourceMetres;  // the source's length or elevation
+        const char* after;                   // nullptr: as stored
+    };
+    using airfields::ELEVATION_FIELD;
+    using airfields::RUNWAY_LENGTH_FIELD;
+    const Case cases[] = {
+        {"a blank frequency", airfields::FREQUENCY_FIELD, "       ", {}, frequency},
+        {"a length of 1 m", RUNWAY_LENGTH_FIELD, "    ", 1, "1   "},
+        {"a length that rounds to 0 m", RUNWAY_LENGTH_FIELD, "    ", 0.4, nullptr},
+        {"an unknown length", RUNWAY_LENGTH_FIELD, " ?? ", 600, "600 "},
+        {"a known length", RUNWAY_LENGTH_FIELD, "600 ", 900, nullptr},
+        {"an elevation of 0 m", ELEVATION_FIELD, "    ", 0, " 0  "},
+        {"an elevation below sea level", ELEVATION_FIELD, "    ", -3, "-3  "},
+        {"a known elevation of 0 m", ELEVATION_FIELD, " 0  ", 120, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CupWaypoint point = waypoint("R", "", 49.84, 8.85, exchange::STYLE_GRASS_AIRFIELD);
+        point.frequencyKHz = 122875;
+        if (c.field.position == RUNWAY_LENGTH_FIELD.position) {
+            point.runwayLengthMetres = c.sourceMetres;
+        } else {
+            point.elevationMetres = c.sourceMetres;
+        }
+        std::optional<exchange::SourceAirfield> source =
+            exchange::sourceAirfieldOfCup(point, QStringLiteral("x.cup"));
+        ASSERT_TRUE(source);
+        source->surface.clear();  // not what these cases are about
+        QStringList filled;
+        const AirfieldRecord before = replaceField(known, c.field, QString::fromUtf8(c.stored));
+        const AirfieldRecord after =
+            c.after ? replaceField(known, c.field, QString::fromUtf8(c.after)) : before;
+        EXPECT_EQ(exchange::completedRecord(before, *source, filled), after);
+        EXPECT_EQ(filled.size(), c.after ? 1 : 0);
+    }
+}
+
+// The candidate at exactly the distance the rule allows is still the same
+// airfield; the next one beyond it is another: by name within 2 km, by
+// place within 1 km.
+TEST(AirfieldMerge, ACandidateExactlyAtTheLimitMatches) {
+    const AirfieldRecord reinheim = record({.name = "Reinheim", .coordinates = "4950N 0851E"});
+    const double latitude = airfields::latitudeOf(reinheim);
+    const double longitude = airfields::longitudeOf(reinheim);
+    const auto kmNorth = [&](double sourceLatitude) {
+        return common::distanceKm(sourceLatitude, longitude, latitude, longitude).distanceKm;
+    };
+    const std::pair<const char*, double> cases[] = {
+        {"Reinheim", exchange::NAME_MATCH_KM},
+        {"Reinheim Nord", exchange::POSITION_MATCH_KM},
+    };
+    for (const auto& [name, limitKm] : cases) {
+        SCOPED_TRACE(name);
+        // The latitude whose distance, as the merge computes it, is the limit.
+        double atLimit =
+            latitude + limitKm / (2 * common::PI_APPROX * common::EARTH_RADIUS_KM) * 360;
+        for (int step = 0; step < 1000 && kmNorth(atLimit) != limitKm; ++step) {
+            atLimit = std::nextafter(atLimit, kmNorth(atLimit) < limitKm ? 90.0 : 0.0);
+        }
+        ASSERT_EQ(kmNorth(atLimit), limitKm);
+        const double beyond = std::nextafter(atLimit, 90.0);
+        ASSERT_GT(kmNorth(beyond), limitKm);
+
+        for (const double sourceLatitude : {atLimit, beyond}) {
+            exchange::CupFile file;
+            file.waypoints = {
+                waypoint(name, "", sourceLatitude, longitude, exchange::STYLE_GRASS_AIRFIELD)};
+            const exchange::MergePlan plan = exchange::planMerge(
+                airfields::AirfieldStore{reinheim}, {},
+                exchange::mergeSourceOfCup(file, QStringLiteral("n.cup")), false);
+            const bool matched = sourceLatitude == atLimit;
+            EXPECT_EQ(plan.airfields.completed.size(), matched ? 1u : 0u) << sourceLatitude;
+            EXPECT_EQ(plan.airfields.added.size(), matched ? 0 : 1) << sourceLatitude;
+        }
+    }
 }
 
 // A record whose place is unknown is found by its code and gets the place.

@@ -78,10 +78,42 @@ TEST(CupReader, HemispheresAndEmptyFields) {
     EXPECT_FALSE(south.runwayLengthMetres.has_value());
     EXPECT_EQ(south.frequencyKHz, 0);
 
-    // A heading 0 without a runway is no runway; 360 is north.
+    // A heading 0 without a runway is no runway; 360 is north, and so is 0
+    // with a length; a length of 0 is none.
     EXPECT_FALSE(onlyWaypoint("\"A\",,,5000.000N,00800.000E,,2,0,,,\r\n").runwayHeading);
     EXPECT_EQ(onlyWaypoint("\"A\",,,5000.000N,00800.000E,,2,360,500m,,\r\n").runwayHeading, 0);
+    const CupWaypoint north = onlyWaypoint("\"A\",,,5000.000N,00800.000E,,2,0,500m,,\r\n");
+    EXPECT_EQ(north.runwayHeading, 0);
+    EXPECT_EQ(north.runwayLengthMetres, 500);
+    const CupWaypoint none = onlyWaypoint("\"A\",,,5000.000N,00800.000E,,2,0,0m,,\r\n");
+    EXPECT_FALSE(none.runwayHeading);
+    EXPECT_FALSE(none.runwayLengthMetres);
     EXPECT_EQ(onlyWaypoint("\"A\",,,5000.000N,00800.000E,,2,,,123.5,\r\n").frequencyKHz, 123500);
+}
+
+// 108.000 to 137.000 MHz, both ends taken; 0 is "none".
+TEST(CupReader, FrequenciesOfTheAviationBand) {
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"108.000", 108000},
+        {"137.000", 137000},
+        {"\"118,005\"", 118005},
+        {"122.5", 122500},
+        {"0", 0},
+        {"107.995", {}},
+        {"137.005", {}},
+        {"1370", {}},
+    };
+    for (const auto& [text, kHz] : cases) {
+        const CupFile file = parsed(HEADER + "\"A\",,,5000.000N,00800.000E,,2,,," + text + ",\r\n");
+        if (kHz) {
+            ASSERT_EQ(file.waypoints.size(), 1u) << text;
+            EXPECT_EQ(file.waypoints[0].frequencyKHz, *kHz) << text;
+        } else {
+            ASSERT_EQ(file.unread.size(), 1u) << text;
+            EXPECT_EQ(file.unread[0].reason,
+                      QStringLiteral("Frequenz \"%1\" unlesbar").arg(QString::fromLatin1(text)));
+        }
+    }
 }
 
 TEST(CupReader, QuotedFieldsKeepCommasQuotesAndLineBreaks) {
@@ -100,6 +132,31 @@ TEST(CupReader, QuotedFieldsKeepCommasQuotesAndLineBreaks) {
     EXPECT_EQ(file.waypoints[1].code, QStringLiteral("Z"));
     EXPECT_EQ(file.waypoints[1].description, QStringLiteral("erste\nzweite, dritte"));
     EXPECT_EQ(file.waypoints[2].line, 5);
+}
+
+// A quote left open is the file's fault once it runs over 50 lines: that
+// line is lost, the lines after it are read on their own.
+TEST(CupReader, AQuotedFieldRunsOverFiftyLinesAtMost) {
+    const auto text = [](int lines) {
+        return HEADER + "\"Lang\",,,5000.000N,00800.000E,,2,,,,\"erste\r\n" +
+               QByteArray("\r\n").repeated(lines - 2) + "letzte\"\r\n" +
+               "\"Danach\",,,5001.000N,00801.000E,,2,,,,\r\n";
+    };
+    const CupFile fifty = parsed(text(50));
+    ASSERT_EQ(fifty.waypoints.size(), 2u);
+    EXPECT_TRUE(fifty.unread.empty());
+    EXPECT_EQ(fifty.waypoints[0].description,
+              QStringLiteral("erste") + QString(49, QLatin1Char('\n')) + QStringLiteral("letzte"));
+    EXPECT_EQ(fifty.waypoints[1].line, 52);
+
+    const CupFile more = parsed(text(51));
+    ASSERT_EQ(more.waypoints.size(), 1u);
+    EXPECT_EQ(more.waypoints[0].name, QStringLiteral("Danach"));
+    ASSERT_EQ(more.unread.size(), 2u);
+    EXPECT_EQ(more.unread[0].line, 2);
+    EXPECT_EQ(more.unread[0].reason, QStringLiteral("Anführungszeichen nicht geschlossen"));
+    EXPECT_EQ(more.unread[1].line, 52);
+    EXPECT_EQ(more.unread[1].reason, QStringLiteral("Anführungszeichen falsch gesetzt"));
 }
 
 TEST(CupReader, ReadsUtf8WithAndWithoutMarkAndWindows1252) {
@@ -174,9 +231,12 @@ TEST(CupReader, LinesThatCannotBeReadAreListedNotGuessed) {
                                 "*Kommentar\r\n"
                                 "\r\n"
                                 "\"Auch gut\",,,5000.000N,00800.000E,,2,,,,\r\n"
+                                "\"Steuer\xC2\x9F\",,,5000.000N,00800.000E,,2,,,,\r\n"
+                                "\"Mit\xC2\xA0Leerzeichen\",,,5000.000N,00800.000E,,2,,,,\r\n"
                                 "\"offen,,,5000.000N,00800.000E,,2,,,,\r\n");
-    ASSERT_EQ(file.waypoints.size(), 2u);
+    ASSERT_EQ(file.waypoints.size(), 3u);
     EXPECT_EQ(file.waypoints[1].name, QStringLiteral("Auch gut"));
+    EXPECT_EQ(file.waypoints[2].name, QStringLiteral("Mit\u00a0Leerzeichen"));
     struct Expected {
         int line;
         const char* reason;
@@ -190,7 +250,8 @@ TEST(CupReader, LinesThatCannotBeReadAreListedNotGuessed) {
         {8, "Bahnrichtung \"400\" unlesbar"},
         {9, "Frequenz \"99.5\" unlesbar"},
         {10, "Anführungszeichen falsch gesetzt"},
-        {14, "Anführungszeichen nicht geschlossen"},
+        {14, "Steuerzeichen"},
+        {16, "Anführungszeichen nicht geschlossen"},
     };
     ASSERT_EQ(file.unread.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {

@@ -71,6 +71,22 @@ TEST_F(DefaultDataTest, FreshDataDirectoryIsRecordedWithoutAQuestion) {
     EXPECT_EQ(exchange::defaultDataStand(defaults()).size(), 16);
 }
 
+// Data that differs from the defaults in one file alone (here by a line
+// end more) is the pilot's own: the defaults are offered, and nothing is
+// recorded as merged.
+TEST_F(DefaultDataTest, OneOwnFileIsEnoughToBeOfferedTheDefaults) {
+    for (const QString& own : {QStringLiteral("orte.dat"), QStringLiteral("flughafn.dat")}) {
+        SCOPED_TRACE(own.toStdString());
+        copyDefaults();
+        QFile file(data() + QLatin1Char('/') + own);
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write("\r\n");
+        file.close();
+        EXPECT_TRUE(exchange::defaultDataAwaitsMerge(data(), defaults(), toKeep));
+        EXPECT_TRUE(exchange::mergedDefaultDataStand(data()).isEmpty());
+    }
+}
+
 TEST_F(DefaultDataTest, NewerDefaultsAreMergedIntoWhatThePilotHas) {
     copyDefaults();
     ASSERT_FALSE(exchange::defaultDataAwaitsMerge(data(), defaults(), toKeep));

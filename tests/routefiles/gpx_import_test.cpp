@@ -33,7 +33,10 @@ QString place(const char* name, const char* latitude, const char* longitude) {
                                       QString::fromLatin1(longitude));
 }
 
-// Ober-Mörlen and Bad Nauheim lie 1.2 km apart, Anspach and Nahfeld too.
+// Ober-Mörlen and Bad Nauheim lie 1.2 km apart, Anspach and Nahfeld too;
+// Ailes Rohrbach and Bining lie on one minute.
+const QString AILES = airfield("Ailes Rohrbach (F)", "4903N 0715E", "????");
+const QString BINING = airfield("Bining (F)", "4903N 0715E", "????");
 const QString EGELSBACH = airfield("Egelsbach", "4958N 0838E", "EDFE");
 const QString ANSPACH = airfield("Anspach", "5017N 0832E", "EDFA");
 const QString NAHFELD = airfield("Nahfeld", "5017N 0833E", "----");
@@ -45,7 +48,8 @@ const QString BAD_NAUHEIM = place("Bad Nauheim", "5022", "0845");
 
 const airfields::PlaceLists& lists() {
     static const airfields::PlaceLists kept{
-        {ACHMER, ANSPACH, AUERBACH, EGELSBACH, NAHFELD, OBER_MOERLEN}, {BAD_NAUHEIM, HOME}};
+        {ACHMER, AILES, ANSPACH, AUERBACH, BINING, EGELSBACH, NAHFELD, OBER_MOERLEN},
+        {BAD_NAUHEIM, HOME}};
     return kept;
 }
 
@@ -187,6 +191,18 @@ TEST(GpxImport, EachFaultOfForeignAndOwnFilesEndsInTheRightRouteOrARefusal) {
                        QStringLiteral("<name>Friedberg</name><type>City</type>")) +
                  rtept("50.683333", "8.216667", named("Zuhause")))),
          {BAD_NAUHEIM, place("Friedberg", "5022", "0844"), HOME},
+         {},
+         {}},
+        {"a point marked as an airfield takes the airfield nearby, never an own place",
+         gpx(rte(rtept("50.366667", "8.75",
+                       QStringLiteral("<name>Bad Nauheim</name><type>Airport</type>")) +
+                 rtept("50.683333", "8.2", QStringLiteral("<name>Feld</name><sym>Airport</sym>")))),
+         {OBER_MOERLEN, place("Feld", "5041", "0812")},
+         {},
+         {}},
+        {"of two airfields at the same distance the first in the list",
+         gpx(rte(rtept("49.05", "7.25") + TO_EGELSBACH)),
+         {AILES, EGELSBACH},
          {},
          {}},
         {"this program's own marks bring back the same records and places",
