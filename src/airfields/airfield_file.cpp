@@ -83,7 +83,7 @@ const QByteArray END_MARKER_BYTES = END_MARKER.toLatin1();
 // with the others.
 class RecordCollector {
   public:
-    explicit RecordCollector(AirfieldStore& store) : store_(store) {}
+    explicit RecordCollector(AirfieldStore::Loader& loader) : loader_(loader) {}
 
     // A line of a Windows-1252 file, as its bytes; false after "listenende".
     bool takeBytes(QByteArrayView line) {
@@ -158,7 +158,7 @@ class RecordCollector {
             problems.append(
                 QStringLiteral("die Zeile \"%1\" fehlt, die Datei ist also "
                                "vielleicht unvollständig (gelesen: %2)")
-                    .arg(END_MARKER, common::countOf(store_.size(), QStringLiteral("Flugplatz"),
+                    .arg(END_MARKER, common::countOf(loader_.size(), QStringLiteral("Flugplatz"),
                                                      QStringLiteral("Flugplätze"))));
         }
         return problems;
@@ -168,7 +168,7 @@ class RecordCollector {
     // normalizeRecord() on the bytes.
     void append(QByteArrayView line) {
         if (line.size() == RECORD_LENGTH) {
-            store_.appendInFileOrder(line);
+            loader_.append(line);
             return;
         }
         static const QByteArray TAIL = DEFAULT_TAIL.toLatin1();
@@ -176,10 +176,10 @@ class RecordCollector {
         std::memset(record, ' ', RECORD_LENGTH);
         std::memcpy(record, line.data(), size_t(line.size()));
         std::memcpy(record + CUSTOMS_FIELD.position - 1, TAIL.constData(), size_t(TAIL.size()));
-        store_.appendInFileOrder(QByteArrayView(record, RECORD_LENGTH));
+        loader_.append(QByteArrayView(record, RECORD_LENGTH));
     }
 
-    AirfieldStore& store_;
+    AirfieldStore::Loader& loader_;
     qsizetype dropped_ = 0;
     qsizetype replaced_ = 0;
     bool ended_ = false;
@@ -194,8 +194,9 @@ common::FileLoad<AirfieldStore> loadAirfieldFile(const QString& path) {
     // look. The records take about the room of the file: its lines less
     // their line ends and the trailer.
     store.noteFile(path);
-    store.reserveBytes(store.fileStamp().size);
-    RecordCollector collector(store);
+    AirfieldStore::Loader loader(store);
+    loader.reserveBytes(store.fileStamp().size);
+    RecordCollector collector(loader);
     common::DecodedLines otherEncoding;
     const common::FileLoad<common::TextEncoding> read = common::readLines(
         path, [&collector](QByteArrayView line) { return collector.takeBytes(line); },
@@ -214,7 +215,7 @@ common::FileLoad<AirfieldStore> loadAirfieldFile(const QString& path) {
     const QStringList problems = collector.problems();
     result.understood = problems.isEmpty();
     result.message = common::readNotes(path, read.value, problems);
-    store.sortLoaded();
+    loader.finish();
     return result;
 }
 

@@ -34,34 +34,16 @@ double degreesOf(const char* record) {
 
 }  // namespace
 
+static_assert(std::is_nothrow_move_constructible_v<AirfieldStore> &&
+              std::is_nothrow_move_assignable_v<AirfieldStore>);
+
 AirfieldStore::AirfieldStore(const QStringList& records) {
-    bytes_.reserve(records.size() * RECORD_LENGTH);
+    Loader loader(*this);
+    loader.reserveBytes(records.size() * RECORD_LENGTH);
     for (const QString& record : records) {
-        appendInFileOrder(encoded(record));
+        loader.append(encoded(record));
     }
-    sortLoaded();
-}
-
-AirfieldStore& AirfieldStore::operator=(const AirfieldStore& other) {
-    if (this != &other) {
-        bytes_ = other.bytes_;
-        fileOrder_ = other.fileOrder_;
-        filePath_ = other.filePath_;
-        fileStamp_ = other.fileStamp_;
-        revision_ = std::max(revision_, other.revision_) + 1;
-    }
-    return *this;
-}
-
-AirfieldStore& AirfieldStore::operator=(AirfieldStore&& other) noexcept {
-    if (this != &other) {
-        bytes_ = std::move(other.bytes_);
-        fileOrder_ = std::move(other.fileOrder_);
-        filePath_ = std::move(other.filePath_);
-        fileStamp_ = other.fileStamp_;
-        revision_ = std::max(revision_, other.revision_) + 1;
-    }
-    return *this;
+    loader.finish();
 }
 
 AirfieldRecord AirfieldStore::record(int index) const {
@@ -195,16 +177,19 @@ std::vector<int> AirfieldStore::removeAndInsert(std::vector<int> removed,
     for (int place = total - 1; taken >= 0; --place) {
         const QByteArray& record = added[size_t(order[size_t(taken)])];
         char* target = data + qsizetype(place) * RECORD_LENGTH;
-        const char* existing = data + qsizetype(from) * RECORD_LENGTH;
-        if (from >= 0 && airfieldBytesLess(record, QByteArrayView(existing, RECORD_LENGTH))) {
-            std::memcpy(target, existing, RECORD_LENGTH);
-            --from;
-        } else {
-            // Every encoded record has the record length.
-            std::copy_n(record.cbegin(), std::min<qsizetype>(record.size(), RECORD_LENGTH), target);
-            placed[size_t(order[size_t(taken)])] = place;
-            --taken;
+        // Once every kept record has moved, only new ones are left.
+        if (from >= 0) {
+            const char* existing = data + qsizetype(from) * RECORD_LENGTH;
+            if (airfieldBytesLess(record, QByteArrayView(existing, RECORD_LENGTH))) {
+                std::memcpy(target, existing, RECORD_LENGTH);
+                --from;
+                continue;
+            }
         }
+        // Every encoded record has the record length.
+        std::copy_n(record.cbegin(), std::min<qsizetype>(record.size(), RECORD_LENGTH), target);
+        placed[size_t(order[size_t(taken)])] = place;
+        --taken;
     }
     changed();
     return placed;
@@ -216,9 +201,9 @@ void AirfieldStore::clear() {
 }
 
 void AirfieldStore::changed() {
-    // Every change is written to the file at once, in the store's order.
+    // A changed store no longer holds the file it was loaded from.
     fileOrder_.clear();
-    ++revision_;
+    revision_.next();
 }
 
 AirfieldStore::Position AirfieldStore::positionAt(int index) const {
@@ -275,40 +260,41 @@ bool AirfieldStore::changedOnDisk(const QString& path) const {
     return path != filePath_ || common::fileStampOf(path) != fileStamp_;
 }
 
-void AirfieldStore::appendInFileOrder(QByteArrayView record) {
-    bytes_.append(record.data(), RECORD_LENGTH);
+void AirfieldStore::Loader::append(QByteArrayView record) {
+    store_.bytes_.append(record.data(), RECORD_LENGTH);
     // Checked and keyed while the record is at hand: a second pass over the
     // whole block would read it all from memory once more.
-    const int last = size() - 1;
-    if (loadedInOrder_ && last > 0 && airfieldBytesLess(recordBytes(last), recordBytes(last - 1))) {
-        loadedInOrder_ = false;
+    const int last = store_.size() - 1;
+    if (inOrder_ && last > 0 &&
+        airfieldBytesLess(store_.recordBytes(last), store_.recordBytes(last - 1))) {
+        inOrder_ = false;
         for (int index = 0; index < last; ++index) {
-            sorter_.add(recordBytes(index).data());
+            sorter_.add(store_.recordBytes(index).data());
         }
     }
-    if (!loadedInOrder_) {
-        sorter_.add(recordBytes(last).data());
+    if (!inOrder_) {
+        sorter_.add(store_.recordBytes(last).data());
     }
 }
 
-void AirfieldStore::sortLoaded() {
-    ++revision_;
-    fileOrder_.clear();
-    if (loadedInOrder_) {
+void AirfieldStore::Loader::finish() {
+    store_.changed();
+    if (inOrder_) {
         return;
     }
-    const std::vector<int> order = sorter_.order(bytes_.constData(), RECORD_LENGTH);
+    std::vector<int>& fileOrder = store_.fileOrder_;
+    const std::vector<int> order = sorter_.order(store_.bytes_.constData(), RECORD_LENGTH);
     sorter_ = RecordBytesSorter();
-    loadedInOrder_ = true;
+    inOrder_ = true;
     // The file's order stays known for the search; the records are moved
     // into the sorted order in place, cycle by cycle, so that the database
     // is never held twice.
-    fileOrder_.resize(order.size());
+    fileOrder.resize(order.size());
     for (size_t place = 0; place < order.size(); ++place) {
-        fileOrder_[size_t(order[place])] = int(place);
+        fileOrder[size_t(order[place])] = int(place);
     }
     std::vector<bool> done(order.size(), false);
-    char* data = bytes_.data();
+    char* data = store_.bytes_.data();
     char held[RECORD_LENGTH];
     for (size_t start = 0; start < order.size(); ++start) {
         if (done[start] || size_t(order[start]) == start) {

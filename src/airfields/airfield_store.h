@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <type_traits>
@@ -33,12 +34,13 @@ namespace airfields {
 //           replace(i, record) in one step; removeAndInsert() changes many
 //           at once. A record is changed as text,
 //           with replaceField() and its kin (airfield_record.h).
-// Files:    loadAirfieldFile() and saveAirfieldFile() (airfield_file.h);
-//           the program's own load and save go through loadStartupData()
-//           and saveAirfieldDatabase() (data_files.h). The store remembers
-//           which file it holds and how that was on disk, so that
-//           readAgainIfChanged() reads the file again before a search when
-//           it changed since.
+// Files:    loadAirfieldFile() and saveAirfieldFile() (airfield_file.h)
+//           fill a store through its Loader and write it. The store
+//           remembers which file it holds and how that was on disk
+//           (changedOnDisk()).
+//
+// A store is a value: a copy, made or assigned, holds the same records, file
+// order and file as the original and is independent of it afterwards.
 //
 // A record given to insert() or replace() is brought to full length
 // (normalizeRecord()); it must hold only characters Windows-1252 has and no
@@ -52,10 +54,27 @@ class AirfieldStore {
     explicit AirfieldStore(const QStringList& records);
     AirfieldStore(std::initializer_list<QString> records) : AirfieldStore(QStringList(records)) {}
 
-    AirfieldStore(const AirfieldStore& other) = default;
-    AirfieldStore(AirfieldStore&& other) noexcept = default;
-    AirfieldStore& operator=(const AirfieldStore& other);
-    AirfieldStore& operator=(AirfieldStore&& other) noexcept;
+    // Fills an empty store with records in the order of a file and sorts
+    // them once at the end, keeping the file's order for
+    // scanPositionsInFileOrder(). What sorting needs is held here, only
+    // while the store is filled.
+    class Loader {
+      public:
+        explicit Loader(AirfieldStore& store) : store_(store) {}
+        void reserveBytes(qsizetype bytes) { store_.bytes_.reserve(bytes); }
+        // A record of exactly RECORD_LENGTH bytes, after those appended so far.
+        void append(QByteArrayView record);
+        int size() const { return store_.size(); }
+        // Sorts the records; the store is then ready for use.
+        void finish();
+
+      private:
+        AirfieldStore& store_;
+        // Whether the records came in order so far, and their sort keys
+        // once they did not.
+        bool inOrder_ = true;
+        RecordBytesSorter sorter_;
+    };
 
     int size() const { return int(bytes_.size() / RECORD_LENGTH); }
     bool isEmpty() const { return bytes_.isEmpty(); }
@@ -128,9 +147,10 @@ class AirfieldStore {
             }
         }
     }
-    // The same in the order of the file on disk, as the radius search and
-    // the map list and draw: the store's order, except after loading an
-    // unsorted file that has not been written since.
+    // The same in the order of the file the store was loaded from, as the
+    // radius search and the map list and draw: the order the records were
+    // given to the Loader, until the store is first changed or noted as
+    // saved (noteSaved()); the store's order from then on.
     template <typename Visit>
     void scanPositionsInFileOrder(Visit&& visit) const {
         inFileOrder([&](int index) { return visited(visit, positionAt(index)); });
@@ -149,32 +169,48 @@ class AirfieldStore {
     Position positionAt(int index) const;
 
     // Grows with every change, also with an assignment, so that a view can
-    // tell cheaply whether what it shows is still current.
-    std::uint64_t revision() const { return revision_; }
+    // tell cheaply whether what it shows is still current. A copy made
+    // starts at the revision of the original.
+    std::uint64_t revision() const { return revision_.value(); }
 
     // The file the store was last loaded from or saved to, as it was then;
     // an empty path when it holds no file's content.
     const QString& filePath() const { return filePath_; }
     const common::FileStamp& fileStamp() const { return fileStamp_; }
-    // Remembers that the store holds what `path` holds as it is on disk now:
-    // loadAirfieldFile() notes the file it reads, saveAirfieldDatabase() the
-    // file it wrote (whose order is then the store's).
+    // Remembers that the store holds what `path` holds as it is on disk now,
+    // as a load of it leaves it.
     void noteFile(const QString& path);
+    // The same for a file the store was just written to, in its own order:
+    // the file order is the store's from now on.
     void noteSaved(const QString& path);
     // Whether the file at `path` differs on disk (in existence, size or
     // modification time) from the file the store was loaded from or saved
     // to, or is another file.
     bool changedOnDisk(const QString& path) const;
 
+    // Equal when they hold the same records in the same order.
     bool operator==(const AirfieldStore& other) const { return bytes_ == other.bytes_; }
 
-    // For the loader: appends each record (exactly RECORD_LENGTH bytes) in
-    // file order, then sorts all at once.
-    void appendInFileOrder(QByteArrayView record);
-    void reserveBytes(qsizetype bytes) { bytes_.reserve(bytes); }
-    void sortLoaded();
-
   private:
+    // Counts the changes of the store that holds it. Assigned, it goes above
+    // both its own count and the one it is given, so that a view of the
+    // store assigned to sees a change even when the other store has made
+    // fewer.
+    class Revision {
+      public:
+        Revision() = default;
+        Revision(const Revision&) = default;
+        Revision& operator=(const Revision& other) noexcept {
+            value_ = std::max(value_, other.value_) + 1;
+            return *this;
+        }
+        std::uint64_t value() const { return value_; }
+        void next() { ++value_; }
+
+      private:
+        std::uint64_t value_ = 0;
+    };
+
     // Which latitudes written as four digits may lie near a latitude: one
     // answer for each of the 10,000 digit groups, made once per scan.
     class LatitudesNear {
@@ -241,11 +277,7 @@ class AirfieldStore {
     // When the file on disk is not in the store's order: the store index of
     // the record at each place of the file.
     std::vector<int> fileOrder_;
-    std::uint64_t revision_ = 0;
-    // While a file is loaded: whether its records came in order so far, and
-    // the sort keys once they did not.
-    bool loadedInOrder_ = true;
-    RecordBytesSorter sorter_;
+    Revision revision_;
     QString filePath_;
     common::FileStamp fileStamp_;
 };

@@ -37,9 +37,8 @@ struct FileStamp {
 };
 FileStamp fileStampOf(const QString& path);
 
-// A file as the program last saw it: its stamp and the hash of its content.
-// A file that was there but could not be read has the size -1, which no
-// file on disk has.
+// A file as the program last saw it: its stamp and the hash of its content
+// (0 when its content was not read).
 struct FileState {
     FileStamp stamp;
     size_t hash = 0;

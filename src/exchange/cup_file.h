@@ -70,8 +70,9 @@ struct CupFile {
     common::TextEncoding encoding = common::TextEncoding::Windows1252;
 };
 
-// The file's text: UTF-8 with or without byte-order mark, or Windows-1252;
-// lines end with CR LF or LF. The first line names the columns (in any
+// The file's text: UTF-8 with or without byte-order mark, UTF-16 with its
+// byte-order mark (either byte order), or Windows-1252; lines end with CR LF
+// or LF. The first line names the columns (in any
 // order; name, lat and lon are needed, unknown ones are passed over); a file
 // without it is read in the columns' usual order. Fields are separated by
 // commas; a field in double quotes may hold commas, line breaks and doubled

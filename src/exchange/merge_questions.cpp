@@ -11,8 +11,12 @@ namespace {
 
 const QString SUMMARY_TITLE = QStringLiteral("Übernahme");
 
-// Carries the plan out; on a failed write the lists go back to what they
-// were, so that memory and files still agree.
+// Carries the plan out; when a write fails, the lists in memory go back to
+// what they were. A file written before the failure is not taken back:
+// when "flughafn.dat" was written and "orte.dat" then failed, the file holds
+// the merged airfields while the list does not, and the store counts the
+// file as the one it holds (noteSaved()), so it is not read again before a
+// search.
 bool carryOut(airfields::PlaceLists& lists, const QString& dataDirectory, const MergePlan& plan,
               common::FilesToKeep& toKeep, platform::Dialogs& dialogs) {
     const MergeUndo undo = applyMerge(lists, plan);

@@ -79,7 +79,8 @@ bool inside(const QRectF& bounds, const QRectF& box) {
            box.right() <= bounds.right() && box.bottom() <= bounds.bottom();
 }
 
-BoxIndex indexOf(const QRectF& bounds, const std::vector<QRectF>& blocked) {
+// A box index over `bounds` that holds the `blocked` boxes.
+BoxIndex boxIndexOf(const QRectF& bounds, const std::vector<QRectF>& blocked) {
     BoxIndex taken(bounds);
     for (const QRectF& box : blocked) {
         taken.add(box);
@@ -121,7 +122,7 @@ std::vector<std::optional<QPointF>> placeMapLabels(const std::vector<MapLabel>& 
         return first.distanceKm < second.distanceKm;
     });
 
-    BoxIndex taken = indexOf(bounds, blocked);
+    BoxIndex taken = boxIndexOf(bounds, blocked);
     BoxIndex dots(bounds);
     std::vector<int> dotNumber(labels.size());
     for (std::size_t i = 0; i < labels.size(); ++i) {
@@ -161,7 +162,7 @@ std::vector<std::optional<QPointF>> placeMapLabels(const std::vector<MapLabel>& 
 std::vector<std::optional<QPointF>> placeGridLabels(const std::vector<GridLabel>& labels,
                                                     const std::vector<QRectF>& blocked,
                                                     const QRectF& bounds) {
-    BoxIndex taken = indexOf(bounds, blocked);
+    BoxIndex taken = boxIndexOf(bounds, blocked);
     std::vector<std::optional<QPointF>> placed(labels.size());
     for (std::size_t i = 0; i < labels.size(); ++i) {
         for (const QPointF& corner : labels[i].positions) {

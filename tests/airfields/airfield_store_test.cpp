@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <random>
 
@@ -124,6 +125,35 @@ TEST(AirfieldStoreTest, ManyRecordsChangedAtOnceEndAsOneByOne) {
     }
 }
 
+// Nothing removed: the new records go around the kept ones, also before all
+// of them and into an empty store.
+TEST(AirfieldStoreTest, ChangingManyAtOnceWithNothingRemoved) {
+    const QString a = airfield(QStringLiteral("Aalen"));
+    const QString b = airfield(QStringLiteral("Bonn"));
+    const QString c = airfield(QStringLiteral("Celle"));
+    const QString d = airfield(QStringLiteral("Dorf"));
+    const struct {
+        QStringList kept;
+        QStringList inserted;
+        QStringList after;
+        std::vector<int> placed;
+    } cases[] = {
+        {{}, {b, a}, {a, b}, {1, 0}},
+        {{c, d}, {b, a}, {a, b, c, d}, {1, 0}},
+        {{b, d}, {c, a, b}, {a, b, b, c, d}, {3, 0, 2}},
+        {{a, b}, {c, d}, {a, b, c, d}, {2, 3}},
+        {{a, b}, {}, {a, b}, {}},
+        {{}, {}, {}, {}},
+    };
+    for (const auto& c : cases) {
+        AirfieldStore store(c.kept);
+        const auto before = store.revision();
+        EXPECT_EQ(store.removeAndInsert({}, c.inserted), c.placed) << c.after.size();
+        EXPECT_EQ(store.records(), c.after);
+        EXPECT_GT(store.revision(), before);
+    }
+}
+
 // The search reads coordinates and approval in place; it must read them
 // as the record API reads the text.
 TEST(AirfieldStoreTest, PositionsInPlaceAreThoseOfTheRecordApi) {
@@ -165,7 +195,7 @@ TEST(AirfieldStoreTest, AnUnsortedFileIsScannedInItsOrderUntilTheStoreChanges) {
         return names;
     };
     EXPECT_EQ(scanned(), (QStringList{"Celle", "Aalen", "Bonn"}));
-    // Every change is written at once, in the store's order.
+    // A changed store holds the file no longer: its own order from now on.
     store.insert(airfield(QStringLiteral("Dorf")));
     EXPECT_EQ(scanned(), (QStringList{"Aalen", "Bonn", "Celle", "Dorf"}));
 }
@@ -183,6 +213,86 @@ TEST(AirfieldStoreTest, TheRevisionTellsAViewThatTheRecordsChanged) {
 }
 
 class AirfieldStoreFileTest : public support::TempDirectoryTest {};
+
+// A copy, made or assigned, holds the records, the file order and the file of
+// the original, and a change of either leaves the other as it was.
+TEST_F(AirfieldStoreFileTest, ACopyMadeOrAssignedIsEqualAndIndependent) {
+    const QStringList inFile = {airfield(QStringLiteral("Celle")),
+                                airfield(QStringLiteral("Aalen")),
+                                airfield(QStringLiteral("Bonn"))};
+    QStringList lines = inFile;
+    lines << END_MARKER << QString() << airfieldFileTrailer();
+    writeBytes("flughafn.dat", common::encodeWindows1252(lines.join(QStringLiteral("\r\n")) +
+                                                         QStringLiteral("\r\n")));
+    const QString file = path(QStringLiteral("flughafn.dat"));
+    const auto fileOrder = [](const AirfieldStore& store) {
+        QStringList names;
+        store.scanPositionsInFileOrder([&](const AirfieldStore::Position& position) {
+            names << store.name(position.index).trimmed();
+        });
+        return names;
+    };
+    const QStringList loadedOrder = {"Celle", "Aalen", "Bonn"};
+
+    const struct {
+        const char* how;
+        std::function<AirfieldStore(AirfieldStore&)> copy;
+        bool assigned;
+    } ways[] = {
+        {"made", [](AirfieldStore& original) { return AirfieldStore(original); }, false},
+        {"assigned",
+         [](AirfieldStore& original) {
+             AirfieldStore copy{airfield(QStringLiteral("Zell"))};
+             copy.noteFile(QStringLiteral("anderswo.dat"));
+             copy = original;
+             return copy;
+         },
+         true},
+        {"moved from a copy made",
+         [](AirfieldStore& original) {
+             AirfieldStore made(original);
+             return AirfieldStore(std::move(made));
+         },
+         false},
+        {"moved from a copy made into one assigned",
+         [](AirfieldStore& original) {
+             AirfieldStore made(original);
+             AirfieldStore copy{airfield(QStringLiteral("Zell"))};
+             copy = std::move(made);
+             return copy;
+         },
+         true},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        auto loaded = loadAirfieldFile(file);
+        ASSERT_TRUE(loaded.ok);
+        AirfieldStore& original = loaded.value;
+        ASSERT_EQ(fileOrder(original), loadedOrder);
+
+        AirfieldStore copy = way.copy(original);
+        EXPECT_EQ(copy, original);
+        EXPECT_EQ(copy.records(), original.records());
+        EXPECT_EQ(fileOrder(copy), loadedOrder);
+        EXPECT_EQ(copy.filePath(), file);
+        EXPECT_EQ(copy.fileStamp(), original.fileStamp());
+        EXPECT_FALSE(copy.changedOnDisk(file));
+        if (way.assigned) {
+            EXPECT_GT(copy.revision(), original.revision());
+        }
+
+        // A change of the copy leaves the original as it was, and the other
+        // way round.
+        copy.insert(airfield(QStringLiteral("Dorf")));
+        EXPECT_EQ(original.records(), AirfieldStore(inFile).records());
+        EXPECT_EQ(fileOrder(original), loadedOrder);
+        EXPECT_EQ(copy.take(0), airfield(QStringLiteral("Aalen")));
+        original.take(2);
+        original.noteSaved(path(QStringLiteral("neu.dat")));
+        EXPECT_EQ(fileOrder(copy), (QStringList{"Bonn", "Celle", "Dorf"}));
+        EXPECT_EQ(copy.filePath(), file);
+    }
+}
 
 // Every loading path gives the records and notes of the text lists: the
 // bytes of a Windows-1252 file, and the decoded lines of a UTF-8 one.
