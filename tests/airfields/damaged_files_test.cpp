@@ -241,7 +241,8 @@ const Case CASES[] = {
      {D, D, D, D, D}},
     {Damage::CutMidRecord,
      {Said::Nothing, Said::Faulty, Said::Faulty, Said::Faulty, Said::Nothing},
-     {"2.", " 90| 1|km/h|0|0", "Aachen-Merzbrück,Bonn-Hangelar", "", "3,0"}},
+     // The cut half of a record is no airfield.
+     {"2.", " 90| 1|km/h|0|0", "Aachen-Merzbrück", "", "3,0"}},
     {Damage::Utf8,
      // Files without umlauts read the same in either encoding.
      {Said::Nothing, Said::Nothing, Said::Encoding, Said::Encoding, Said::Nothing},
