@@ -11,7 +11,9 @@ namespace common {
 
 // A file whose loader met lines it did not understand is kept before the
 // program first writes over it: the old file is copied to "<name>.bak"
-// beside it (replacing an older copy), once per run. And what every data
+// beside it, once per run. A ".bak" from an earlier run (perhaps the only
+// copy of records dropped then) is never replaced: it is first renamed to
+// "<name>.bak-<date>-<time>" of when it was made. And what every data
 // file held when the run read it or last wrote it is remembered, so that a
 // version another writer left meanwhile is kept before the file is written
 // over (text_file.h). The run owns these and hands them to every write of a
@@ -27,8 +29,10 @@ class FilesToKeep {
     // Called before every write: when the file is marked, copies it to its
     // ".bak" (through QSaveFile) and clears the mark. Returns an empty text
     // on success, otherwise the German reason why the copy failed; the mark
-    // then stays and the caller must not write.
-    QString keepBeforeWrite(const QString& path);
+    // then stays and the caller must not write. An older ".bak" that holds
+    // something else is renamed first; its new bare name is put in
+    // `olderBackup` (empty when there was none to keep).
+    QString keepBeforeWrite(const QString& path, QString& olderBackup);
 
     // The file as the run read it or last wrote it (names matched without
     // regard to letter case, as data files are); nothing before either.
@@ -42,5 +46,9 @@ class FilesToKeep {
 
 // "<path>.bak".
 QString backupPath(const QString& path);
+
+// `path`, or the first of "path-2", "path-3" ... that is free: a name for a
+// new file that never stands in the place of another.
+QString freePath(const QString& path);
 
 }  // namespace common
