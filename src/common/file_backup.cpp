@@ -38,6 +38,14 @@ void FilesToKeep::add(const QString& path) {
     paths_.insert(keyOf(path));
 }
 
+void FilesToKeep::keepUnsaved(const QString& path, const QStringList& lines) {
+    unsaved_.insert(keyOf(path), lines);
+}
+
+void FilesToKeep::forgetUnsaved(const QString& path) {
+    unsaved_.remove(keyOf(path));
+}
+
 bool FilesToKeep::contains(const QString& path) const {
     return paths_.contains(keyOf(path));
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QHash>
+#include <QMap>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "common/file_state.h"
@@ -39,9 +41,19 @@ class FilesToKeep {
     void remember(const QString& path, const FileState& state);
     std::optional<FileState> remembered(const QString& path) const;
 
+    // The lines of a data file whose write failed and that the user has
+    // neither saved elsewhere nor let go (the question closed without a
+    // choice): they stay in the program, and "ENDE" writes them again. A
+    // later write of the file, or the user's choice, forgets them.
+    void keepUnsaved(const QString& path, const QStringList& lines);
+    void forgetUnsaved(const QString& path);
+    // Path by path, as they were given.
+    const QMap<QString, QStringList>& unsaved() const { return unsaved_; }
+
   private:
     QSet<QString> paths_;  // absolute
     QHash<QString, FileState> seen_;
+    QMap<QString, QStringList> unsaved_;  // absolute
 };
 
 // "<path>.bak".

@@ -511,15 +511,6 @@ QString homeCopyPath(const QString& path, const QDateTime& when) {
         QDir::home().filePath(displayName(path) + QStringLiteral(".kopie-") + timeStamp(when)));
 }
 
-HomeCopy writeHomeCopy(const QString& copyPath, const WriteTo& write) {
-    HomeCopy copy;
-    copy.path = freePath(copyPath);
-    const FileSave saved = write(copy.path);
-    copy.ok = saved.ok;
-    copy.message = saved.message;
-    return copy;
-}
-
 QString findFileIgnoringCase(const QString& directory, const QString& name) {
     const QDir dir(directory);
     if (dir.exists(name)) {

@@ -125,6 +125,50 @@ TEST(QtDialogsTest, QuestionsLeftWithoutAnAnswerAreCancelledNotNo) {
     }
 }
 
+// A choice among named buttons: a click gives its index, Return the
+// default button, and Escape, the close button and reject none.
+TEST(QtDialogsTest, AChoiceGivesTheButtonPressedAndNothingWhenLeft) {
+    const QStringList buttons = {QStringLiteral("Wiederholen"), QStringLiteral("Anderswo"),
+                                 QStringLiteral("Verwerfen")};
+    const struct {
+        const char* how;
+        std::function<void(QWidget*)> act;
+        std::optional<int> chosen;
+    } ways[] = {
+        {"click",
+         [](QWidget* modal) {
+             buttonNamed(qobject_cast<QMessageBox*>(modal), QStringLiteral("Verwerfen"))->click();
+         },
+         2},
+        {"Return",
+         [](QWidget* modal) {
+             QTest::keyClick(modal->focusWidget() ? modal->focusWidget() : modal, Qt::Key_Return);
+         },
+         1},
+        {"Escape", pressEscape, std::nullopt},
+        {"close button", [](QWidget* modal) { modal->close(); }, std::nullopt},
+        {"reject", [](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); }, std::nullopt},
+    };
+    platform::QtDialogs dialogs;
+    for (const auto& way : ways) {
+        QStringList shown;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        whenModalOpens([&](QWidget* modal) {
+            shown = buttonTexts(qobject_cast<QMessageBox*>(modal));
+            icon = qobject_cast<QMessageBox*>(modal)->icon();
+            way.act(modal);
+        });
+        EXPECT_EQ(dialogs.choice(QStringLiteral("Nicht gespeichert."), QStringLiteral("Speichern"),
+                                 platform::MB_STOP, buttons, 1),
+                  way.chosen)
+            << way.how;
+        QStringList sorted = buttons;
+        sorted.sort();
+        EXPECT_EQ(shown, sorted) << way.how;
+        EXPECT_EQ(icon, QMessageBox::Critical) << way.how;
+    }
+}
+
 // A question with a safe answer gives it for every way of leaving the box
 // but a click on the other button.
 TEST(QtDialogsTest, QuestionsWithASafeAnswerTakeItOnReturnEscapeAndClose) {
