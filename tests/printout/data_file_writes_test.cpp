@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -451,6 +452,7 @@ TEST(FullDiskTest, EndeWaitsUntilTheChangeIsSavedOrLetGo) {
     const QString home = disk.folder(QStringLiteral("pilot"));
     const QByteArray oldHome = qgetenv("HOME");
     qputenv("HOME", QFile::encodeName(home));
+    const auto restoreHome = qScopeGuard([&oldHome] { qputenv("HOME", oldHome); });
     common::FilesToKeep none;
     ASSERT_TRUE(airfields::saveAirfieldFile(QDir(data).filePath(QStringLiteral("flughafn.dat")),
                                             {fixtures::EGELSBACH}, none)
@@ -491,7 +493,6 @@ TEST(FullDiskTest, EndeWaitsUntilTheChangeIsSavedOrLetGo) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains(KEPT_AIRFIELD));
     EXPECT_FALSE(QFile::exists(QDir(home).filePath(QStringLiteral("flughafn.kopie"))));
-    qputenv("HOME", oldHome);
 }
 
 }  // namespace
