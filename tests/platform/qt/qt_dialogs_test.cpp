@@ -4,11 +4,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -299,6 +301,33 @@ TEST_F(BoxPlacementTest, ABoxOverAWindowAtTheEdgeStaysOnTheScreen) {
                     QString(), 0);
     EXPECT_TRUE(screen.contains(box))
         << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
+}
+
+// The file dialog opens in the proposed folder with the proposed name, in
+// German, and gives the file chosen; cancel gives nothing.
+TEST(QtDialogsTest, TheFileDialogProposesAFileAndCancelGivesNothing) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString proposed = folder.filePath(QStringLiteral("flughafn.dat.kopie-20270621-143000"));
+    platform::QtDialogs dialogs;
+    QString title;
+    QString accept;
+    QStringList selected;
+    whenModalOpens([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        accept = dialog->labelText(QFileDialog::Accept);
+        selected = dialog->selectedFiles();
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    EXPECT_EQ(dialogs.fileToWrite(QStringLiteral("Anderswo speichern"), proposed), proposed);
+    EXPECT_EQ(title, QStringLiteral("Anderswo speichern"));
+    EXPECT_EQ(accept, QStringLiteral("Speichern"));
+    EXPECT_EQ(selected, QStringList{proposed});
+
+    whenModalOpens([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+    EXPECT_EQ(dialogs.fileToWrite(QStringLiteral("Anderswo speichern"), proposed), std::nullopt);
 }
 
 TEST(QtDialogsTest, InputBoxProposesATextAndCancelGivesNothing) {
