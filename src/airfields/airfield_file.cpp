@@ -1,6 +1,7 @@
 #include "airfields/airfield_file.h"
 
 #include <QIODevice>
+#include <algorithm>
 #include <cstring>
 
 #include "airfields/airfield_record.h"
@@ -87,6 +88,7 @@ class RecordCollector {
 
     // A line of a Windows-1252 file, as its bytes; false after "listenende".
     bool takeBytes(QByteArrayView line) {
+        ++lineNumber_;
         if (line == QByteArrayView(END_MARKER_BYTES)) {
             ended_ = true;
             return false;
@@ -105,7 +107,7 @@ class RecordCollector {
             ++dropped_;
             return true;
         }
-        append(line);
+        hold(line);
         return true;
     }
 
@@ -119,6 +121,7 @@ class RecordCollector {
             }
             const bool hasControl =
                 nextControlLine != decoded.controlLines.cend() && *nextControlLine == index;
+            lineNumber_ = index + 1;
             if (line == END_MARKER) {
                 ended_ = true;
                 return;
@@ -134,8 +137,30 @@ class RecordCollector {
                 ++replaced_;
             }
             // Decoding kept only characters Windows-1252 holds.
-            append(common::encodeWindows1252(line));
+            hold(common::encodeWindows1252(line));
         }
+    }
+
+    // After the last line. A file that ends without "listenende" in a
+    // record shorter than the records before it (or than a whole record,
+    // when it is the only one) was cut in the middle of that record: its
+    // end, the coordinates or the tail, would be made up, and written back
+    // at the next save as an airfield that never was. It is left out and
+    // named; the file is kept before it is written over.
+    void finish() {
+        if (!holding_) {
+            return;
+        }
+        holding_ = false;
+        const qsizetype layout = longest_ > 0 ? longest_ : RECORD_LENGTH;
+        if (!ended_ && held_.size() < layout) {
+            cutLine_ = heldLine_;
+            cutName_ = common::decodeWindows1252(QByteArrayView(held_).first(std::min<qsizetype>(
+                                                     held_.size(), NAME_FIELD.width)))
+                           .trimmed();
+            return;
+        }
+        append(held_);
     }
 
     QStringList problems() const {
@@ -154,6 +179,13 @@ class RecordCollector {
         if (replaced_ > 0) {
             problems.append(common::replacedCharactersProblem(replaced_));
         }
+        if (cutLine_ > 0) {
+            problems.append(
+                QStringLiteral("die letzte Zeile (Zeile %1, \"%2\") ist kürzer als ein Eintrag, "
+                               "die Datei endet also mitten darin; sie wurde nicht übernommen")
+                    .arg(cutLine_)
+                    .arg(cutName_));
+        }
         if (!ended_) {
             problems.append(
                 QStringLiteral("die Zeile \"%1\" fehlt, die Datei ist also "
@@ -165,6 +197,19 @@ class RecordCollector {
     }
 
   private:
+    // A record is taken in only once the next line has come: the last one
+    // of a cut file is no record (finish()).
+    void hold(QByteArrayView line) {
+        if (holding_) {
+            longest_ = std::max(longest_, held_.size());
+            append(held_);
+        }
+        held_.resize(line.size());
+        std::memcpy(held_.data(), line.data(), size_t(line.size()));
+        heldLine_ = lineNumber_;
+        holding_ = true;
+    }
+
     // normalizeRecord() on the bytes.
     void append(QByteArrayView line) {
         if (line.size() == RECORD_LENGTH) {
@@ -180,6 +225,13 @@ class RecordCollector {
     }
 
     AirfieldStore::Loader& loader_;
+    QByteArray held_;
+    bool holding_ = false;
+    qsizetype heldLine_ = 0;
+    qsizetype lineNumber_ = 0;
+    qsizetype longest_ = 0;
+    qsizetype cutLine_ = 0;
+    QString cutName_;
     qsizetype dropped_ = 0;
     qsizetype replaced_ = 0;
     bool ended_ = false;
@@ -212,6 +264,7 @@ common::FileLoad<AirfieldStore> loadAirfieldFile(const QString& path) {
         collector.takeDecoded(otherEncoding);
         otherEncoding = common::DecodedLines();
     }
+    collector.finish();
     const QStringList problems = collector.problems();
     result.understood = problems.isEmpty();
     result.message = common::readNotes(path, read.value, problems);

@@ -131,33 +131,65 @@ StartupOutcome loadStartupData(const QString& directory, StartupData& data,
 
 common::FileSave saveAirfieldDatabase(const QString& directory, AirfieldStore& airfieldList,
                                       common::FilesToKeep& toKeep, platform::Dialogs& dialogs,
-                                      SaveMoment moment) {
+                                      SaveMoment moment, SaveOutcome* outcome) {
     const QString path = common::findFileIgnoringCase(directory, AIRFIELD_FILE);
-    common::FileSave saved;
-    const QFileInfo existing(path);
-    // What could not be read at start (a folder, a pipe, a file without
-    // read rights in its place) was never loaded and stays as it is.
-    if (existing.exists() && (!existing.isFile() || !existing.isReadable())) {
-        saved.ok = false;
-        saved.message =
-            QStringLiteral(
-                "Die Datei \"%1\" kann nicht gelesen werden und wird darum nicht "
-                "überschrieben; die Änderungen an den Flugplätzen sind dort nicht gespeichert.")
-                .arg(common::displayName(path));
-    } else {
+    const auto write = [&]() {
+        common::FileSave saved;
+        const QFileInfo existing(path);
+        // What could not be read at start (a folder, a pipe, a file without
+        // read rights in its place) was never loaded and stays as it is.
+        if (existing.exists() && (!existing.isFile() || !existing.isReadable())) {
+            saved.ok = false;
+            saved.message = QStringLiteral(
+                                "Die Datei \"%1\" kann nicht gelesen werden und wird darum nicht "
+                                "überschrieben; die Änderungen an den Flugplätzen sind dort "
+                                "nicht gespeichert.")
+                                .arg(common::displayName(path));
+            return saved;
+        }
         saved = saveAirfieldFile(path, airfieldList, toKeep);
         if (saved.ok) {
             airfieldList.noteSaved(path);
         }
+        return saved;
+    };
+    common::FileSave saved = write();
+    const std::optional<common::FileState> read = toKeep.remembered(path);
+    const bool nothingRead = !read || !read->stamp.exists || read->stamp.size < 0;
+    SaveOutcome settled = SaveOutcome::Done;
+    if (saved.ok || !airfieldList.isEmpty() || !nothingRead) {
+        settled = settleSave(
+            dialogs, path, saved, write,
+            [&airfieldList](const QString& elsewhere) {
+                common::FilesToKeep none;
+                return saveAirfieldFile(elsewhere, airfieldList, none);
+            },
+            moment);
     }
-    tellSaveOutcome(
-        dialogs, path, saved,
-        [&airfieldList](const QString& copyPath) {
-            common::FilesToKeep none;
-            return saveAirfieldFile(copyPath, airfieldList, none);
-        },
-        moment);
+    if (outcome != nullptr) {
+        *outcome = settled;
+    }
     return saved;
+}
+
+bool saveAtEnd(const QString& directory, AirfieldStore& airfieldList, common::FilesToKeep& toKeep,
+               platform::Dialogs& dialogs) {
+    SaveOutcome outcome = SaveOutcome::Done;
+    static_cast<void>(saveAirfieldDatabase(directory, airfieldList, toKeep, dialogs,
+                                           SaveMoment::AtEnd, &outcome));
+    if (outcome == SaveOutcome::Open) {
+        return false;
+    }
+    // A copy: each write takes its file off the list.
+    const QMap<QString, QStringList> unsaved = toKeep.unsaved();
+    for (auto file = unsaved.cbegin(); file != unsaved.cend(); ++file) {
+        static_cast<void>(
+            saveDataFile(dialogs, file.key(), file.value(), toKeep, SaveMoment::AtEnd, &outcome));
+        if (outcome == SaveOutcome::Open) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace airfields

@@ -34,15 +34,23 @@ StartupOutcome loadStartupData(const QString& directory, StartupData& data,
 
 // "ENDE" and every kept change: writes the airfield store to
 // "flughafn.dat" and notes the file in the store; what there is to tell is
-// told as saveDataFile() tells it (data_file_save.h): another writer's
-// version kept beside it, or a failure with the offer of a copy in the home
-// directory. At "ENDE" (SaveMoment::AtEnd) the caller ends the program
-// after that, whatever the outcome, so that it can always be left. An
-// existing file that cannot be read is never replaced: the program could
-// not have loaded what it holds. A file read with faults is kept first
-// (`toKeep`).
+// told as settleSave() tells it (data_file_save.h): another writer's
+// version kept beside it, or a failure with the choice of writing again,
+// elsewhere, or letting the changes go. An existing file that cannot be
+// read is never replaced: the program could not have loaded what it holds.
+// A file read with faults is kept first (`toKeep`). An empty store where no
+// file was read (none there, or none readable) holds nothing to keep: its
+// failure is not asked about. `outcome`, when given, receives what became
+// of the data.
 common::FileSave saveAirfieldDatabase(const QString& directory, AirfieldStore& airfieldList,
                                       common::FilesToKeep& toKeep, platform::Dialogs& dialogs,
-                                      SaveMoment moment);
+                                      SaveMoment moment, SaveOutcome* outcome = nullptr);
+
+// "ENDE": writes the airfield database, and the data files whose changes
+// were left unsaved during the run (FilesToKeep::unsaved()), each until it
+// is saved, saved elsewhere or let go. False while something is still open
+// (a question closed without a choice): the program does not end then.
+bool saveAtEnd(const QString& directory, AirfieldStore& airfieldList, common::FilesToKeep& toKeep,
+               platform::Dialogs& dialogs);
 
 }  // namespace airfields

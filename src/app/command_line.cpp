@@ -137,6 +137,9 @@ int exchangeData(const batch::Request& request, const QString& directory,
             report({refusal});
             return EXIT_REFUSED;
         }
+        if (!claim.warning.isEmpty()) {
+            report({claim.warning});
+        }
     }
     batch::ExchangeRun run;
     if (request.command == batch::Command::ImportCup) {

@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
         dialogs.message(setup.message, QString(), platform::MB_STOP);
         return 1;
     }
-    if (!claim.lock) {
+    if (claim.noFolder) {
         // A directory the first start has only just made.
         claim = start::claimDataDirectory(state.dataDirectory, dialogs);
         if (claim.refused) {

@@ -1,5 +1,6 @@
 #include "common/file_backup.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -37,15 +38,32 @@ void FilesToKeep::add(const QString& path) {
     paths_.insert(keyOf(path));
 }
 
+void FilesToKeep::keepUnsaved(const QString& path, const QStringList& lines) {
+    unsaved_.insert(keyOf(path), lines);
+}
+
+void FilesToKeep::forgetUnsaved(const QString& path) {
+    unsaved_.remove(keyOf(path));
+}
+
 bool FilesToKeep::contains(const QString& path) const {
     return paths_.contains(keyOf(path));
+}
+
+QString freePath(const QString& path) {
+    QString free = path;
+    for (int n = 2; QFileInfo::exists(free) || QFileInfo(free).isSymLink(); ++n) {
+        free = path + QStringLiteral("-%1").arg(n);
+    }
+    return free;
 }
 
 QString backupPath(const QString& path) {
     return path + QStringLiteral(".bak");
 }
 
-QString FilesToKeep::keepBeforeWrite(const QString& path) {
+QString FilesToKeep::keepBeforeWrite(const QString& path, QString& olderBackup) {
+    olderBackup.clear();
     const QString key = keyOf(path);
     if (!paths_.contains(key)) {
         return QString();
@@ -65,6 +83,29 @@ QString FilesToKeep::keepBeforeWrite(const QString& path) {
             .arg(name);
     }
     const QByteArray bytes = source.readAll();
+    const QFileInfo older(backupPath(path));
+    // Only a regular file is moved aside; a folder or anything else in the
+    // place of the copy refuses the write below, as it always did.
+    if (older.isFile() && !older.isSymLink()) {
+        QFile kept(older.filePath());
+        if (older.size() == bytes.size() && kept.open(QIODevice::ReadOnly) &&
+            kept.readAll() == bytes) {
+            // Kept already, by an earlier run that found the same file.
+            paths_.remove(key);
+            return QString();
+        }
+        kept.close();
+        const QString dated =
+            freePath(older.filePath() + QLatin1Char('-') +
+                     older.lastModified().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+        if (!QFile::rename(older.filePath(), dated)) {
+            return QStringLiteral(
+                       "die ältere Sicherung \"%1\" kann nicht umbenannt werden, und sie wird "
+                       "nicht ersetzt")
+                .arg(name);
+        }
+        olderBackup = QFileInfo(dated).fileName();
+    }
     QSaveFile copy(backupPath(path));
     if (!openForSafeWrite(copy) || copy.write(bytes) != bytes.size() || !copy.commit()) {
         return QStringLiteral("die bisherige Datei konnte nicht als \"%1\" aufbewahrt werden")

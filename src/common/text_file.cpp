@@ -190,15 +190,6 @@ QString timeStamp(const QDateTime& when) {
     return when.toString(QStringLiteral("yyyyMMdd-HHmmss"));
 }
 
-// `path`, or the first of "path-2", "path-3" ... that is free.
-QString freePath(const QString& path) {
-    QString free = path;
-    for (int n = 2; QFileInfo::exists(free) || QFileInfo(free).isSymLink(); ++n) {
-        free = path + QStringLiteral("-%1").arg(n);
-    }
-    return free;
-}
-
 // Copies what another writer left at `path` beside it under a dated name;
 // the bare name of the copy, or nothing when it could not be made.
 std::optional<QString> keepOtherVersion(const QString& path) {
@@ -337,13 +328,20 @@ FileSave keepAndWrite(const QString& path, const std::function<bool(QIODevice&)>
     if (toKeep != nullptr && !keepWhatAnotherWriterLeft(path, *toKeep, result)) {
         return result;
     }
-    const QString notKept = toKeep != nullptr ? toKeep->keepBeforeWrite(path) : QString();
+    QString olderBackup;
+    const QString notKept =
+        toKeep != nullptr ? toKeep->keepBeforeWrite(path, olderBackup) : QString();
     if (!notKept.isEmpty()) {
         result.ok = false;
         result.message = QStringLiteral(
                              "Die Datei \"%1\" wurde nicht geschrieben: %2. Die bisherige Datei "
                              "bleibt unverändert.")
                              .arg(displayName(path), notKept);
+        if (!olderBackup.isEmpty()) {
+            result.message +=
+                QStringLiteral(" Die ältere Sicherung liegt jetzt als \"%1\" daneben.")
+                    .arg(olderBackup);
+        }
         return result;
     }
     QSaveFile file(path);
@@ -385,6 +383,15 @@ FileSave keepAndWrite(const QString& path, const std::function<bool(QIODevice&)>
                 "sie gelesen oder zuletzt geschrieben hat. Diese Fassung ist als \"%2\" daneben "
                 "aufbewahrt, und \"%1\" enthält jetzt die Daten von ZIRKAVO.")
                 .arg(displayName(path), result.otherVersion);
+    }
+    if (!olderBackup.isEmpty()) {
+        // Both copies are named: the older one may be the only copy of
+        // records an earlier run could not read.
+        result.message += (result.message.isEmpty() ? QString() : QStringLiteral(" ")) +
+                          QStringLiteral(
+                              "Die bisherige Datei \"%1\" ist als \"%2\" aufbewahrt; die "
+                              "Sicherung eines früheren Starts liegt jetzt als \"%3\" daneben.")
+                              .arg(displayName(path), displayName(backupPath(path)), olderBackup);
     }
     return result;
 }
@@ -496,15 +503,6 @@ QString nonRegularFileMessage(const QString& path) {
 QString homeCopyPath(const QString& path, const QDateTime& when) {
     return freePath(
         QDir::home().filePath(displayName(path) + QStringLiteral(".kopie-") + timeStamp(when)));
-}
-
-HomeCopy writeHomeCopy(const QString& copyPath, const WriteTo& write) {
-    HomeCopy copy;
-    copy.path = freePath(copyPath);
-    const FileSave saved = write(copy.path);
-    copy.ok = saved.ok;
-    copy.message = saved.message;
-    return copy;
 }
 
 QString findFileIgnoringCase(const QString& directory, const QString& name) {

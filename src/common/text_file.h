@@ -97,22 +97,13 @@ bool isNonRegularFile(const QString& path);
 // The refusal for such a path, naming the file.
 QString nonRegularFileMessage(const QString& path);
 
-// Where a data file that cannot be written can go instead: a new file in
-// the user's home directory named after it and the time,
-// "/home/pilot/flughafn.dat.kopie-20270621-143000", free at the moment.
+// Where a data file that cannot be written is first proposed to go
+// instead: a new file in the user's home directory named after it and the
+// time, "/home/pilot/flughafn.dat.kopie-20270621-143000", free at the moment.
 QString homeCopyPath(const QString& path, const QDateTime& when);
 
-// Writes the content of a data file to `copyPath` with `write` (the file's
-// own writer, given the path), never over an existing file (a free name
-// beside it then, "...-2"). The path written, or the German reason why
-// nothing was.
-struct HomeCopy {
-    bool ok = false;
-    QString path;
-    QString message;
-};
+// Writes the same content as a data file's own writer to the path given.
 using WriteTo = std::function<FileSave(const QString& path)>;
-HomeCopy writeHomeCopy(const QString& copyPath, const WriteTo& write);
 
 // Opens a QSaveFile for writing so that a write that fails (a full disk, a
 // file-size limit) is seen: unbuffered, each write reports its own failure

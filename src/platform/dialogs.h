@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace platform {
@@ -46,6 +47,26 @@ class Dialogs {
     // an empty string; callers treat empty and cancel alike.
     virtual std::optional<QString> input(const QString& prompt, const QString& title,
                                          const QString& proposed) = 0;
+
+    // A message box with the buttons named in `buttons` (and the icon of
+    // `style`); the index of the button pressed. Return presses
+    // `defaultButton`; Escape and the close button press none and give
+    // nothing, which the caller treats as "not decided yet". Without a
+    // window (the command line) nothing is ever chosen.
+    virtual std::optional<int> choice(const QString& /*text*/, const QString& /*title*/,
+                                      int /*style*/, const QStringList& /*buttons*/,
+                                      int /*defaultButton*/) {
+        return std::nullopt;
+    }
+
+    // A file to write to, picked in a file dialog that opens on `proposed`
+    // (its folder, its name in the name field); any folder or medium will
+    // do. Nothing for cancel. The caller asks before an existing file is
+    // replaced.
+    virtual std::optional<QString> fileToWrite(const QString& /*title*/,
+                                               const QString& /*proposed*/) {
+        return std::nullopt;
+    }
 };
 
 }  // namespace platform

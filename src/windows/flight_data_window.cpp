@@ -607,15 +607,14 @@ void FlightDataWindow::endProgram() {
         return;
     }
     saving_ = true;
-    // A database that cannot be written is named once, with the offer of a
-    // copy in the home directory, and the program ends after that all the
-    // same: otherwise it could never be left. The outcome has been shown and
-    // changes nothing here.
-    static_cast<void>(airfields::saveAirfieldDatabase(state_.dataDirectory,
-                                                      state_.lists.airfieldList, state_.filesToKeep,
-                                                      dialogs_, airfields::SaveMoment::AtEnd));
+    // Nothing unsaved is lost without the user's word: while a question
+    // about it was closed without a choice, the program runs on.
+    const bool saved = airfields::saveAtEnd(state_.dataDirectory, state_.lists.airfieldList,
+                                            state_.filesToKeep, dialogs_);
     saving_ = false;
-    registry_.endProgram();
+    if (saved) {
+        registry_.endProgram();
+    }
 }
 
 void FlightDataWindow::refreshFromState() {

@@ -112,6 +112,56 @@ TEST_F(AirfieldFileTest, FileWithoutEndLineLoadsEveryLineAndEmptyLinesAreSkipped
     EXPECT_EQ(loaded.value.records(), (QStringList{aalen, hof}));
 }
 
+// A file that ends without "listenende" in the middle of its last record
+// (a disk that filled, a copy broken off): that half is no airfield. A short
+// line of the older layout is one, and so is any line before the end line.
+TEST_F(AirfieldFileTest, ACutLastRecordIsNamedWithItsLineAndNotTakenIn) {
+    const QString hof = airfield(QStringLiteral("Hof"), QStringLiteral("5017N 1155E"));
+    const QString aalen = airfield(QStringLiteral("Aalen"), QStringLiteral("4847N 1016E"));
+    const QString zell = airfield(QStringLiteral("Zell"), QStringLiteral("4750N 0752E"));
+    const QString older = aalen.left(252);
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QStringList records;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"cut in its coordinates",
+         crLfLines({hof, QString(), aalen}) + crLfLines({zell}).left(25),
+         {aalen, hof},
+         true},
+        {"cut in its remarks, UTF-8",
+         (hof + "\r\n" + aalen + "\r\nÖ" + zell.left(120)).toUtf8(),
+         {aalen, hof},
+         true},
+        {"the only record", common::encodeWindows1252(zell.left(60)), {}, true},
+        {"older layout, whole",
+         crLfLines({hof.left(252), older}),
+         {normalizeRecord(older), normalizeRecord(hof.left(252))},
+         false},
+        {"short, before the end line",
+         crLfLines({hof, zell.left(60), END_MARKER}),
+         {hof, normalizeRecord(zell.left(60))},
+         false},
+    };
+    for (const Case& c : cases) {
+        writeBytes("flughafn.dat", c.bytes);
+        const auto loaded = loadAirfieldFile(path("flughafn.dat"));
+        ASSERT_TRUE(loaded.ok) << c.what;
+        EXPECT_EQ(loaded.value.records(), c.records) << c.what;
+        const QString named = QStringLiteral("ist kürzer als ein Eintrag");
+        EXPECT_EQ(loaded.message.contains(named), c.cut) << c.what << loaded.message.toStdString();
+        if (c.cut) {
+            EXPECT_FALSE(loaded.understood) << c.what;
+        }
+    }
+    writeBytes("flughafn.dat", crLfLines({hof, QString(), aalen}) + crLfLines({zell}).left(25));
+    EXPECT_TRUE(loadAirfieldFile(path("flughafn.dat"))
+                    .message.contains(QStringLiteral(
+                        "die letzte Zeile (Zeile 4, \"Zell\") ist kürzer als ein Eintrag")));
+}
+
 TEST_F(AirfieldFileTest, MissingFileIsReportedByName) {
     const auto loaded = loadAirfieldFile(path("flughafn.dat"));
     EXPECT_FALSE(loaded.ok);

@@ -241,7 +241,8 @@ const Case CASES[] = {
      {D, D, D, D, D}},
     {Damage::CutMidRecord,
      {Said::Nothing, Said::Faulty, Said::Faulty, Said::Faulty, Said::Nothing},
-     {"2.", " 90| 1|km/h|0|0", "Aachen-Merzbrück,Bonn-Hangelar", "", "3,0"}},
+     // The cut half of a record is no airfield.
+     {"2.", " 90| 1|km/h|0|0", "Aachen-Merzbrück", "", "3,0"}},
     {Damage::Utf8,
      // Files without umlauts read the same in either encoding.
      {Said::Nothing, Said::Nothing, Said::Encoding, Said::Encoding, Said::Nothing},
@@ -421,10 +422,9 @@ TEST_P(DamagedFileTest, IsNamedLoadedAsFarAsUnderstoodAndKeptBeforeItIsWritten) 
     const bool databaseInTheWay = file() == AIRFIELD_FILE &&
                                   (c.damage == Damage::Directory ||
                                    c.damage == Damage::Unreadable || c.damage == Damage::NamedPipe);
-    if (databaseInTheWay) {
-        // The copy in the home directory it offers is declined here.
-        dialogs.answerNo();
-    }
+    // The database in the way began as an empty list, which holds nothing
+    // to keep: no question.
+    const std::size_t shown = dialogs.messages().size();
     const QList<common::FileSave> saves = {
         saveVariationFile(dir(), data.variationText, toKeep),
         saveAircraftFile(dir(), data.aircraft, toKeep),
@@ -432,7 +432,10 @@ TEST_P(DamagedFileTest, IsNamedLoadedAsFarAsUnderstoodAndKeptBeforeItIsWritten) 
         savePlaceFile(common::findFileIgnoringCase(dir(), PLACE_FILE), data.lists.placeList,
                       toKeep),
         printout::saveFontChoice(printout::fontChoicePath(dir()), font)};
-    // Only what could not be read is refused, and the refusal is said.
+    if (databaseInTheWay) {
+        EXPECT_EQ(dialogs.messages().size(), shown);
+    }
+    // Only what could not be read is refused.
     for (int i = 0; i < 5; ++i) {
         const bool inTheWay =
             i == fileIndex() && (c.damage == Damage::Directory || c.damage == Damage::Unreadable ||

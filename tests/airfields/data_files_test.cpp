@@ -145,9 +145,10 @@ TEST_F(DataFilesTest, EndWritesTheDatabaseAndReportsAFailedWrite) {
     const auto reloaded = loadAirfieldFile(path("flughafn.dat"));
     EXPECT_EQ(reloaded.value, state.lists.airfieldList);
 
-    // The copy in the home directory is declined here (data_file_writes_test).
+    // The changes are let go here (data_file_writes_test has the other
+    // choices).
     state.dataDirectory = path("gibt-es-nicht");
-    dialogs.answerNo();
+    dialogs.choose(2);
     const common::FileSave failed =
         saveAirfieldDatabase(state.dataDirectory, state.lists.airfieldList, state.filesToKeep,
                              dialogs, SaveMoment::AtEnd);
@@ -155,7 +156,8 @@ TEST_F(DataFilesTest, EndWritesTheDatabaseAndReportsAFailedWrite) {
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_TRUE(dialogs.messages()[0].text.startsWith(failed.message));
     EXPECT_TRUE(failed.message.contains(QStringLiteral("\"flughafn.dat\"")));
-    EXPECT_EQ(dialogs.messages()[0].style, platform::MB_YES_NO_STOP | platform::MB_SAFE_YES);
+    EXPECT_EQ(dialogs.messages()[0].style, platform::MB_STOP);
+    EXPECT_EQ(dialogs.messages()[0].buttons, SAVE_CHOICES);
 }
 
 TEST_F(DataFilesTest, AnUnreadableDatabaseIsNeverReplaced) {
@@ -167,12 +169,25 @@ TEST_F(DataFilesTest, AnUnreadableDatabaseIsNeverReplaced) {
     ASSERT_GE(dialogs.messages().size(), 3u);
     EXPECT_EQ(dialogs.messages()[2].title, QStringLiteral("Datei fehlerhaft"));
     EXPECT_TRUE(dialogs.messages()[2].text.contains(QStringLiteral("\"flughafn.dat\"")));
-    dialogs.answerNo();
+    // The empty list it began with holds nothing to keep: "ENDE" ends
+    // without a question.
+    const std::size_t shown = dialogs.messages().size();
+    EXPECT_TRUE(
+        saveAtEnd(state.dataDirectory, state.lists.airfieldList, state.filesToKeep, dialogs));
+    EXPECT_EQ(dialogs.messages().size(), shown);
+
+    // An airfield entered meanwhile is asked about, and never written there.
+    state.lists.airfieldList.insert(airfield("Hof"));
+    dialogs.choose(2);
+    SaveOutcome outcome = SaveOutcome::Open;
     const common::FileSave saved =
         saveAirfieldDatabase(state.dataDirectory, state.lists.airfieldList, state.filesToKeep,
-                             dialogs, SaveMoment::AtEnd);
+                             dialogs, SaveMoment::AtEnd, &outcome);
+    EXPECT_EQ(outcome, SaveOutcome::Discarded);
     EXPECT_FALSE(saved.ok);
     EXPECT_TRUE(saved.message.contains(QStringLiteral("\"flughafn.dat\"")));
+    ASSERT_EQ(dialogs.messages().size(), shown + 1);
+    EXPECT_TRUE(dialogs.messages().back().text.startsWith(saved.message));
     EXPECT_TRUE(QFileInfo(path("flughafn.dat")).isDir());
     EXPECT_EQ(readBytes("flughafn.dat/Aalen.dat"), QByteArray("Aalen\r\nlistenende\r\n"));
 }

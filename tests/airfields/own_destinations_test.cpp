@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "airfields/data_file_save.h"
 #include "airfields/own_destinations.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_directory.h"
@@ -183,13 +184,15 @@ TEST_F(OwnDestinationsTest, EmptyAnswerOrCancelInAnyBoxChangesNothing) {
 
 TEST_F(OwnDestinationsTest, FailedSaveIsShownAndThePlaceKeptForTheRun) {
     state.dataDirectory = path("gibt-es-nicht");
-    dialogs.answerInput("Heimatort").answerInput("5041").answerInput("0812").answerNo();
+    dialogs.answerInput("Heimatort").answerInput("5041").answerInput("0812").choose(2);
     EXPECT_TRUE(
         addOwnDestination(dialogs, state.lists.placeList, state.dataDirectory, state.filesToKeep));
     EXPECT_EQ(state.lists.placeList, QStringList{HOME});
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_TRUE(dialogs.messages()[0].text.contains(QStringLiteral("\"orte.dat\"")));
-    EXPECT_EQ(dialogs.messages()[0].style, platform::MB_YES_NO_STOP | platform::MB_SAFE_YES);
+    EXPECT_EQ(dialogs.messages()[0].style, platform::MB_STOP);
+    EXPECT_EQ(dialogs.messages()[0].buttons, airfields::SAVE_CHOICES);
+    EXPECT_TRUE(state.filesToKeep.unsaved().isEmpty()) << "let go by the user";
 }
 
 TEST_F(OwnDestinationsTest, DeleteAsksAndYesRemovesAndSaves) {

@@ -343,6 +343,27 @@ TEST_F(CommandLineTest, WritingOptionsAreRefusedWhileAProgramWorksWithTheData) {
     EXPECT_NE(readBytes(QStringLiteral("flughafn.dat")), airfields);
 }
 
+// A lock of 0 bytes locks nobody out; one written on another computer is
+// explained, and the writing option ends with 1 and changes nothing.
+TEST_F(CommandLineTest, ADamagedLockIsTakenOverAndOneOfAnotherComputerRefused) {
+    writeBytes(start::LOCK_FILE, QByteArray());
+    const Finished merged = run({QStringLiteral("--merge-default-data")});
+    EXPECT_EQ(merged.exitCode, 0) << merged.err.toStdString();
+    EXPECT_FALSE(exists(start::LOCK_FILE)) << "taken over, and let go at the end";
+
+    writeBytes(start::LOCK_FILE,
+               "4711\nzirkavo\nsegelflug-laptop\n"
+               "0123456789abcdef0123456789abcdef\n\n");
+    const QByteArray airfields = readBytes(QStringLiteral("flughafn.dat"));
+    const Finished refused = run({QStringLiteral("--merge-default-data")});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("Rechner \"segelflug-laptop\", Prozess 4711")))
+        << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("löschen Sie die Datei")));
+    EXPECT_EQ(readBytes(QStringLiteral("flughafn.dat")), airfields);
+    EXPECT_TRUE(exists(start::LOCK_FILE));
+}
+
 // Out to a flight computer and back into an empty database; the summary
 // goes to standard output.
 TEST_F(CommandLineTest, CupExportReadsBackIntoAnEmptyDatabase) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -181,6 +182,44 @@ TEST_F(TextFileWriteTest, AFailedWriteOfWhatTheFileHoldsAlreadyLosesNothing) {
         common::writeTextLines(path("orte.dat"), {" 1 ", "Zweitort"}, toKeep);
     EXPECT_FALSE(other.ok);
     EXPECT_EQ(readBytes("orte.dat"), QByteArray(" 1 \r\nHeimatort\r\n"));
+}
+
+// A file found damaged again: the ".bak" of an earlier start may be the only
+// copy of what was dropped then. It is kept under the date it was made, and
+// the message names both copies; a ".bak" of the same bytes is enough.
+TEST_F(TextFileWriteTest, AnOlderBackupIsKeptUnderItsDateAndNamedBesideTheNewOne) {
+    const QDateTime made(QDate(2027, 6, 20), QTime(10, 15));
+    const auto olderBackup = [&](const QString& name, const QByteArray& bytes) {
+        writeBytes(name, bytes);
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(made, QFileDevice::FileModificationTime));
+    };
+    writeBytes("orte.dat", "zweiter Schaden\r\n");
+    olderBackup("orte.dat.bak", "erster Schaden\r\n");
+    olderBackup("orte.dat.bak-20270620-101500", "noch älter\r\n");
+    common::FilesToKeep toKeep;
+    toKeep.add(path("orte.dat"));
+    const common::FileSave saved = common::writeTextLines(path("orte.dat"), {" 0 "}, toKeep);
+    ASSERT_TRUE(saved.ok) << saved.message.toStdString();
+    EXPECT_EQ(readBytes("orte.dat.bak"), QByteArray("zweiter Schaden\r\n"));
+    EXPECT_EQ(readBytes("orte.dat.bak-20270620-101500-2"), QByteArray("erster Schaden\r\n"));
+    EXPECT_EQ(readBytes("orte.dat.bak-20270620-101500"), QByteArray("noch älter\r\n"));
+    EXPECT_EQ(saved.message,
+              QStringLiteral("Die bisherige Datei \"orte.dat\" ist als \"orte.dat.bak\" "
+                             "aufbewahrt; die Sicherung eines früheren Starts liegt jetzt als "
+                             "\"orte.dat.bak-20270620-101500-2\" daneben."));
+
+    // The same damage once more, at another start: its copy is there already.
+    writeBytes("orte.dat", "zweiter Schaden\r\n");
+    common::FilesToKeep nextStart;
+    nextStart.add(path("orte.dat"));
+    const QStringList before = QDir(dir()).entryList(QDir::Files);
+    const common::FileSave again = common::writeTextLines(path("orte.dat"), {" 0 "}, nextStart);
+    ASSERT_TRUE(again.ok);
+    EXPECT_TRUE(again.message.isEmpty()) << again.message.toStdString();
+    EXPECT_EQ(QDir(dir()).entryList(QDir::Files), before);
+    EXPECT_EQ(readBytes("orte.dat.bak"), QByteArray("zweiter Schaden\r\n"));
 }
 
 TEST_F(TextFileWriteTest, ALineFeedInsideALineIsRefusedAndTheOldFileStays) {

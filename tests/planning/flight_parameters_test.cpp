@@ -173,11 +173,12 @@ TEST_F(FlightParametersTest, TogglingTheUnitConvertsTheAirspeedAndWritesTheFile)
 
 TEST_F(FlightParametersTest, AFailedWriteIsShownAndNamesTheFile) {
     state.dataDirectory = path("fehlt");  // no such directory
-    dialogs.answerNo();
+    dialogs.choose(2);
     planning::toggleSpeedUnit(dialogs, state.flight, state.dataDirectory, state.filesToKeep);
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_TRUE(dialogs.messages()[0].text.contains(QStringLiteral("flugzeug.dat")));
-    EXPECT_EQ(dialogs.messages()[0].style, platform::MB_YES_NO_STOP | platform::MB_SAFE_YES);
+    EXPECT_EQ(dialogs.messages()[0].style, platform::MB_STOP);
+    EXPECT_EQ(dialogs.messages()[0].buttons.size(), 3);
 }
 
 TEST_F(FlightParametersTest, AValueWhoseFileCannotBeWrittenIsNotReportedAsStored) {
@@ -196,12 +197,12 @@ TEST_F(FlightParametersTest, AValueWhoseFileCannotBeWrittenIsNotReportedAsStored
     state.dataDirectory = path("fehlt");  // no such directory
     for (const Case& c : cases) {
         support::ScriptedDialogs script;
-        script.answerInput(c.answer).answerNo();
+        script.answerInput(c.answer).choose(2);
         EXPECT_FALSE(c.enter(script, state.flight, state.dataDirectory, state.filesToKeep))
             << c.answer;
         ASSERT_EQ(script.messages().size(), 1u) << c.answer;
         EXPECT_TRUE(script.messages()[0].text.contains(QString::fromUtf8(c.file))) << c.answer;
-        EXPECT_EQ(script.messages()[0].style, platform::MB_YES_NO_STOP | platform::MB_SAFE_YES);
+        EXPECT_EQ(script.messages()[0].style, platform::MB_STOP);
     }
     // The labels show what was typed for the rest of the run.
     EXPECT_EQ(state.flight.aircraft.airspeedText, QStringLiteral("90"));

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -20,6 +21,7 @@
 #include "planning/flight_parameters.h"
 #include "printout/print_options.h"
 #include "routefiles/route_fixtures.h"
+#include "support/full_disk.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_directory.h"
 
@@ -34,6 +36,9 @@ class DataFileWritesTest : public support::TempDirectoryTest {
 
     airfields::StartupData data;
     planning::FlightParameters flight;
+
+    QStringList homeFiles() const { return QDir(home_.path()).entryList(QDir::Files); }
+    QString homePath(const QString& name) const { return QDir(home_.path()).filePath(name); }
 
   protected:
     void SetUp() override {
@@ -68,8 +73,6 @@ class DataFileWritesTest : public support::TempDirectoryTest {
     QStringList filesLike(const QString& pattern) const {
         return QDir(dir()).entryList({pattern}, QDir::Files);
     }
-    QStringList homeFiles() const { return QDir(home_.path()).entryList(QDir::Files); }
-    QString homePath(const QString& name) const { return QDir(home_.path()).filePath(name); }
 
   private:
     QTemporaryDir home_;
@@ -283,20 +286,62 @@ void makeUnwritable(DataFileWritesTest& test, const QString& name) {
     ASSERT_TRUE(QDir(test.dir()).mkdir(name));
 }
 
-TEST_F(DataFileWritesTest, AFileThatCannotBeWrittenIsOfferedAsACopyInTheHomeDirectory) {
-    const struct {
-        const char* how;
-        std::function<void(support::ScriptedDialogs&)> answer;
-        bool copied;
-    } answers[] = {
-        {"Ja", [](support::ScriptedDialogs& d) { d.answerYes(); }, true},
-        {"Return", [](support::ScriptedDialogs& d) { d.pressReturn(); }, true},
-        {"Escape", [](support::ScriptedDialogs& d) { d.pressEscape(); }, true},
-        {"Nein", [](support::ScriptedDialogs& d) { d.answerNo(); }, false},
-    };
+// What the user does with the question after a failed write, and what
+// then stands where: the data file written after all, a file elsewhere, or
+// nothing.
+struct Settling {
+    const char* how;
+    std::function<void(DataFileWritesTest&, support::ScriptedDialogs&, const QString& file)> answer;
+    const char* writtenElsewhere;  // in the home directory, or nothing
+    int boxes;                     // the boxes shown, the question included
+    bool inTheDataFile = false;
+};
+
+const Settling SETTLINGS[] = {
+    {"Wiederholen, once the folder in the way is gone",
+     [](DataFileWritesTest& t, support::ScriptedDialogs& d, const QString& file) {
+         d.choose(0, [&t, file] { QDir(t.dir()).rmdir(file); });
+     },
+     nullptr, 1, true},
+    {"Return is Wiederholen; in vain, then let go",
+     [](DataFileWritesTest&, support::ScriptedDialogs& d, const QString&) {
+         d.returnOnChoice().choose(2);
+     },
+     nullptr, 2},
+    {"Anderswo speichern…",
+     [](DataFileWritesTest& t, support::ScriptedDialogs& d, const QString&) {
+         d.choose(1).pickFile(t.homePath(QStringLiteral("gerettet")));
+     },
+     "gerettet", 2},
+    {"Anderswo speichern…, an existing file kept, then another",
+     [](DataFileWritesTest& t, support::ScriptedDialogs& d, const QString&) {
+         QFile taken(t.homePath(QStringLiteral("belegt")));
+         ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+         taken.write("schon da");
+         taken.close();
+         d.choose(1)
+             .pickFile(t.homePath(QStringLiteral("belegt")))
+             .answerNo()
+             .pickFile(t.homePath(QStringLiteral("frei")));
+     },
+     "frei", 3},
+    {"Anderswo speichern…, the file dialog cancelled, then let go",
+     [](DataFileWritesTest&, support::ScriptedDialogs& d, const QString&) {
+         d.choose(1).cancelFileDialog().choose(2);
+     },
+     nullptr, 2},
+    {"Änderungen verwerfen",
+     [](DataFileWritesTest&, support::ScriptedDialogs& d, const QString&) { d.choose(2); }, nullptr,
+     1},
+    {"Escape",
+     [](DataFileWritesTest&, support::ScriptedDialogs& d, const QString&) { d.escapeChoice(); },
+     nullptr, 1},
+};
+
+TEST_F(DataFileWritesTest, AFileThatCannotBeWrittenIsWrittenAgainElsewhereOrLetGo) {
     for (const DataFile& file : DATA_FILES) {
-        for (const auto& answer : answers) {
-            SCOPED_TRACE(file.name.toStdString() + " " + file.step + ", " + answer.how);
+        for (const Settling& settling : SETTLINGS) {
+            SCOPED_TRACE(file.name.toStdString() + " " + file.step + ", " + settling.how);
             for (const DataFile& other : DATA_FILES) {
                 QDir(dir()).rmdir(other.name);
             }
@@ -308,52 +353,146 @@ TEST_F(DataFileWritesTest, AFileThatCannotBeWrittenIsOfferedAsACopyInTheHomeDire
             }
 
             support::ScriptedDialogs dialogs;
-            answer.answer(dialogs);
+            settling.answer(*this, dialogs, file.name);
             file.write(*this, dialogs);
-            ASSERT_FALSE(dialogs.messages().empty());
-            const support::ShownMessage& offer = dialogs.messages()[0];
-            EXPECT_EQ(offer.style, platform::MB_YES_NO_STOP | platform::MB_SAFE_YES);
-            EXPECT_TRUE(offer.text.startsWith(QStringLiteral("Die Datei \"%1\" ").arg(file.name)))
-                << offer.text.toStdString();
-            EXPECT_EQ(offer.text.endsWith(QStringLiteral("Danach wird das Programm beendet.")),
+            EXPECT_TRUE(dialogs.scriptUsedUp());
+            // The font choice confirms a write that went through.
+            const int confirmed =
+                settling.inTheDataFile && file.name == QLatin1String("schrift.dat") ? 1 : 0;
+            ASSERT_EQ(int(dialogs.messages().size()), settling.boxes + confirmed);
+            const support::ShownMessage& asked = dialogs.messages()[0];
+            EXPECT_EQ(asked.style, platform::MB_STOP);
+            EXPECT_EQ(asked.buttons, airfields::SAVE_CHOICES);
+            EXPECT_EQ(asked.defaultButton, 0);
+            EXPECT_TRUE(asked.text.startsWith(QStringLiteral("Die Datei \"%1\" ").arg(file.name)))
+                << asked.text.toStdString();
+            EXPECT_EQ(asked.text.endsWith(
+                          QStringLiteral("wird diese Frage geschlossen, läuft es weiter.")),
                       QByteArrayView(file.step) == "ENDE");
-            EXPECT_TRUE(QFileInfo(path(file.name)).isDir()) << "what stands there stays";
-            if (!answer.copied) {
-                EXPECT_TRUE(homeFiles().isEmpty());
-                EXPECT_EQ(dialogs.messages().size(), 1u);
+            EXPECT_EQ(QFileInfo(path(file.name)).isFile(), settling.inTheDataFile);
+            if (settling.inTheDataFile) {
+                EXPECT_TRUE(readBytes(file.name).contains(file.ours));
+            }
+            // A change left open during the run is written again at "ENDE";
+            // the database is written then anyway.
+            const bool open = QByteArrayView(settling.how) == "Escape";
+            EXPECT_EQ(data.filesToKeep.unsaved().contains(path(file.name)),
+                      open && file.name != airfields::AIRFIELD_FILE);
+
+            QStringList home = homeFiles();
+            home.removeAll(QStringLiteral("belegt"));
+            if (settling.writtenElsewhere == nullptr) {
+                EXPECT_TRUE(home.isEmpty());
                 continue;
             }
-            ASSERT_EQ(homeFiles().size(), 1);
-            const QString copy = homeFiles()[0];
-            EXPECT_TRUE(QRegularExpression(QStringLiteral("^%1\\.kopie-20[0-9]{6}-[0-9]{6}$")
-                                               .arg(QRegularExpression::escape(file.name)))
-                            .match(copy)
-                            .hasMatch())
-                << copy.toStdString();
+            const QString copy = QString::fromUtf8(settling.writtenElsewhere);
+            ASSERT_EQ(home, QStringList{copy});
             QFile copied(homePath(copy));
             ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
             EXPECT_TRUE(copied.readAll().contains(file.ours));
-            EXPECT_TRUE(offer.text.contains(QDir::toNativeSeparators(homePath(copy))));
-            ASSERT_EQ(dialogs.messages().size(), 2u);
-            EXPECT_EQ(dialogs.messages()[1].text,
-                      QStringLiteral("Die Daten wurden in die Datei \"%1\" geschrieben.")
-                          .arg(QDir::toNativeSeparators(homePath(copy))));
+            EXPECT_TRUE(dialogs.fileDialogs()[0].proposed.startsWith(
+                homePath(file.name + QStringLiteral(".kopie-20"))));
+            EXPECT_EQ(dialogs.messages().back().text,
+                      QStringLiteral("Die Daten wurden in die Datei \"%1\" geschrieben. Von dort "
+                                     "können Sie sie später als \"%2\" zurückkopieren.")
+                          .arg(QDir::toNativeSeparators(homePath(copy)), file.name));
+            if (settling.boxes == 3) {
+                EXPECT_EQ(dialogs.messages()[1].style,
+                          platform::MB_YES_NO_STOP | platform::MB_SAFE_NO);
+                QFile kept(homePath(QStringLiteral("belegt")));
+                ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+                EXPECT_EQ(kept.readAll(), QByteArray("schon da"));
+            }
         }
     }
 }
 
-TEST_F(DataFileWritesTest, WhenTheHomeDirectoryCannotTakeTheCopyEitherTheUserIsTold) {
+TEST_F(DataFileWritesTest, WhenTheOtherFileCannotBeWrittenEitherTheQuestionComesBack) {
     start();
     makeUnwritable(*this, QStringLiteral("variat.dat"));
-    qputenv("HOME", QFile::encodeName(path(QStringLiteral("kein/zuhause"))));
     support::ScriptedDialogs dialogs;
-    dialogs.answerYes();
+    dialogs.choose(1).pickFile(path(QStringLiteral("kein/ordner/variat.dat"))).choose(2);
     DATA_FILES[0].write(*this, dialogs);
-    ASSERT_EQ(dialogs.messages().size(), 2u);
+    ASSERT_EQ(dialogs.messages().size(), 3u);
     EXPECT_EQ(dialogs.messages()[1].style, platform::MB_STOP);
     EXPECT_TRUE(dialogs.messages()[1].text.endsWith(
-        QStringLiteral("Die Daten konnten nirgends gespeichert werden.")))
+        QStringLiteral("Die Daten sind noch nicht gespeichert.")))
         << dialogs.messages()[1].text.toStdString();
+    EXPECT_EQ(dialogs.messages()[2].buttons, airfields::SAVE_CHOICES);
+}
+
+// An own place whose question was closed stays in the program; "ENDE"
+// writes it again, and ends only once it is saved or let go.
+TEST_F(DataFileWritesTest, AChangeLeftOpenDuringTheRunIsWrittenAtEnde) {
+    start();
+    makeUnwritable(*this, QStringLiteral("orte.dat"));
+    support::ScriptedDialogs dialogs;
+    dialogs.escapeChoice();
+    DATA_FILES[2].write(*this, dialogs);
+    ASSERT_EQ(data.filesToKeep.unsaved().size(), 1);
+
+    dialogs.escapeChoice();
+    EXPECT_FALSE(airfields::saveAtEnd(dir(), data.lists.airfieldList, data.filesToKeep, dialogs));
+    EXPECT_EQ(dialogs.messages().back().buttons, airfields::SAVE_CHOICES);
+
+    dialogs.choose(0, [this] { QDir(dir()).rmdir(QStringLiteral("orte.dat")); });
+    EXPECT_TRUE(airfields::saveAtEnd(dir(), data.lists.airfieldList, data.filesToKeep, dialogs));
+    EXPECT_TRUE(readBytes("orte.dat").contains(DATA_FILES[2].ours));
+    EXPECT_TRUE(data.filesToKeep.unsaved().isEmpty());
+    EXPECT_TRUE(dialogs.scriptUsedUp());
+}
+
+// The data directory and the home folder on one disk, full: "ENDE" after a
+// change keeps the program open until the change is saved or let go.
+TEST(FullDiskTest, EndeWaitsUntilTheChangeIsSavedOrLetGo) {
+    support::FullDisk disk;
+    ASSERT_TRUE(disk.isValid());
+    RecordProperty("mounted", disk.isMounted() ? "tmpfs" : "file size limit");
+    const QString data = disk.folder(QStringLiteral("zirkavo"));
+    const QString home = disk.folder(QStringLiteral("pilot"));
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home));
+    const auto restoreHome = qScopeGuard([&oldHome] { qputenv("HOME", oldHome); });
+    common::FilesToKeep none;
+    ASSERT_TRUE(airfields::saveAirfieldFile(QDir(data).filePath(QStringLiteral("flughafn.dat")),
+                                            {fixtures::EGELSBACH}, none)
+                    .ok);
+    airfields::StartupData run;
+    support::ScriptedDialogs quiet;
+    ASSERT_EQ(airfields::loadStartupData(data, run, quiet), airfields::StartupOutcome::Ready);
+    run.lists.airfieldList.insert(airfields::replaceField(
+        airfields::NEW_RECORD, airfields::NAME_FIELD, QStringLiteral("Zirkelhausen")));
+    disk.fill();
+
+    const QString database = QDir(data).filePath(QStringLiteral("flughafn.dat"));
+    const QByteArray before = [&] {
+        QFile file(database);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    support::ScriptedDialogs dialogs;
+    // Retried on the full disk, then a copy beside the home folder tried,
+    // then the question closed.
+    dialogs.choose(0)
+        .choose(1)
+        .pickFile(QDir(home).filePath(QStringLiteral("flughafn.kopie")))
+        .escapeChoice();
+    EXPECT_FALSE(airfields::saveAtEnd(data, run.lists.airfieldList, run.filesToKeep, dialogs));
+    EXPECT_TRUE(dialogs.scriptUsedUp());
+    ASSERT_EQ(dialogs.messages().size(), 4u);
+    EXPECT_TRUE(dialogs.messages()[0].text.contains(QStringLiteral("Datenträger voll")))
+        << dialogs.messages()[0].text.toStdString();
+    EXPECT_EQ(dialogs.messages()[2].style, platform::MB_STOP) << "the copy failed too";
+    QFile file(database);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before) << "the old file stays whole";
+    file.close();
+
+    // Room made while the question stands: "Wiederholen" writes it.
+    dialogs.choose(0, [&disk] { disk.freeRoom(); });
+    EXPECT_TRUE(airfields::saveAtEnd(data, run.lists.airfieldList, run.filesToKeep, dialogs));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains(KEPT_AIRFIELD));
+    EXPECT_FALSE(QFile::exists(QDir(home).filePath(QStringLiteral("flughafn.kopie"))));
 }
 
 }  // namespace

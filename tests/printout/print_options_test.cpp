@@ -58,13 +58,13 @@ TEST_F(FontChoiceTest, AFileNameInOtherLettersIsFound) {
 
 TEST_F(FontChoiceTest, AFailedSaveSaysSoAndDoesNotConfirm) {
     support::ScriptedDialogs dialogs;
-    dialogs.answerNo();
+    dialogs.choose(2);
     const QString inMissingFolder = path("fehlt/schrift.dat");
     EXPECT_FALSE(printout::saveFontChoiceWithMessage(dialogs, inMissingFolder, {1, 1}, toKeep));
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_TRUE(dialogs.messages()[0].text.contains(QStringLiteral("schrift.dat")));
     EXPECT_NE(dialogs.messages()[0].text, QStringLiteral("Datei wurde gespeichert"));
-    EXPECT_EQ(dialogs.messages()[0].style, platform::MB_YES_NO_STOP | platform::MB_SAFE_YES);
+    EXPECT_EQ(dialogs.messages()[0].style, platform::MB_STOP);
 }
 
 TEST(OverviewOptions, EachButtonSetsItsSettingAndTheTimeFrameFollowsTheSize) {

@@ -441,8 +441,8 @@ TEST_F(SearchDataTest, ReadsInFileOrderAndSeesEveryChangeOnDisk) {
     EXPECT_TRUE(data.problems.isEmpty());
 
     // Without "listenende" the file is read to its end; old short lines are
-    // brought to full length.
-    writeBytes("flughafn.dat", (a + "\r\nKurz                 5003N 0834E").toLatin1());
+    // brought to full length (a short last line would be a record cut off).
+    writeBytes("flughafn.dat", ("Kurz                 5003N 0834E\r\n" + a).toLatin1());
     data = readSearchData(dir(), store, toKeep);
     ASSERT_EQ(data.airfields.size(), 2);
     EXPECT_EQ(data.airfields.record(1).size(), airfields::RECORD_LENGTH);

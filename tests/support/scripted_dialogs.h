@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -14,6 +15,9 @@ struct ShownMessage {
     QString text;
     QString title;
     int style = 0;
+    // The buttons of a choice (Dialogs::choice()); empty for a message box.
+    QStringList buttons;
+    int defaultButton = -1;
 };
 
 struct ShownInput {
@@ -62,20 +66,59 @@ class ScriptedDialogs : public platform::Dialogs {
         return *this;
     }
 
+    // A choice among buttons: the one at `index`, Return (the default
+    // button) or Escape (none); `meanwhile` is what the user does while the
+    // box stands (frees room on the disk, say). A choice with no scripted
+    // answer left fails the test.
+    ScriptedDialogs& choose(int index, std::function<void()> meanwhile = {}) {
+        choiceAnswers_.push_back({index, std::move(meanwhile)});
+        return *this;
+    }
+    ScriptedDialogs& returnOnChoice() { return choose(RETURN_CHOICE); }
+    ScriptedDialogs& escapeChoice() { return choose(ESCAPE_CHOICE); }
+    // The file picked in the next file dialog, or cancel; a file dialog with
+    // no scripted answer left is cancelled.
+    ScriptedDialogs& pickFile(const QString& path) {
+        fileAnswers_.push_back(path);
+        return *this;
+    }
+    ScriptedDialogs& cancelFileDialog() {
+        fileAnswers_.push_back(std::nullopt);
+        return *this;
+    }
+
     platform::Answer message(const QString& text, const QString& title, int style) override;
+    std::optional<int> choice(const QString& text, const QString& title, int style,
+                              const QStringList& buttons, int defaultButton) override;
+    std::optional<QString> fileToWrite(const QString& title, const QString& proposed) override;
     std::optional<QString> input(const QString& prompt, const QString& title,
                                  const QString& proposed) override;
 
     const std::vector<ShownMessage>& messages() const { return messages_; }
     const std::vector<ShownInput>& inputs() const { return inputs_; }
-    bool scriptUsedUp() const { return inputAnswers_.empty() && questionAnswers_.empty(); }
+    // The file dialogs shown: title and proposed file.
+    const std::vector<ShownInput>& fileDialogs() const { return fileDialogs_; }
+    bool scriptUsedUp() const {
+        return inputAnswers_.empty() && questionAnswers_.empty() && choiceAnswers_.empty() &&
+               fileAnswers_.empty();
+    }
 
   private:
     // Keys in the script of answers, resolved when the question's style is known.
     static constexpr platform::Answer RETURN_KEY = platform::Answer(100);
     static constexpr platform::Answer ESCAPE_KEY = platform::Answer(101);
 
+    static constexpr int RETURN_CHOICE = -1;
+    static constexpr int ESCAPE_CHOICE = -2;
+
     std::deque<std::optional<QString>> inputAnswers_;
+    struct ChoiceAnswer {
+        int index;
+        std::function<void()> meanwhile;
+    };
+    std::deque<ChoiceAnswer> choiceAnswers_;
+    std::deque<std::optional<QString>> fileAnswers_;
+    std::vector<ShownInput> fileDialogs_;
     std::deque<platform::Answer> questionAnswers_;
     std::vector<ShownMessage> messages_;
     std::vector<ShownInput> inputs_;

@@ -23,6 +23,7 @@
 #include <memory>
 
 #include "airfields/airfield_record.h"
+#include "airfields/data_file_save.h"
 #include "common/windows1252.h"
 #include "platform/qt/drawing_surface_widget.h"
 #include "platform/qt/qt_dialogs.h"
@@ -700,39 +701,42 @@ TEST_P(EndingTest, TheDatabaseIsWrittenAndTheProgramEnds) {
 
 INSTANTIATE_TEST_SUITE_P(ButtonAndFrame, EndingTest, ::testing::Values(true, false));
 
-// A database that is not written is named once with the offer of a copy in
-// the home directory, and the program ends after that all the same, by
-// "ENDE" and by the frame's close button alike. Escape writes the copy.
-TEST_P(EndingTest, ADatabaseThatIsNotWrittenGoesToTheHomeDirectoryAndTheProgramEnds) {
+// A database that is not written keeps the program open until it is saved
+// or let go, by "ENDE" and by the frame's close button alike: closing the
+// question stays in the program; a file elsewhere ends it.
+TEST_P(EndingTest, ADatabaseThatIsNotWrittenKeepsTheProgramOpenUntilItIsSaved) {
     const support::TemporaryHome home;
     ASSERT_TRUE(home.isValid());
     FlightDataWindow& window = openWindow();
     state.dataDirectory = dir() + QStringLiteral("/fehlt");
-    dialogs.pressEscape();
-    if (GetParam()) {
-        window.endButton()->click();
-    } else {
-        window.close();
-    }
+    const auto end = [&] {
+        if (GetParam()) {
+            window.endButton()->click();
+        } else {
+            window.close();
+        }
+    };
+    dialogs.escapeChoice();
+    end();
+    EXPECT_FALSE(registry.ending());
+    EXPECT_TRUE(window.isVisible());
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_TRUE(dialogs.messages()[0].text.contains(QStringLiteral("\"flughafn.dat\"")));
+    EXPECT_EQ(dialogs.messages()[0].buttons, airfields::SAVE_CHOICES);
+
+    dialogs.choose(1).pickFile(home.path(QStringLiteral("flughafn.dat")));
+    end();
     EXPECT_TRUE(registry.ending());
-    ASSERT_EQ(dialogs.messages().size(), 2u);
-    const support::ShownMessage& offer = dialogs.messages().front();
-    EXPECT_TRUE(offer.text.contains(QStringLiteral("\"flughafn.dat\"")));
-    EXPECT_TRUE(offer.text.endsWith(QStringLiteral("Danach wird das Programm beendet.")));
-    EXPECT_EQ(offer.style, platform::MB_YES_NO_STOP | platform::MB_SAFE_YES);
-    ASSERT_EQ(home.files().size(), 1);
-    const QString copy = home.files().front();
-    EXPECT_TRUE(copy.startsWith(QStringLiteral("flughafn.dat.kopie-")));
-    EXPECT_TRUE(dialogs.messages().back().text.contains(copy));
-    const QString written = common::decodeWindows1252(home.readBytes(copy));
+    const QString written =
+        common::decodeWindows1252(home.readBytes(QStringLiteral("flughafn.dat")));
     EXPECT_TRUE(written.startsWith(airfields::normalizeRecord(AACHEN)));
     EXPECT_TRUE(written.contains(QStringLiteral("\r\nlistenende\r\n")));
     EXPECT_FALSE(window.isVisible());
 }
 
 // Started with an empty list because "flughafn.dat" is a folder: the folder
-// stays, and the program can still be ended, also when the copy is declined.
-TEST_P(EndingTest, AnUnreadableDatabaseIsNotReplacedAndTheProgramStillEnds) {
+// stays, and an unchanged empty list ends the program without a question.
+TEST_P(EndingTest, AnUnreadableDatabaseIsNotReplacedAndAnUnchangedListEndsWithoutAQuestion) {
     const support::TemporaryHome home;
     QFile::remove(path(QStringLiteral("flughafn.dat")));
     ASSERT_TRUE(QDir(dir()).mkdir(QStringLiteral("flughafn.dat")));
@@ -740,15 +744,13 @@ TEST_P(EndingTest, AnUnreadableDatabaseIsNotReplacedAndTheProgramStillEnds) {
     FlightDataWindow& window = openWindow();
     ASSERT_FALSE(registry.ending());
     ASSERT_EQ(dialogs.messages().size(), 1u);
-    dialogs.answerNo();
     if (GetParam()) {
         window.endButton()->click();
     } else {
         window.close();
     }
     EXPECT_TRUE(registry.ending());
-    ASSERT_EQ(dialogs.messages().size(), 2u);
-    EXPECT_TRUE(dialogs.messages().back().text.contains(QStringLiteral("nicht überschrieben")));
+    EXPECT_EQ(dialogs.messages().size(), 1u);
     EXPECT_TRUE(QFileInfo(path(QStringLiteral("flughafn.dat"))).isDir());
     EXPECT_TRUE(home.files().isEmpty());
 }

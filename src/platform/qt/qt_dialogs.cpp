@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -10,6 +12,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <vector>
 
 namespace platform {
 
@@ -184,6 +187,54 @@ Answer QtDialogs::message(const QString& text, const QString& title, int style) 
     box.exec();
     returnTo(owner);
     return Answer::Ok;
+}
+
+std::optional<int> QtDialogs::choice(const QString& text, const QString& title, int style,
+                                     const QStringList& buttons, int defaultButton) {
+    QWidget* owner = askingWindow(previousOwner_);
+    previousOwner_ = owner;
+    MessageBox box(iconOf(style), titleOrDefault(title), text, owner);
+    box.setTextFormat(Qt::PlainText);
+    std::vector<QPushButton*> pushed;
+    for (const QString& caption : buttons) {
+        pushed.push_back(box.addButton(caption, QMessageBox::ActionRole));
+    }
+    if (defaultButton >= 0 && defaultButton < int(pushed.size())) {
+        box.setDefaultButton(pushed[size_t(defaultButton)]);
+    }
+    // Escape and the close button decide nothing.
+    box.leaveUnanswered();
+    box.exec();
+    returnTo(owner);
+    const auto clicked = std::find(pushed.begin(), pushed.end(), box.clickedButton());
+    if (clicked == pushed.end()) {
+        return std::nullopt;
+    }
+    return int(clicked - pushed.begin());
+}
+
+std::optional<QString> QtDialogs::fileToWrite(const QString& title, const QString& proposed) {
+    QWidget* owner = askingWindow(previousOwner_);
+    previousOwner_ = owner;
+    const QFileInfo start(proposed);
+    QFileDialog dialog(owner, titleOrDefault(title), start.absolutePath());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The caller asks in German before a file is replaced.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.selectFile(start.fileName());
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Speichern"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
+    dialog.setNameFilter(QStringLiteral("Alle Dateien (*)"));
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    returnTo(owner);
+    if (!accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().constFirst();
 }
 
 std::optional<QString> QtDialogs::input(const QString& prompt, const QString& title,

@@ -15,6 +15,9 @@ class QtDialogs final : public Dialogs {
     Answer message(const QString& text, const QString& title, int style) override;
     std::optional<QString> input(const QString& prompt, const QString& title,
                                  const QString& proposed) override;
+    std::optional<int> choice(const QString& text, const QString& title, int style,
+                              const QStringList& buttons, int defaultButton) override;
+    std::optional<QString> fileToWrite(const QString& title, const QString& proposed) override;
 
   private:
     QPointer<QWidget> previousOwner_;

@@ -4,11 +4,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -122,6 +124,50 @@ TEST(QtDialogsTest, QuestionsLeftWithoutAnAnswerAreCancelledNotNo) {
         whenModalOpens(pressEscape);
         EXPECT_EQ(dialogs.message(QStringLiteral("Gespeichert."), QString(), style), Answer::Ok)
             << "style " << style;
+    }
+}
+
+// A choice among named buttons: a click gives its index, Return the
+// default button, and Escape, the close button and reject none.
+TEST(QtDialogsTest, AChoiceGivesTheButtonPressedAndNothingWhenLeft) {
+    const QStringList buttons = {QStringLiteral("Wiederholen"), QStringLiteral("Anderswo"),
+                                 QStringLiteral("Verwerfen")};
+    const struct {
+        const char* how;
+        std::function<void(QWidget*)> act;
+        std::optional<int> chosen;
+    } ways[] = {
+        {"click",
+         [](QWidget* modal) {
+             buttonNamed(qobject_cast<QMessageBox*>(modal), QStringLiteral("Verwerfen"))->click();
+         },
+         2},
+        {"Return",
+         [](QWidget* modal) {
+             QTest::keyClick(modal->focusWidget() ? modal->focusWidget() : modal, Qt::Key_Return);
+         },
+         1},
+        {"Escape", pressEscape, std::nullopt},
+        {"close button", [](QWidget* modal) { modal->close(); }, std::nullopt},
+        {"reject", [](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); }, std::nullopt},
+    };
+    platform::QtDialogs dialogs;
+    for (const auto& way : ways) {
+        QStringList shown;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        whenModalOpens([&](QWidget* modal) {
+            shown = buttonTexts(qobject_cast<QMessageBox*>(modal));
+            icon = qobject_cast<QMessageBox*>(modal)->icon();
+            way.act(modal);
+        });
+        EXPECT_EQ(dialogs.choice(QStringLiteral("Nicht gespeichert."), QStringLiteral("Speichern"),
+                                 platform::MB_STOP, buttons, 1),
+                  way.chosen)
+            << way.how;
+        QStringList sorted = buttons;
+        sorted.sort();
+        EXPECT_EQ(shown, sorted) << way.how;
+        EXPECT_EQ(icon, QMessageBox::Critical) << way.how;
     }
 }
 
@@ -255,6 +301,33 @@ TEST_F(BoxPlacementTest, ABoxOverAWindowAtTheEdgeStaysOnTheScreen) {
                     QString(), 0);
     EXPECT_TRUE(screen.contains(box))
         << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
+}
+
+// The file dialog opens in the proposed folder with the proposed name, in
+// German, and gives the file chosen; cancel gives nothing.
+TEST(QtDialogsTest, TheFileDialogProposesAFileAndCancelGivesNothing) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString proposed = folder.filePath(QStringLiteral("flughafn.dat.kopie-20270621-143000"));
+    platform::QtDialogs dialogs;
+    QString title;
+    QString accept;
+    QStringList selected;
+    whenModalOpens([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        accept = dialog->labelText(QFileDialog::Accept);
+        selected = dialog->selectedFiles();
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    EXPECT_EQ(dialogs.fileToWrite(QStringLiteral("Anderswo speichern"), proposed), proposed);
+    EXPECT_EQ(title, QStringLiteral("Anderswo speichern"));
+    EXPECT_EQ(accept, QStringLiteral("Speichern"));
+    EXPECT_EQ(selected, QStringList{proposed});
+
+    whenModalOpens([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+    EXPECT_EQ(dialogs.fileToWrite(QStringLiteral("Anderswo speichern"), proposed), std::nullopt);
 }
 
 TEST(QtDialogsTest, InputBoxProposesATextAndCancelGivesNothing) {
