@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "app/window_catalogue.h"
+#include "common/program_version.h"
 #include "platform/qt/control_style.h"
 #include "platform/qt/drawing_surface_widget.h"
 #include "platform/qt/twips.h"
@@ -75,7 +76,8 @@ TEST_F(StartWindowTest, ReturnPressesStartWhereverTheFocusIs) {
 }
 
 TEST_F(StartWindowTest, HasTheControlsOfItsLayout) {
-    EXPECT_EQ(startform().windowTitle(), QStringLiteral("         ZIRKAVO 4.0"));
+    EXPECT_EQ(startform().windowTitle(),
+              QStringLiteral("         ZIRKAVO ") + common::programVersion());
     EXPECT_EQ(startform().size(), QSize(251, 327));
     EXPECT_EQ(startform().palette().color(QPalette::Window), QColor(255, 255, 0));
 
@@ -86,7 +88,7 @@ TEST_F(StartWindowTest, HasTheControlsOfItsLayout) {
     } labels[] = {
         {"Bezeichnung1", "ZIRKAVO", {360, 0, 3135, 615}},
         {"Bezeichnung2", nullptr, {240, 540, 3255, 375}},
-        {"Bezeichnung3", "Version 4.0 (BRD und umliegende Länder)", {45, 900, 3705, 255}},
+        {"Bezeichnung3", nullptr, {45, 900, 3705, 255}},
         {"Bezeichnung4",
          "DAS Flugplanberechnungs- programm für den Ultraleichtflieger",
          {360, 2340, 3075, 465}},
@@ -105,6 +107,9 @@ TEST_F(StartWindowTest, HasTheControlsOfItsLayout) {
         EXPECT_EQ(shown->geometry(), platform::twipsRect(t.x(), t.y(), t.width(), t.height()))
             << l.name;
     }
+    EXPECT_EQ(
+        control<QLabel>("Bezeichnung3")->text(),
+        QStringLiteral("Version %1 (BRD und umliegende Länder)").arg(common::programVersion()));
     EXPECT_DOUBLE_EQ(control<QLabel>("Bezeichnung1")->font().pointSizeF(), 24);
     EXPECT_DOUBLE_EQ(control<QLabel>("Bezeichnung2")->font().pointSizeF(), 12);
     EXPECT_EQ(control<QLabel>("Bezeichnung2")->palette().color(QPalette::WindowText),
