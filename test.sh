@@ -48,7 +48,8 @@ export ASAN_OPTIONS=detect_leaks=0
 # it installs. dpkg-shlibdeps must have found the libraries: a package
 # without them installs and then does not start.
 rm -f "$here"/build-release/zirkavo_*.deb
-(cd "$here/build-release" && cpack -G DEB)
+# cpack gives the members of the package the modes of its umask.
+(cd "$here/build-release" && umask 022 && cpack -G DEB)
 deb=$(echo "$here"/build-release/zirkavo_*.deb)
 dpkg-deb --info "$deb"
 dpkg-deb --contents "$deb"
