@@ -13,9 +13,11 @@ run_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev libcu
 # poppler-utils reads the PDFs the tests write; libxml2-utils checks the GPX
 # files against their schema; dpkg-dev and file give CPack the libraries the
 # package depends on; lintian, desktop-file-utils and appstream check the
-# package, the menu entry and the metadata.
+# package, the menu entry and the metadata; binutils' readelf and strings
+# check the program's hardening and that it names no build folder; git
+# gives the package the time of the commit built.
 test_packages=(libgtest-dev libgmock-dev poppler-utils libxml2-utils clang-format python3 clang
-               dpkg-dev file lintian desktop-file-utils appstream)
+               dpkg-dev file lintian desktop-file-utils appstream binutils git)
 bench_packages=(libbenchmark-dev)
 
 case "$mode" in

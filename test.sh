@@ -12,6 +12,32 @@ cmake --build "$here/build-test"
 cmake -S "$here" -B "$here/build-release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DZIRKAVO_BUILD_TESTS=OFF -DZIRKAVO_WARNINGS_AS_ERRORS=ON
 cmake --build "$here/build-release"
+
+# The release program is hardened as Debian's packages are: a
+# position-independent executable, full RELRO with immediate binding, the
+# stack protector and fortified calls.
+program="$here/build-release/zirkavo"
+headers=$(readelf --file-header --program-headers --dynamic --wide "$program")
+symbols=$(readelf --dyn-syms --wide "$program")
+hardening=()
+grep -Eq 'Type: +DYN' <<<"$headers" && grep -Eq '\(FLAGS_1\).*PIE' <<<"$headers" ||
+    hardening+=("not position-independent (PIE)")
+grep -q 'GNU_RELRO' <<<"$headers" || hardening+=("no RELRO")
+grep -Eq '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).* NOW' <<<"$headers" ||
+    hardening+=("no immediate binding (-z now)")
+grep -q '__stack_chk_fail' <<<"$symbols" || hardening+=("no stack protector")
+grep -Eq ' __[a-z_]+_chk(@|$)' <<<"$symbols" || hardening+=("no fortified calls (_FORTIFY_SOURCE)")
+if [ ${#hardening[@]} -gt 0 ]; then
+    printf '%s is not hardened: %s\n' "$program" "${hardening[@]}"
+    exit 1
+fi
+# Nor does it name the folders it was built in (as text or as UTF-16, as
+# string literals are stored), so that another folder gives the same program.
+if { strings -a "$program"; strings -a -e l "$program"; } | grep -F "$here"; then
+    echo "$program names the folder it was built in"
+    exit 1
+fi
+
 clang-format --dry-run -Werror $(cd "$here" && git ls-files '*.cpp' '*.h' | sed "s|^|$here/|")
 (cd "$here" && python3 -m unittest discover -s tools -q)
 export QT_QPA_PLATFORM=offscreen
@@ -22,7 +48,8 @@ export ASAN_OPTIONS=detect_leaks=0
 # it installs. dpkg-shlibdeps must have found the libraries: a package
 # without them installs and then does not start.
 rm -f "$here"/build-release/zirkavo_*.deb
-(cd "$here/build-release" && cpack -G DEB)
+# cpack gives the members of the package the modes of its umask.
+(cd "$here/build-release" && umask 022 && cpack -G DEB)
 deb=$(echo "$here"/build-release/zirkavo_*.deb)
 dpkg-deb --info "$deb"
 dpkg-deb --contents "$deb"
@@ -30,11 +57,18 @@ if ! dpkg-deb --field "$deb" Depends | grep -q libqt6widgets6; then
     echo "the package does not depend on the Qt libraries: dpkg-shlibdeps was not run"
     exit 1
 fi
-if command -v lintian >/dev/null; then
-    lintian --fail-on error,warning "$deb"
+if ! dpkg-deb --field "$deb" Recommends | grep -q cups-client; then
+    echo "the package does not recommend the print system's client"
+    exit 1
 fi
-desktop-file-validate "$here/dist/org.zirkavo.Zirkavo.desktop"
-appstreamcli validate --no-net "$here/dist/org.zirkavo.Zirkavo.metainfo.xml"
+# No error or warning, and no note on hardening either.
+lintian --fail-on error,warning --display-info "$deb" | tee "$here/build-release/lintian.log"
+if grep -q 'hardening-' "$here/build-release/lintian.log"; then
+    echo "lintian finds the program not hardened"
+    exit 1
+fi
+desktop-file-validate "$here/dist/org.zirkavo.zirkavo.desktop"
+appstreamcli validate --pedantic --no-net "$here/dist/org.zirkavo.zirkavo.metainfo.xml"
 
 # The loaders' fuzz targets, built with clang in a build of their own: each
 # runs for FUZZ_SECONDS (30 unless set) from its seed corpus, all at once, and

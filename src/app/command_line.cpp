@@ -185,6 +185,10 @@ int runCommandLine(int argc, char** argv) {
         writeTo(stdout, batch::helpText());
         return 0;
     }
+    if (request.command == batch::Command::Version) {
+        writeTo(stdout, batch::versionText());
+        return 0;
+    }
 
     // The data directory as for the windows; a new one is set up first.
     const QString directory =
@@ -215,6 +219,7 @@ int runCommandLine(int argc, char** argv) {
         case batch::Command::MergeDefaultData:
             return exchangeData(request, directory, common::defaultDataDirectory());
         case batch::Command::Help:
+        case batch::Command::Version:
         case batch::Command::Windows:
         case batch::Command::ExportGpx:
             break;

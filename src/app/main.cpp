@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZIRKAVO"));
     // The desktop entry and icon the window system files the windows under.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.zirkavo.Zirkavo"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zirkavo.zirkavo"));
     platform::installFontSubstitutes();
     QApplication::setFont(platform::programFont(QStringLiteral("MS Sans Serif"), 8.25));
     QApplication::setWindowIcon(windows::StartWindow::programIcon());
@@ -38,6 +38,10 @@ int main(int argc, char** argv) {
     state.dataDirectory =
         common::chooseDataDirectory(common::dataDirectoryInputs(start->dataDirectory));
     platform::QtDialogs dialogs;
+    if (state.dataDirectory.isEmpty()) {
+        dialogs.message(common::unknownDataDirectoryMessage(), QString(), platform::MB_STOP);
+        return 1;
+    }
     // One program per data directory, held until the program ends: a second
     // one on the same data ends here, before it has read or written anything,
     // not even the default data of a first start.

@@ -12,6 +12,7 @@
 #include "airfields/place_file.h"
 #include "common/data_directory.h"
 #include "common/number_text.h"
+#include "common/program_version.h"
 #include "exchange/cup_file.h"
 #include "planning/flight_parameters.h"
 #include "planning/leg_computation.h"
@@ -34,6 +35,7 @@ const QString WIND = QStringLiteral("wind");
 const QString OUT = QStringLiteral("out");
 const QString DATE = QStringLiteral("date");
 const QString HELP = QStringLiteral("help");
+const QString VERSION = QStringLiteral("version");
 const QString DATA_DIR = QStringLiteral("data-dir");
 const QString EXPORT_GPX = QStringLiteral("export-gpx");
 const QString PDF_EXTENSION = QStringLiteral(".pdf");
@@ -112,6 +114,7 @@ QString extensionProblem(const Request& request) {
             return QString();
         case Command::Windows:
         case Command::Help:
+        case Command::Version:
         case Command::ImportCup:
         case Command::ExportCup:
         case Command::MergeDefaultData:
@@ -158,6 +161,7 @@ ParsedArguments parseArguments(const QStringList& arguments) {
         QCommandLineOption(PLACES),
         QCommandLineOption(MERGE_DEFAULT_DATA),
         QCommandLineOption(QStringList{QStringLiteral("h"), HELP}),
+        QCommandLineOption(VERSION),
     });
     ParsedArguments parsed;
     if (!parser.parse(arguments)) {
@@ -166,6 +170,11 @@ ParsedArguments parseArguments(const QStringList& arguments) {
     }
     Request request;
     if (parser.isSet(HELP)) {
+        parsed.request = request;
+        return parsed;
+    }
+    if (parser.isSet(VERSION)) {
+        request.command = Command::Version;
         parsed.request = request;
         return parsed;
     }
@@ -302,6 +311,7 @@ QString helpText() {
         "  zirkavo --export-cup DATEI.cup [--places]\n"
         "  zirkavo --merge-default-data\n"
         "  zirkavo --help\n"
+        "  zirkavo --version\n"
         "\n"
         "Mit einer dieser Optionen öffnet das Programm kein Fenster und braucht\n"
         "keinen Bildschirm. Die Flugzeugdaten, die Deviationen, die Variation, die\n"
@@ -341,6 +351,7 @@ QString helpText() {
         "                    neueren Programmversion auf dieselbe Weise\n"
         "  --data-dir ORDNER der Datenordner (siehe unten)\n"
         "  -h, --help        zeigt diese Hilfe\n"
+        "  --version         zeigt die Version des Programms\n"
         "\n"
         "Der Datenordner ist der mit \"--data-dir\" angegebene, sonst der in der\n"
         "Umgebungsvariablen ZIRKAVO_DATA_DIR genannte, sonst der aktuelle Ordner,\n"
@@ -354,6 +365,10 @@ QString helpText() {
         "Pfad der geschriebenen Datei wird ausgegeben. Fehler werden auf der\n"
         "Standardfehlerausgabe gemeldet, und das Programm endet dann mit einem\n"
         "Status ungleich 0.\n");
+}
+
+QString versionText() {
+    return QStringLiteral("ZIRKAVO ") + common::programVersion();
 }
 
 std::optional<Wind> parseWind(const QString& text) {

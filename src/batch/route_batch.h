@@ -19,7 +19,17 @@ namespace batch {
 
 // Windows: no command option, the program opens its windows (with the
 // files named, as a file manager starts it).
-enum class Command { Windows, Help, Plan, Gpx, ExportGpx, ImportCup, ExportCup, MergeDefaultData };
+enum class Command {
+    Windows,
+    Help,
+    Version,
+    Plan,
+    Gpx,
+    ExportGpx,
+    ImportCup,
+    ExportCup,
+    MergeDefaultData
+};
 
 // The wind of "--wind 270/15": from 270° at 15 kts.
 struct Wind {
@@ -52,6 +62,9 @@ ParsedArguments parseArguments(const QStringList& arguments);
 
 // "--help": the options in German.
 QString helpText();
+
+// "--version": the program's name and version, "ZIRKAVO 4.0".
+QString versionText();
 
 // "DIR/KTS" with the limits of the main window's wind boxes (0 to 360
 // degrees, 0 to 100 kts), a decimal point or comma allowed; nothing for

@@ -6,18 +6,19 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include "common/text_file.h"
 
 // The build tells where the installed program finds its default data and
-// where the program of the build itself finds them.
+// the name of the link to the source tree's data it puts beside the program
+// of the build; neither names a folder of the machine it was built on.
 #ifndef ZIRKAVO_DEFAULT_DATA_FROM_PROGRAM
 #define ZIRKAVO_DEFAULT_DATA_FROM_PROGRAM ""
 #endif
-#ifndef ZIRKAVO_BUILD_DIRECTORY
-#define ZIRKAVO_BUILD_DIRECTORY ""
-#endif
-#ifndef ZIRKAVO_SOURCE_DATA_DIRECTORY
-#define ZIRKAVO_SOURCE_DATA_DIRECTORY ""
+#ifndef ZIRKAVO_BUILD_DATA_LINK
+#define ZIRKAVO_BUILD_DATA_LINK ""
 #endif
 
 namespace common {
@@ -30,11 +31,6 @@ QString quoted(const QString& text) {
 
 bool holdsDatabase(const QString& directory) {
     return QFileInfo::exists(findFileIgnoringCase(directory, DATA_DIRECTORY_MARK));
-}
-
-bool sameDirectory(const QString& one, const QString& other) {
-    const QString canonical = QFileInfo(one).canonicalFilePath();
-    return !canonical.isEmpty() && canonical == QFileInfo(other).canonicalFilePath();
 }
 
 // The folder of the running program; empty when it cannot be told.
@@ -68,8 +64,22 @@ DataDirectoryInputs dataDirectoryInputs(const QString& option) {
     inputs.environment = qEnvironmentVariable(qPrintable(DATA_DIRECTORY_VARIABLE));
     inputs.workingDirectory = QDir::currentPath();
     inputs.xdgDataHome = qEnvironmentVariable("XDG_DATA_HOME");
-    inputs.home = QDir::homePath();
+    inputs.home = homeDirectory();
     return inputs;
+}
+
+QString homeDirectory() {
+    const QString home = qEnvironmentVariable("HOME");
+    if (!home.isEmpty()) {
+        return QDir::cleanPath(home);
+    }
+    // A session without HOME (a service, "env -i"): the home the user
+    // database gives, never the root folder.
+    const passwd* user = getpwuid(getuid());
+    if (user != nullptr && user->pw_dir != nullptr && user->pw_dir[0] == '/') {
+        return QDir::cleanPath(QFile::decodeName(user->pw_dir));
+    }
+    return QString();
 }
 
 QString chooseDataDirectory(const DataDirectoryInputs& inputs) {
@@ -84,10 +94,14 @@ QString chooseDataDirectory(const DataDirectoryInputs& inputs) {
         return QDir::cleanPath(inputs.workingDirectory);
     }
     // A relative XDG_DATA_HOME is invalid and to be ignored.
-    const QString dataHome =
-        !inputs.xdgDataHome.isEmpty() && QDir::isAbsolutePath(inputs.xdgDataHome)
-            ? inputs.xdgDataHome
-            : QDir(inputs.home).filePath(QStringLiteral(".local/share"));
+    const bool xdgDataHome =
+        !inputs.xdgDataHome.isEmpty() && QDir::isAbsolutePath(inputs.xdgDataHome);
+    if (!xdgDataHome && inputs.home.isEmpty()) {
+        return QString();
+    }
+    const QString dataHome = xdgDataHome
+                                 ? inputs.xdgDataHome
+                                 : QDir(inputs.home).filePath(QStringLiteral(".local/share"));
     return QDir::cleanPath(QDir(dataHome).filePath(QStringLiteral("zirkavo")));
 }
 
@@ -102,25 +116,38 @@ QString findDefaultData(const QString& programDirectory, const DefaultDataPlaces
             return installed;
         }
     }
-    // Only the program of the build itself may take the source tree's data:
-    // an installed copy must never depend on a source tree lying about.
-    if (!places.buildDirectory.isEmpty() &&
-        sameDirectory(programDirectory, places.buildDirectory) &&
-        holdsDatabase(places.sourceData)) {
-        return QDir::cleanPath(places.sourceData);
+    // Only the program of a build has the link to the source tree's data
+    // beside it: an installed copy never depends on a source tree lying about.
+    if (!places.buildDataLink.isEmpty()) {
+        const QString linked = QDir(programDirectory).filePath(places.buildDataLink);
+        if (holdsDatabase(linked)) {
+            return QDir::cleanPath(linked);
+        }
     }
     return QString();
 }
 
 QString defaultDataDirectory() {
     const DefaultDataPlaces places{QStringLiteral(ZIRKAVO_DEFAULT_DATA_FROM_PROGRAM),
-                                   QStringLiteral(ZIRKAVO_BUILD_DIRECTORY),
-                                   QStringLiteral(ZIRKAVO_SOURCE_DATA_DIRECTORY)};
+                                   QStringLiteral(ZIRKAVO_BUILD_DATA_LINK)};
     return findDefaultData(programDirectory(), places);
+}
+
+QString unknownDataDirectoryMessage() {
+    return QStringLiteral(
+               "Es ist kein Datenordner bekannt: die Umgebungsvariable HOME ist nicht gesetzt, "
+               "und die Benutzerdatenbank nennt kein Heimatverzeichnis. Bitte einen Datenordner "
+               "mit \"--data-dir\" oder %1 angeben.")
+        .arg(DATA_DIRECTORY_VARIABLE);
 }
 
 DataDirectorySetup prepareDataDirectory(const QString& directory, const QString& defaultData) {
     DataDirectorySetup setup;
+    if (directory.isEmpty()) {
+        setup.ok = false;
+        setup.message = unknownDataDirectoryMessage();
+        return setup;
+    }
     const QFileInfo folder(directory);
     if (folder.exists() && !folder.isDir()) {
         setup.ok = false;

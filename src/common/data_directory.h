@@ -26,23 +26,28 @@ struct DataDirectoryInputs {
 // The inputs of this process: its environment and working directory.
 DataDirectoryInputs dataDirectoryInputs(const QString& option);
 
+// The user's home directory: HOME, else, when HOME is unset or empty, the
+// home the user database gives for this process's user; empty when neither
+// names one.
+QString homeDirectory();
+
 // The data directory, absolute and clean: the option, else the variable,
 // else the working directory when it holds "flughafn.dat" (in any letter
 // case), else "zirkavo" in XDG_DATA_HOME when that is an absolute path,
-// else ~/.local/share/zirkavo. A relative option or variable counts from
-// the working directory.
+// else ~/.local/share/zirkavo; empty when that is all and there is no
+// home. A relative option or variable counts from the working directory.
 QString chooseDataDirectory(const DataDirectoryInputs& inputs);
 
 // Where the program looks for the default data it ships.
 struct DefaultDataPlaces {
-    QString fromProgram;     // relative to the program's folder, as installed
-    QString buildDirectory;  // the folder a build puts the program in
-    QString sourceData;      // the source tree's data folder
+    QString fromProgram;    // relative to the program's folder, as installed
+    QString buildDataLink;  // the link to the source tree's data a build puts beside its program
 };
 
 // The folder of the default data for a program in `programDirectory`: the
 // installed one beside it (any install prefix), else, for the program of a
-// build, the source tree's; empty when neither holds "flughafn.dat".
+// build, the source tree's through the link beside it; empty when neither
+// holds "flughafn.dat".
 QString findDefaultData(const QString& programDirectory, const DefaultDataPlaces& places);
 
 // The folder of this program's default data, as findDefaultData() finds
@@ -57,7 +62,11 @@ struct DataDirectorySetup {
     QString message;       // German, names the directory; empty when nothing happened
 };
 
-// Makes `directory` ready for a run. A directory without "flughafn.dat"
+// Why there is no data directory when chooseDataDirectory() found none.
+QString unknownDataDirectoryMessage();
+
+// Makes `directory` ready for a run; an empty `directory` is refused with
+// unknownDataDirectoryMessage(). A directory without "flughafn.dat"
 // is created when missing and given every default file it lacks; a file
 // already there (its name in any letter case) is never replaced. A
 // directory with "flughafn.dat" is left alone. ok is false only when the

@@ -11,6 +11,7 @@
 #include <unistd.h>
 #endif
 
+#include "common/data_directory.h"
 #include "common/windows1252.h"
 
 namespace common {
@@ -501,8 +502,8 @@ QString nonRegularFileMessage(const QString& path) {
 }
 
 QString homeCopyPath(const QString& path, const QDateTime& when) {
-    return freePath(
-        QDir::home().filePath(displayName(path) + QStringLiteral(".kopie-") + timeStamp(when)));
+    return freePath(QDir(homeDirectory())
+                        .filePath(displayName(path) + QStringLiteral(".kopie-") + timeStamp(when)));
 }
 
 QString findFileIgnoringCase(const QString& directory, const QString& name) {

@@ -1,11 +1,13 @@
 #include "start/information_page.h"
 
+#include "common/program_version.h"
+
 namespace start {
 
 QStringList informationPageLines() {
     return {
         QString(),
-        QStringLiteral("  ZIRKAVO 4.0"),
+        QStringLiteral("  ZIRKAVO ") + common::programVersion(),
         QStringLiteral("  Flugplanung und Flugplatzverzeichnis für Ultraleichtflieger"),
         QString(),
         QString(),

@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "common/program_version.h"
 #include "earth/sun_times.h"
 #include "platform/qt/control_style.h"
 #include "platform/qt/drawing_surface_widget.h"
@@ -32,7 +33,7 @@ constexpr int ICON_PIXELS = 32;
 
 StartWindow::StartWindow(windows::WindowRegistry& registry) : registry_(registry) {
     setObjectName(windows::START_WINDOW);
-    setWindowTitle(QStringLiteral("         ZIRKAVO 4.0"));
+    setWindowTitle(QStringLiteral("         ZIRKAVO ") + common::programVersion());
     setWindowIcon(programIcon());
     setFont(platform::programFont(SANS, 8.25));
     platform::setSurfaceColor(this, platform::YELLOW);
@@ -49,9 +50,10 @@ StartWindow::StartWindow(windows::WindowRegistry& registry) : registry_(registry
     Bezeichnung2->setFont(platform::programFont(SANS, 12));
     platform::setControlColors(Bezeichnung2, platform::YELLOW, platform::BLACK);
 
-    Bezeichnung3 =
-        makeLabel(this, QStringLiteral("Bezeichnung3"),
-                  QStringLiteral("Version 4.0 (BRD und umliegende Länder)"), {45, 900, 3705, 255});
+    Bezeichnung3 = makeLabel(
+        this, QStringLiteral("Bezeichnung3"),
+        QStringLiteral("Version %1 (BRD und umliegende Länder)").arg(common::programVersion()),
+        {45, 900, 3705, 255});
     platform::setControlColors(Bezeichnung3, platform::YELLOW);
 
     Bild1 = new platform::DrawingSurfaceWidget(this, platform::WHITE);

@@ -411,7 +411,7 @@ TEST_F(CommandLineTest, HelpNamesTheOptionsInGerman) {
          {"Aufruf:", "--plan ROUTE", "--wind R/K", "--date JJJJ-MM-TT", "--gpx ROUTE.rou",
           "--out DATEI", "--export-gpx DATEI.gpx", "--data-dir ORDNER", "ZIRKAVO_DATA_DIR",
           "~/.local/share/zirkavo", "-h, --help", "--import-cup DATEI.cup",
-          "--export-cup DATEI.cup", "--places", "--merge-default-data"}) {
+          "--export-cup DATEI.cup", "--places", "--merge-default-data", "--version"}) {
         EXPECT_TRUE(help.out.contains(QString::fromUtf8(text))) << text;
     }
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString ID = QStringLiteral("org.zirkavo.Zirkavo");
+const QString ID = QStringLiteral("org.zirkavo.zirkavo");
 
 struct Finished {
     int exitCode = -1;
@@ -89,9 +89,10 @@ TEST_F(InstalledProgramTest, EveryPartOfTheDesktopProgramIsInItsPlace) {
     QFile entry(installed(QStringLiteral("share/applications/%1.desktop").arg(ID)));
     ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = entry.readAll().split('\n');
-    for (const char* line : {"Exec=zirkavo %F", "Icon=org.zirkavo.Zirkavo",
-                             "MimeType=application/x-zirkavo-route;application/gpx+xml;"
-                             "application/x-cup-waypoints;"}) {
+    for (const char* line :
+         {"Exec=zirkavo %F", "Icon=org.zirkavo.zirkavo", "StartupWMClass=ZIRKAVO",
+          "MimeType=application/x-zirkavo-route;application/gpx+xml;"
+          "application/x-cup-waypoints;"}) {
         EXPECT_TRUE(lines.contains(line)) << line;
     }
     QFile mime(installed(QStringLiteral("share/mime/packages/%1.xml").arg(ID)));

@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include "support/temp_directory.h"
 
 namespace {
@@ -63,7 +66,7 @@ TEST_F(DataDirectoryTest, TheInputsAreThoseOfTheProcess) {
     EXPECT_EQ(inputs.environment, QStringLiteral("/srv/ul"));
     EXPECT_EQ(inputs.xdgDataHome, QStringLiteral("/x/share"));
     EXPECT_EQ(inputs.workingDirectory, QDir::currentPath());
-    EXPECT_EQ(inputs.home, QDir::homePath());
+    EXPECT_EQ(inputs.home, common::homeDirectory());
     qunsetenv("ZIRKAVO_DATA_DIR");
     EXPECT_EQ(common::dataDirectoryInputs(QString()).environment, QString());
     variable.isNull() ? qunsetenv("ZIRKAVO_DATA_DIR") : qputenv("ZIRKAVO_DATA_DIR", variable);
@@ -77,20 +80,57 @@ TEST_F(DataDirectoryTest, DefaultDataBesideTheInstalledProgramElseTheSourceTrees
     const QString build = folder(QStringLiteral("build"));
     const QString source = folder(QStringLiteral("source/data"));
     writeBytes(QStringLiteral("source/data/flughafn.dat"), "listenende\r\n");
+    ASSERT_TRUE(QFile::link(source, path(QStringLiteral("build/default-data"))));
     const QString elsewhere = folder(QStringLiteral("elsewhere/bin"));
     folder(QStringLiteral("elsewhere/share/zirkavo"));  // without the database
+    const QString copied = folder(QStringLiteral("copied"));
+    folder(QStringLiteral("copied/default-data"));  // without the database
 
-    const common::DefaultDataPlaces places{QStringLiteral("../share/zirkavo"), build, source};
+    const common::DefaultDataPlaces places{QStringLiteral("../share/zirkavo"),
+                                           QStringLiteral("default-data")};
     EXPECT_EQ(common::findDefaultData(bin, places), installed);
-    EXPECT_EQ(common::findDefaultData(build, places), source);
-    EXPECT_EQ(common::findDefaultData(build + QStringLiteral("/../build/"), places), source);
+    EXPECT_EQ(QFileInfo(common::findDefaultData(build, places)).canonicalFilePath(),
+              QFileInfo(source).canonicalFilePath());
+    EXPECT_EQ(QFileInfo(common::findDefaultData(build + QStringLiteral("/../build/"), places))
+                  .canonicalFilePath(),
+              QFileInfo(source).canonicalFilePath());
     // An installed program never falls back on a source tree.
     EXPECT_EQ(common::findDefaultData(elsewhere, places), QString());
+    EXPECT_EQ(common::findDefaultData(copied, places), QString());
     EXPECT_EQ(common::findDefaultData(QString(), places), QString());
 
     // The tests run from the build, so this program's are the source tree's.
     EXPECT_EQ(QFileInfo(common::defaultDataDirectory()).canonicalFilePath(),
               QFileInfo(QStringLiteral(ZIRKAVO_SOURCE_DIR "/data")).canonicalFilePath());
+}
+
+// A session without HOME (a service, "env -i") takes the home of the user
+// database, never the root folder; without any home the data directory
+// is unknown, said, and nothing is made.
+TEST_F(DataDirectoryTest, WithoutHomeTheUserDatabasesHomeElseNoDataDirectory) {
+    const QByteArray home = qgetenv("HOME");
+    qunsetenv("HOME");
+    const passwd* user = getpwuid(getuid());
+    ASSERT_NE(user, nullptr);
+    EXPECT_EQ(common::dataDirectoryInputs(QString()).home,
+              QDir::cleanPath(QFile::decodeName(user->pw_dir)));
+    qputenv("HOME", "");
+    EXPECT_EQ(common::homeDirectory(), QDir::cleanPath(QFile::decodeName(user->pw_dir)));
+    qputenv("HOME", "/home/pilot/");
+    EXPECT_EQ(common::homeDirectory(), QStringLiteral("/home/pilot"));
+    home.isNull() ? qunsetenv("HOME") : qputenv("HOME", home);
+
+    const QString working = folder(QStringLiteral("irgendwo"));
+    EXPECT_EQ(common::chooseDataDirectory({QString(), QString(), working, QString(), QString()}),
+              QString());
+    EXPECT_EQ(common::chooseDataDirectory(
+                  {QString(), QString(), working, QStringLiteral("/x/share"), QString()}),
+              QStringLiteral("/x/share/zirkavo"));
+    const common::DataDirectorySetup setup = common::prepareDataDirectory(QString(), working);
+    EXPECT_FALSE(setup.ok);
+    EXPECT_TRUE(setup.message.contains(QStringLiteral("HOME"))) << setup.message.toStdString();
+    EXPECT_TRUE(setup.message.contains(QStringLiteral("--data-dir")));
+    EXPECT_EQ(QDir(working).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
 class PreparedDataDirectoryTest : public DataDirectoryTest {

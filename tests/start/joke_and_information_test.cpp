@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "common/program_version.h"
 #include "start/information_page.h"
 #include "start/joke_countdown.h"
 #include "support/fixed_clock.h"
@@ -67,7 +68,7 @@ TEST(InformationPageTest, IsWrittenFromTheTopOnceForEveryPress) {
     EXPECT_EQ(texts.front().x1, 0);
     EXPECT_EQ(texts.front().y1, 0);
     EXPECT_TRUE(texts.front().text.isEmpty()) << "the page begins with an empty line";
-    EXPECT_EQ(lines.value(1), QStringLiteral("  ZIRKAVO 4.0"));
+    EXPECT_EQ(lines.value(1), QStringLiteral("  ZIRKAVO ") + common::programVersion());
     for (const QString& line : lines) {
         EXPECT_TRUE(line.isEmpty() || line.startsWith(QStringLiteral("  "))) << line.toStdString();
     }

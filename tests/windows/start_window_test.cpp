@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "app/window_catalogue.h"
+#include "common/program_version.h"
 #include "platform/qt/control_style.h"
 #include "platform/qt/drawing_surface_widget.h"
 #include "start/start_logo.h"
@@ -81,6 +82,9 @@ TEST_F(StartWindowTest, LinesWithoutAFixedCaptionAreFilled) {
         ASSERT_NE(shown, nullptr);
         EXPECT_FALSE(shown->text().trimmed().isEmpty()) << name;
     }
+    EXPECT_EQ(
+        control<QLabel>("Bezeichnung3")->text(),
+        QStringLiteral("Version %1 (BRD und umliegende Länder)").arg(common::programVersion()));
     EXPECT_TRUE(control<QLabel>("Bezeichnung6")->alignment() & Qt::AlignHCenter);
 }
 

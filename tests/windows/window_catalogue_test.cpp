@@ -10,6 +10,7 @@
 
 #include "airfields/airfield_record.h"
 #include "app/window_catalogue.h"
+#include "common/program_version.h"
 #include "platform/color.h"
 #include "platform/qt/twips.h"
 #include "search/search_info_texts.h"
@@ -80,15 +81,18 @@ Control with(Control c, std::optional<double> points, std::optional<platform::Co
 }
 
 catalogue::Window startform() {
-    catalogue::Window w = catalogue::window(text("Startform"), text("         ZIRKAVO 4.0"), 3765,
-                                            4905, YELLOW, Placement::At, 1980, 1800);
+    catalogue::Window w = catalogue::window(
+        text("Startform"), QStringLiteral("         ZIRKAVO ") + common::programVersion(), 3765,
+        4905, YELLOW, Placement::At, 1980, 1800);
     w.controls = {
         with(control(text("Bezeichnung1"), Kind::Label, text("ZIRKAVO"), Rect{360, 0, 3135, 615}),
              24, {}, YELLOW),
         with(control(text("Bezeichnung2"), Kind::Label, {}, Rect{240, 540, 3255, 375}), 12,
              platform::BLACK, YELLOW),
         with(control(text("Bezeichnung3"), Kind::Label,
-                     text("Version 4.0 (BRD und umliegende Länder)"), Rect{45, 900, 3705, 255}),
+                     QStringLiteral("Version %1 (BRD und umliegende Länder)")
+                         .arg(common::programVersion()),
+                     Rect{45, 900, 3705, 255}),
              {}, {}, YELLOW),
         control(text("Bild1"), Kind::Picture, {}, Rect{960, 1125, 1935, 1095}),
         with(control(text("Bezeichnung4"), Kind::Label,
