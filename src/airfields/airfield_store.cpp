@@ -261,19 +261,22 @@ bool AirfieldStore::changedOnDisk(const QString& path) const {
 }
 
 void AirfieldStore::Loader::append(QByteArrayView record) {
-    store_.bytes_.append(record.data(), RECORD_LENGTH);
+    QByteArray& bytes = store_.bytes_;
+    bytes.append(record.data(), RECORD_LENGTH);
     // Checked and keyed while the record is at hand: a second pass over the
     // whole block would read it all from memory once more.
-    const int last = store_.size() - 1;
+    const char* data = bytes.constData();
+    const qsizetype last = bytes.size() - RECORD_LENGTH;
     if (inOrder_ && last > 0 &&
-        airfieldBytesLess(store_.recordBytes(last), store_.recordBytes(last - 1))) {
+        airfieldBytesLess(QByteArrayView(data + last, RECORD_LENGTH),
+                          QByteArrayView(data + last - RECORD_LENGTH, RECORD_LENGTH))) {
         inOrder_ = false;
-        for (int index = 0; index < last; ++index) {
-            sorter_.add(store_.recordBytes(index).data());
+        for (qsizetype at = 0; at < last; at += RECORD_LENGTH) {
+            sorter_.add(data + at);
         }
     }
     if (!inOrder_) {
-        sorter_.add(store_.recordBytes(last).data());
+        sorter_.add(data + last);
     }
 }
 
