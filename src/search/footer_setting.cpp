@@ -26,6 +26,10 @@ common::FileLoad<QString> readFooterOrganisation(const QString& directory) {
         }
         const qsizetype equals = line.indexOf(QLatin1Char('='));
         const QString key = line.left(equals).trimmed();
+        if (equals >= 0 && (key.compare(ALTITUDE_KEY, Qt::CaseInsensitive) == 0 ||
+                            key.compare(AIRSPACE_CLASSES_KEY, Qt::CaseInsensitive) == 0)) {
+            continue;
+        }
         if (equals < 0 || key.compare(ORGANISATION_KEY, Qt::CaseInsensitive) != 0) {
             problems << QStringLiteral(
                             "Zeile %1 wird nicht verstanden (erwartet wird "

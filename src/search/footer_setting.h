@@ -11,6 +11,10 @@ namespace search {
 //   Organisation=Luftsportverein Musterstadt e. V.
 inline const QString SETTINGS_FILE = QStringLiteral("einstellungen.ini");
 inline const QString ORGANISATION_KEY = QStringLiteral("Organisation");
+// The keys of the same file that the airspace on the route reads
+// (airspace/airspace_files.h).
+inline const QString ALTITUDE_KEY = QStringLiteral("Flughoehe");
+inline const QString AIRSPACE_CLASSES_KEY = QStringLiteral("Luftraumklassen");
 // What still fits on the one footer line of the search window.
 inline constexpr int ORGANISATION_MAX_LENGTH = 60;
 
