@@ -140,6 +140,46 @@ Polar polarOf(const GeoPoint& centre, const GeoPoint& point) {
     return polar;
 }
 
+namespace {
+
+// The points at `radiusMetres` from `centre` for the bearings from + i *
+// step, i = 0 .. count - 1, as pointAt() places them. The bearings turn
+// by a rotation and the small angle's sine and cosine are series, so
+// that a file's thousands of circles cost two arc tangents a point.
+void appendRing(QList<GeoPoint>& points, const GeoPoint& centre, double radiusMetres,
+                double fromDegrees, double stepDegrees, int count) {
+    const double lat = centre.latitude * RADIANS;
+    const double lon = centre.longitude * RADIANS;
+    const Vector c{std::cos(lat) * std::cos(lon), std::cos(lat) * std::sin(lon), std::sin(lat)};
+    const Vector north{-std::sin(lat) * std::cos(lon), -std::sin(lat) * std::sin(lon),
+                       std::cos(lat)};
+    const Vector east{-std::sin(lon), std::cos(lon), 0};
+    const double inverseM = radiusMetres / meridianRadius(lat);
+    const double inverseN = radiusMetres / primeVerticalRadius(lat);
+    double cosBearing = std::cos(fromDegrees * RADIANS);
+    double sinBearing = std::sin(fromDegrees * RADIANS);
+    const double cosStep = std::cos(stepDegrees * RADIANS);
+    const double sinStep = std::sin(stepDegrees * RADIANS);
+    for (int i = 0; i < count; ++i) {
+        const double a = cosBearing * cosBearing * inverseM + sinBearing * sinBearing * inverseN;
+        const double a2 = a * a;
+        const double sinA = a * (1 - a2 / 6 * (1 - a2 / 20));
+        const double cosA = 1 - a2 / 2 * (1 - a2 / 12 * (1 - a2 / 30));
+        Vector v;
+        for (int k = 0; k < 3; ++k) {
+            v[k] = c[k] * cosA + sinA * (north[k] * cosBearing + east[k] * sinBearing);
+        }
+        // v is a unit vector, so its height is the sine of the latitude.
+        points << GeoPoint{std::asin(std::clamp(v[2], -1.0, 1.0)) / RADIANS,
+                           std::atan2(v[1], v[0]) / RADIANS};
+        const double nextCos = cosBearing * cosStep - sinBearing * sinStep;
+        sinBearing = sinBearing * cosStep + cosBearing * sinStep;
+        cosBearing = nextCos;
+    }
+}
+
+}  // namespace
+
 QList<GeoPoint> arcPoints(const GeoPoint& centre, double radiusMetres, double fromDegrees,
                           double toDegrees, bool clockwise) {
     double sweep = std::fmod(toDegrees - fromDegrees, 360);
@@ -151,9 +191,7 @@ QList<GeoPoint> arcPoints(const GeoPoint& centre, double radiusMetres, double fr
     const int steps = std::max(1, int(std::ceil(std::fabs(sweep) / stepDegrees(radiusMetres))));
     QList<GeoPoint> points;
     points.reserve(steps + 1);
-    for (int i = 0; i <= steps; ++i) {
-        points << pointAt(centre, fromDegrees + sweep * i / steps, radiusMetres);
-    }
+    appendRing(points, centre, radiusMetres, fromDegrees, sweep / steps, steps + 1);
     return points;
 }
 
@@ -161,9 +199,7 @@ QList<GeoPoint> circlePoints(const GeoPoint& centre, double radiusMetres) {
     const int steps = std::max(8, int(std::ceil(360 / stepDegrees(radiusMetres))));
     QList<GeoPoint> points;
     points.reserve(steps);
-    for (int i = 0; i < steps; ++i) {
-        points << pointAt(centre, 360.0 * i / steps, radiusMetres);
-    }
+    appendRing(points, centre, radiusMetres, 0, 360.0 / steps, steps);
     return points;
 }
 
@@ -257,7 +293,8 @@ QList<Passage> passagesThrough(const QList<GeoPoint>& polygon, const GeoPoint& f
         const Vector point = plane.back({start->x + t * dx, start->y + t * dy});
         return angleBetween(a, point) / angle * lengthKm;
     };
-    std::optional<double> openedAt;
+    // Where the passage open now began; negative while the leg is outside.
+    double openedAt = -1;
     for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
         const double t0 = cuts[k];
         const double t1 = cuts[k + 1];
@@ -266,15 +303,15 @@ QList<Passage> passagesThrough(const QList<GeoPoint>& polygon, const GeoPoint& f
         }
         const double middle = (t0 + t1) / 2;
         const bool inside = insideFlat(flat, start->x + middle * dx, start->y + middle * dy);
-        if (inside && !openedAt) {
+        if (inside && openedAt < 0) {
             openedAt = t0;
-        } else if (!inside && openedAt) {
-            passages << Passage{kmAt(*openedAt), kmAt(t0), *openedAt <= 0, false};
-            openedAt.reset();
+        } else if (!inside && openedAt >= 0) {
+            passages << Passage{kmAt(openedAt), kmAt(t0), openedAt <= 0, false};
+            openedAt = -1;
         }
     }
-    if (openedAt) {
-        passages << Passage{kmAt(*openedAt), lengthKm, *openedAt <= 0, true};
+    if (openedAt >= 0) {
+        passages << Passage{kmAt(openedAt), lengthKm, openedAt <= 0, true};
     }
     return passages;
 }

@@ -7,10 +7,9 @@
 namespace airspace {
 
 inline constexpr double METRES_PER_NAUTICAL_MILE = 1852;
-// How far a polygon point of an arc or circle may lie from the true curve
-// is 50 m; the points are placed closer, so that the flat steps of the
-// crossing computation stay inside that too.
-inline constexpr double ARC_TOLERANCE_METRES = 20;
+// How far the polygon of an arc or circle may lie from the true curve: 50 m
+// at most, 40 m by the chords, which leaves room for the earth model.
+inline constexpr double ARC_TOLERANCE_METRES = 40;
 // Larger radii are no airspace but a broken file.
 inline constexpr double MAXIMUM_RADIUS_NM = 300;
 

@@ -1,9 +1,12 @@
 #include "airspace/openair_reader.h"
 
 #include <QRegularExpression>
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "airspace/airspace_geometry.h"
+#include "common/windows1252.h"
 
 namespace airspace {
 
@@ -17,21 +20,105 @@ QString quoted(const QString& text) {
     return QStringLiteral("\"") + text + QStringLiteral("\"");
 }
 
-// One coordinate: degrees, minutes and seconds or decimal minutes.
-std::optional<double> angleOf(const QString& degrees, const QString& minutes,
-                              const QString& seconds, const QString& hemisphere, double limit) {
-    const double d = degrees.toDouble();
-    const double m = minutes.toDouble();
-    const double s = seconds.isEmpty() ? 0 : seconds.toDouble();
-    if (m >= 60 || s >= 60) {
+// A number of digits at `p` (at most `most` before the point, any after
+// it when `fraction` allows one); p moves past it. Nothing when there is no
+// digit.
+std::optional<double> digitsAt(const char*& p, const char* end, int most, bool fraction) {
+    long long whole = 0;
+    int count = 0;
+    while (p < end && *p >= '0' && *p <= '9' && count < most) {
+        whole = whole * 10 + (*p - '0');
+        ++p;
+        ++count;
+    }
+    if (count == 0) {
         return std::nullopt;
     }
-    const double value = d + m / 60 + s / 3600;
+    double value = double(whole);
+    if (fraction && p < end && *p == '.') {
+        ++p;
+        long long digits = 0;
+        double scale = 1;
+        // Beyond 15 places nothing counts for a position.
+        for (int places = 0; p < end && *p >= '0' && *p <= '9'; ++p, ++places) {
+            if (places < 15) {
+                digits = digits * 10 + (*p - '0');
+                scale *= 10;
+            }
+        }
+        value += double(digits) / scale;
+    }
+    return value;
+}
+
+void skipBlanks(const char*& p, const char* end) {
+    while (p < end && (*p == ' ' || *p == '\t')) {
+        ++p;
+    }
+}
+
+// "DD:MM:SS[.s]" or "DD:MM[.mmm]", then the hemisphere, one of `positive`
+// or `negative`; degrees up to `limit`.
+std::optional<double> angleAt(const char*& p, const char* end, double limit, char positive,
+                              char negative) {
+    skipBlanks(p, end);
+    const std::optional<double> degrees = digitsAt(p, end, 3, false);
+    if (!degrees || p >= end || *p != ':') {
+        return std::nullopt;
+    }
+    ++p;
+    const char* minutesStart = p;
+    const std::optional<double> minutes = digitsAt(p, end, 2, true);
+    if (!minutes) {
+        return std::nullopt;
+    }
+    const bool decimalMinutes = std::find(minutesStart, p, '.') != p;
+    double seconds = 0;
+    if (p < end && *p == ':') {
+        ++p;
+        const std::optional<double> s = digitsAt(p, end, 2, true);
+        if (!s || decimalMinutes) {
+            return std::nullopt;
+        }
+        seconds = *s;
+    }
+    if (*minutes >= 60 || seconds >= 60) {
+        return std::nullopt;
+    }
+    skipBlanks(p, end);
+    if (p >= end) {
+        return std::nullopt;
+    }
+    const char hemisphere = char(*p | 0x20);
+    if (hemisphere != positive && hemisphere != negative) {
+        return std::nullopt;
+    }
+    ++p;
+    const double value = *degrees + *minutes / 60 + seconds / 3600;
     if (value > limit) {
         return std::nullopt;
     }
-    const QChar h = hemisphere.at(0).toUpper();
-    return h == QLatin1Char('S') || h == QLatin1Char('W') ? -value : value;
+    return hemisphere == negative ? -value : value;
+}
+
+// A coordinate pair in the bytes of a line.
+std::optional<GeoPoint> coordinateOf(QByteArrayView text) {
+    const char* p = text.data();
+    const char* end = p + text.size();
+    const std::optional<double> latitude = angleAt(p, end, 90, 'n', 's');
+    if (!latitude) {
+        return std::nullopt;
+    }
+    skipBlanks(p, end);
+    if (p < end && *p == ',') {
+        ++p;
+    }
+    const std::optional<double> longitude = angleAt(p, end, 180, 'e', 'w');
+    skipBlanks(p, end);
+    if (!longitude || p != end) {
+        return std::nullopt;
+    }
+    return GeoPoint{*latitude, *longitude};
 }
 
 struct Pending {
@@ -114,13 +201,6 @@ void readLine(Pending& pending, const QString& keyword, const QString& value, in
                     QStringLiteral("Richtung %1 nicht verstanden (+ oder -)").arg(quoted(setting)));
             }
         }
-    } else if (keyword == QLatin1String("DP")) {
-        const std::optional<GeoPoint> point = parseCoordinate(value);
-        if (!point) {
-            pending.fail(line, QStringLiteral("Punkt %1 nicht verstanden").arg(quoted(value)));
-            return;
-        }
-        airspace.outline << *point;
     } else if (keyword == QLatin1String("DC")) {
         const std::optional<double> radius = radiusOf(value);
         if (!pending.centre) {
@@ -264,78 +344,115 @@ std::optional<Limit> parseLimit(const QString& text) {
 }
 
 std::optional<GeoPoint> parseCoordinate(const QString& text) {
-    static const QRegularExpression form(QStringLiteral(
-        "^\\s*(\\d{1,3}):(\\d{1,2}(?:\\.\\d+)?)(?::(\\d{1,2}(?:\\.\\d+)?))?\\s*([NSns])\\s*,?\\s*"
-        "(\\d{1,3}):(\\d{1,2}(?:\\.\\d+)?)(?::(\\d{1,2}(?:\\.\\d+)?))?\\s*([EWew])\\s*$"));
-    const QRegularExpressionMatch match = form.match(text);
-    if (!match.hasMatch()) {
-        return std::nullopt;
-    }
-    // Seconds after decimal minutes are no coordinate.
-    if ((match.captured(2).contains(QLatin1Char('.')) && !match.captured(3).isEmpty()) ||
-        (match.captured(6).contains(QLatin1Char('.')) && !match.captured(7).isEmpty())) {
-        return std::nullopt;
-    }
-    const std::optional<double> latitude =
-        angleOf(match.captured(1), match.captured(2), match.captured(3), match.captured(4), 90);
-    const std::optional<double> longitude =
-        angleOf(match.captured(5), match.captured(6), match.captured(7), match.captured(8), 180);
-    if (!latitude || !longitude) {
-        return std::nullopt;
-    }
-    return GeoPoint{*latitude, *longitude};
+    return coordinateOf(common::encodeWindows1252(text));
 }
 
-OpenAirFile readOpenAir(const QStringList& lines, const QString& fileName) {
-    OpenAirFile file;
-    std::optional<Pending> pending;
-    for (qsizetype index = 0; index < lines.size(); ++index) {
-        const int line = int(index + 1);
-        QString text = lines[index];
-        if (const qsizetype comment = text.indexOf(QLatin1Char('*')); comment >= 0) {
-            text.truncate(comment);
+namespace {
+
+// The lines of a file one after the other, as Windows-1252 bytes: the
+// points, nearly every line of a file, are read from the bytes at once;
+// only the other lines become text.
+class Reader {
+  public:
+    explicit Reader(const QString& fileName) : fileName_(fileName) {}
+
+    void take(QByteArrayView text) {
+        ++line_;
+        if (const qsizetype comment = text.indexOf('*'); comment >= 0) {
+            text = text.first(comment);
         }
         text = text.trimmed();
         if (text.isEmpty()) {
-            continue;
+            return;
         }
         qsizetype split = 0;
-        while (split < text.size() && text[split].isLetter()) {
+        while (split < text.size() && std::isalpha(static_cast<unsigned char>(text[split]))) {
             ++split;
         }
-        const QString keyword = text.left(split).toUpper();
-        const QString value = text.mid(split).trimmed();
-        if (keyword == QLatin1String("AC")) {
-            if (pending) {
-                finish(*pending, file);
+        const QByteArrayView keyword = text.first(split);
+        const QByteArrayView value = text.sliced(split).trimmed();
+        // Two letters in either case, told apart without a comparison of
+        // strings on every line.
+        const auto is = [&keyword](const char(&word)[3]) {
+            return keyword.size() == 2 && (keyword[0] & ~0x20) == word[0] &&
+                   (keyword[1] & ~0x20) == word[1];
+        };
+        if (is("AC")) {
+            if (open_) {
+                finish(pending_, file_);
             }
-            pending.emplace();
-            pending->airspace.airspaceClass = value;
-            pending->airspace.fileName = fileName;
-            pending->airspace.line = line;
-            continue;
+            pending_ = Pending();
+            open_ = true;
+            pending_.airspace.airspaceClass = common::decodeWindows1252(value);
+            pending_.airspace.fileName = fileName_;
+            pending_.airspace.line = line_;
+            return;
         }
-        if (pending) {
-            readLine(*pending, keyword, value, line);
+        if (!open_) {
+            return;
         }
+        if (is("DP")) {
+            if (const std::optional<GeoPoint> point = coordinateOf(value)) {
+                pending_.airspace.outline << *point;
+            } else {
+                pending_.fail(line_, QStringLiteral("Punkt %1 nicht verstanden")
+                                         .arg(quoted(common::decodeWindows1252(value))));
+            }
+            return;
+        }
+        readLine(pending_, QString::fromLatin1(keyword).toUpper(), common::decodeWindows1252(value),
+                 line_);
     }
-    if (pending) {
-        finish(*pending, file);
+
+    OpenAirFile finished() {
+        if (open_) {
+            finish(pending_, file_);
+            open_ = false;
+        }
+        return std::move(file_);
     }
-    return file;
+
+  private:
+    QString fileName_;
+    int line_ = 0;
+    // The airspace being read, from its AC line on.
+    bool open_ = false;
+    Pending pending_;
+    OpenAirFile file_;
+};
+
+}  // namespace
+
+OpenAirFile readOpenAir(const QStringList& lines, const QString& fileName) {
+    Reader reader(fileName);
+    for (const QString& line : lines) {
+        reader.take(common::encodeWindows1252(line));
+    }
+    return reader.finished();
 }
 
 common::FileLoad<OpenAirFile> readOpenAirFile(const QString& path) {
     common::FileLoad<OpenAirFile> result;
-    const common::FileLoad<common::DecodedLines> read = common::readDecodedLines(path);
-    result.seen = read.seen;
     const QString name = common::displayName(path);
+    Reader reader(name);
+    common::DecodedLines otherEncoding;
+    const common::FileLoad<common::TextEncoding> read = common::readLines(
+        path,
+        [&reader](QByteArrayView line) {
+            reader.take(line);
+            return true;
+        },
+        otherEncoding);
+    result.seen = read.seen;
     if (!read.ok) {
         result.ok = false;
         result.message = read.message;
         return result;
     }
-    result.value = readOpenAir(read.value.lines, name);
+    for (const QString& line : otherEncoding.lines) {
+        reader.take(common::encodeWindows1252(line));
+    }
+    result.value = reader.finished();
     const qsizetype skipped = result.value.skipped.size();
     if (result.value.airspaces.isEmpty()) {
         result.ok = false;
