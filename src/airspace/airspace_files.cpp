@@ -142,11 +142,7 @@ AirspaceImport importAirspaceFile(const QString& dataDirectory, const QString& s
 
 common::FileLoad<AirspaceSettings> readAirspaceSettings(const QString& dataDirectory) {
     common::FileLoad<AirspaceSettings> result;
-    const QString path = common::findFileIgnoringCase(dataDirectory, search::SETTINGS_FILE);
-    if (!QFileInfo::exists(path)) {
-        return result;
-    }
-    const common::FileLoad<QStringList> lines = common::readTextLines(path);
+    const auto [path, lines] = search::readSettingsLines(dataDirectory);
     if (!lines.ok) {
         result.ok = false;
         result.message = lines.message;

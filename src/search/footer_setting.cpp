@@ -4,14 +4,19 @@
 
 namespace search {
 
+SettingsLines readSettingsLines(const QString& directory) {
+    SettingsLines settings;
+    settings.path = common::findFileIgnoringCase(directory, SETTINGS_FILE);
+    if (QFileInfo(settings.path).exists()) {
+        settings.lines = common::readTextLines(settings.path);
+    }
+    return settings;
+}
+
 common::FileLoad<QString> readFooterOrganisation(const QString& directory) {
     common::FileLoad<QString> result;
-    const QString path = common::findFileIgnoringCase(directory, SETTINGS_FILE);
     // The file is optional: without it the footer names no organisation.
-    if (!QFileInfo(path).exists()) {
-        return result;
-    }
-    const common::FileLoad<QStringList> lines = common::readTextLines(path);
+    const auto [path, lines] = readSettingsLines(directory);
     if (!lines.ok) {
         result.ok = false;
         result.message = lines.message;

@@ -18,6 +18,15 @@ inline const QString AIRSPACE_CLASSES_KEY = QStringLiteral("Luftraumklassen");
 // What still fits on the one footer line of the search window.
 inline constexpr int ORGANISATION_MAX_LENGTH = 60;
 
+// The settings file of `directory` (its name matched without regard to
+// case) and its lines; ok with no lines when there is none, since every
+// setting is optional.
+struct SettingsLines {
+    QString path;
+    common::FileLoad<QStringList> lines;
+};
+SettingsLines readSettingsLines(const QString& directory);
+
 // The organisation from the settings file; empty without the file or the
 // key. Blank lines and lines beginning with "#" or ";" are comments. A file
 // that cannot be read, a line that is no "key=value", an unknown key and a
