@@ -79,7 +79,7 @@ cmake -S "$here" -B "$here/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInf
 cmake --build "$here/build-fuzz"
 seconds=${FUZZ_SECONDS:-30}
 pids=()
-targets=(airfield place aircraft variation font gpx cup)
+targets=(airfield place aircraft variation font gpx cup openair)
 for target in "${targets[@]}"; do
     mkdir -p "$here/build-fuzz/corpus/$target"
     "$here/build-fuzz/${target}_file_fuzz" -max_total_time="$seconds" \

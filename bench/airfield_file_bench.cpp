@@ -14,10 +14,6 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include "airfields/airfield_file.h"
 #include "airfields/airfield_record.h"
 #include "airfields/airfield_store.h"
@@ -28,11 +24,10 @@
 #include "platform/qt/control_style.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/system_clock.h"
+#include "tool_time.h"
 #include "windows/radius_search_window.h"
 #include "windows/shared_state.h"
 #include "windows/window_registry.h"
-
-extern char** environ;
 
 // Loading, saving and searching a database of 100,000 airfields (about
 // 28 MB), far more than any real file, so that START, "ENDE" and the radius
@@ -90,38 +85,6 @@ QStringList makePlaces() {
     return places;
 }
 
-// Runs a program and waits for it; its output goes nowhere.
-void runTool(const std::vector<std::string>& arguments) {
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments) {
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    if (posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        waitpid(child, &status, 0);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-}
-
-// The median of several runs of a tool, in milliseconds.
-double toolMilliseconds(const std::vector<std::string>& arguments) {
-    std::vector<double> times;
-    for (int run = 0; run < 9; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        runTool(arguments);
-        times.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 // A file the benchmarks read; without it every figure would mean nothing.
 void stopUnless(const common::FileSave& saved) {
     if (!saved.ok) {
@@ -167,8 +130,8 @@ struct Files {
                                             toKeep));
         const std::string file = sorted.toStdString();
         const std::string copy = directory.filePath(QStringLiteral("kopie.dat")).toStdString();
-        wcMilliseconds = toolMilliseconds({"wc", "-l", file});
-        cpMilliseconds = toolMilliseconds({"cp", file, copy});
+        wcMilliseconds = bench::toolMilliseconds({"wc", "-l", file});
+        cpMilliseconds = bench::toolMilliseconds({"cp", file, copy});
         std::fprintf(stderr,
                      "%d airfields and %d own places, %lld bytes: wc -l %.1f ms, cp %.1f ms "
                      "(medians of 9 runs)\n",

@@ -144,6 +144,8 @@ int exchangeData(const batch::Request& request, const QString& directory,
     batch::ExchangeRun run;
     if (request.command == batch::Command::ImportCup) {
         run = batch::importCup(directory, request.cupPath, request.places);
+    } else if (request.command == batch::Command::ImportAirspace) {
+        run = batch::importAirspace(directory, request.airspacePath);
     } else if (request.command == batch::Command::ExportCup) {
         run = batch::exportCup(directory, request.cupPath, request.places);
     } else {
@@ -208,6 +210,10 @@ int runCommandLine(int argc, char** argv) {
     if (request.command == batch::Command::ImportCup) {
         request.cupPath = common::findNamedFile(request.cupPath, QDir::currentPath(), directory);
     }
+    if (request.command == batch::Command::ImportAirspace) {
+        request.airspacePath =
+            common::findNamedFile(request.airspacePath, QDir::currentPath(), directory);
+    }
 
     switch (request.command) {
         case batch::Command::Gpx:
@@ -217,6 +223,7 @@ int runCommandLine(int argc, char** argv) {
         case batch::Command::ImportCup:
         case batch::Command::ExportCup:
         case batch::Command::MergeDefaultData:
+        case batch::Command::ImportAirspace:
             return exchangeData(request, directory, common::defaultDataDirectory());
         case batch::Command::Help:
         case batch::Command::Version:

@@ -1,5 +1,7 @@
 #include "batch/data_exchange.h"
 
+#include "airspace/airspace_files.h"
+
 #include <QFileInfo>
 
 #include "airfields/airfield_file.h"
@@ -94,6 +96,22 @@ ExchangeRun importCup(const QString& directory, const QString& cupPath, bool pla
     ExchangeRun run;
     run.messages = data.messages;
     run.output = exchange::mergeSummary(source, plan);
+    return run;
+}
+
+ExchangeRun importAirspace(const QString& directory, const QString& airspacePath) {
+    const airspace::AirspaceImport imported = airspace::importAirspaceFile(directory, airspacePath);
+    if (!imported.ok) {
+        return refused(imported.messages);
+    }
+    ExchangeRun run;
+    run.messages = imported.messages;
+    run.output = QStringLiteral("%1 aus \"%2\" gelesen, im Datenordner unter \"%3/%4\".")
+                     .arg(imported.airspaceCount == 1
+                              ? QStringLiteral("1 Luftraum")
+                              : QStringLiteral("%1 Lufträume").arg(imported.airspaceCount),
+                          common::displayName(airspacePath), airspace::AIRSPACE_FOLDER,
+                          common::displayName(imported.target));
     return run;
 }
 

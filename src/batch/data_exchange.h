@@ -26,6 +26,12 @@ ExchangeRun importCup(const QString& directory, const QString& cupPath, bool pla
 // every own place) written to `outPath`, which must end in ".cup".
 ExchangeRun exportCup(const QString& directory, const QString& outPath, bool places);
 
+// "--import-airspace": the OpenAir file checked and copied into the folder
+// "luftraum" of `directory` (a file of that name there kept as "NAME.bak");
+// how many airspaces it holds as output. A file without a readable airspace
+// changes nothing.
+ExchangeRun importAirspace(const QString& directory, const QString& airspacePath);
+
 // "--merge-default-data": the default airfields and places of
 // `defaultDirectory` merged into the files of `directory`, and the stand
 // recorded.

@@ -17,6 +17,7 @@
 #include "planning/flight_parameters.h"
 #include "planning/leg_computation.h"
 #include "planning/repaint.h"
+#include "printout/airspace_block.h"
 #include "printout/flight_plan_print.h"
 #include "routefiles/gpx_directory.h"
 #include "routefiles/gpx_route.h"
@@ -43,6 +44,8 @@ const QString IMPORT_CUP = QStringLiteral("import-cup");
 const QString EXPORT_CUP = QStringLiteral("export-cup");
 const QString PLACES = QStringLiteral("places");
 const QString MERGE_DEFAULT_DATA = QStringLiteral("merge-default-data");
+const QString IMPORT_AIRSPACE = QStringLiteral("import-airspace");
+const QString ALTITUDE = QStringLiteral("altitude");
 
 // The options that each name one thing to do without a window.
 const std::pair<QString, Command> COMMANDS[] = {
@@ -52,6 +55,7 @@ const std::pair<QString, Command> COMMANDS[] = {
     {IMPORT_CUP, Command::ImportCup},
     {EXPORT_CUP, Command::ExportCup},
     {MERGE_DEFAULT_DATA, Command::MergeDefaultData},
+    {IMPORT_AIRSPACE, Command::ImportAirspace},
 };
 
 QString typed(const QString& name) {
@@ -118,6 +122,7 @@ QString extensionProblem(const Request& request) {
         case Command::ImportCup:
         case Command::ExportCup:
         case Command::MergeDefaultData:
+        case Command::ImportAirspace:
             break;
     }
     return QString();
@@ -132,8 +137,8 @@ QString parseError(const QCommandLineParser& parser, const QStringList& argument
     // The parser takes the next argument as the value whatever it is, so
     // only an option at the end can lack one.
     const QString last = arguments.size() > 1 ? arguments.last() : QString();
-    for (const QString& name :
-         {PLAN, GPX, WIND, OUT, DATA_DIR, DATE, EXPORT_GPX, IMPORT_CUP, EXPORT_CUP}) {
+    for (const QString& name : {PLAN, GPX, WIND, OUT, DATA_DIR, DATE, EXPORT_GPX, IMPORT_CUP,
+                                EXPORT_CUP, IMPORT_AIRSPACE, ALTITUDE}) {
         if (last == QStringLiteral("--") + name || last == QStringLiteral("-") + name) {
             return QStringLiteral("Bei der Option %1 fehlt der Wert.").arg(quoted(typed(name)));
         }
@@ -160,6 +165,8 @@ ParsedArguments parseArguments(const QStringList& arguments) {
         QCommandLineOption(EXPORT_CUP, QString(), QStringLiteral("DATEI")),
         QCommandLineOption(PLACES),
         QCommandLineOption(MERGE_DEFAULT_DATA),
+        QCommandLineOption(IMPORT_AIRSPACE, QString(), QStringLiteral("DATEI")),
+        QCommandLineOption(ALTITUDE, QString(), QStringLiteral("FT")),
         QCommandLineOption(QStringList{QStringLiteral("h"), HELP}),
         QCommandLineOption(VERSION),
     });
@@ -178,8 +185,8 @@ ParsedArguments parseArguments(const QStringList& arguments) {
         parsed.request = request;
         return parsed;
     }
-    for (const QString& name :
-         {PLAN, GPX, WIND, OUT, DATA_DIR, DATE, EXPORT_GPX, IMPORT_CUP, EXPORT_CUP}) {
+    for (const QString& name : {PLAN, GPX, WIND, OUT, DATA_DIR, DATE, EXPORT_GPX, IMPORT_CUP,
+                                EXPORT_CUP, IMPORT_AIRSPACE, ALTITUDE}) {
         const QStringList values = parser.values(name);
         if (values.size() > 1) {
             parsed.error =
@@ -214,7 +221,8 @@ ParsedArguments parseArguments(const QStringList& arguments) {
         return parsed;
     }
     if (given.isEmpty()) {
-        if (parser.isSet(WIND) || parser.isSet(OUT) || parser.isSet(DATE)) {
+        if (parser.isSet(WIND) || parser.isSet(OUT) || parser.isSet(DATE) ||
+            parser.isSet(ALTITUDE)) {
             parsed.error =
                 QStringLiteral("Bitte \"--plan\", \"--gpx\" oder \"--export-gpx\" angeben.");
             return parsed;
@@ -230,7 +238,7 @@ ParsedArguments parseArguments(const QStringList& arguments) {
         return parsed;
     }
     if (request.command == Command::ExportGpx) {
-        for (const QString& other : {WIND, OUT, DATE}) {
+        for (const QString& other : {WIND, OUT, DATE, ALTITUDE}) {
             if (parser.isSet(other)) {
                 parsed.error = QStringLiteral("Die Option \"--export-gpx\" steht allein, ohne %1.")
                                    .arg(quoted(typed(other)));
@@ -278,7 +286,25 @@ ParsedArguments parseArguments(const QStringList& arguments) {
         }
         request.date = *date;
     }
-    if (cupCommand) {
+    if (parser.isSet(ALTITUDE) && !parser.isSet(PLAN)) {
+        parsed.error =
+            QStringLiteral("Die Option \"--altitude\" gilt nur zusammen mit \"--plan\".");
+        return parsed;
+    }
+    if (parser.isSet(ALTITUDE)) {
+        request.altitudeFeet = airspace::parseAltitude(parser.value(ALTITUDE));
+        if (!request.altitudeFeet) {
+            parsed.error = QStringLiteral(
+                               "Die Flughöhe %1 ist ungültig. Anzugeben sind ganze Fuß über dem "
+                               "Meer (MSL) von 0 bis %2, z. B. 3000.")
+                               .arg(quoted(parser.value(ALTITUDE)))
+                               .arg(airspace::MAXIMUM_ALTITUDE_FEET);
+            return parsed;
+        }
+    }
+    if (request.command == Command::ImportAirspace) {
+        request.airspacePath = parser.value(IMPORT_AIRSPACE);
+    } else if (cupCommand) {
         request.cupPath =
             parser.value(request.command == Command::ImportCup ? IMPORT_CUP : EXPORT_CUP);
     } else if (request.command != Command::MergeDefaultData) {
@@ -304,12 +330,13 @@ QString helpText() {
         "                          öffnet das Programm mit seinen Fenstern (und nach\n"
         "                          \"START des Programmes\" die Route ROUTE)\n"
         "  zirkavo --plan ROUTE [--wind RICHTUNG/KNOTEN] [--date JJJJ-MM-TT]\n"
-        "                 [--out DATEI.pdf]\n"
+        "                 [--altitude FT] [--out DATEI.pdf]\n"
         "  zirkavo --gpx ROUTE.rou [--out DATEI.gpx]\n"
         "  zirkavo --export-gpx DATEI.gpx\n"
         "  zirkavo --import-cup DATEI.cup [--places]\n"
         "  zirkavo --export-cup DATEI.cup [--places]\n"
         "  zirkavo --merge-default-data\n"
+        "  zirkavo --import-airspace DATEI\n"
         "  zirkavo --help\n"
         "  zirkavo --version\n"
         "\n"
@@ -328,6 +355,9 @@ QString helpText() {
         "                    (ohne diese Option: kein Wind)\n"
         "  --date JJJJ-MM-TT der Tag, für den geplant wird: Sonnenzeiten,\n"
         "                    Tageslicht und Variation (ohne diese Option: heute)\n"
+        "  --altitude FT     die geplante Flughöhe in ft MSL, gegen die die Lufträume\n"
+        "                    auf der Strecke geprüft werden (ohne diese Option:\n"
+        "                    \"Flughoehe=\" in \"einstellungen.ini\", sonst 2500)\n"
         "  --gpx ROUTE.rou   schreibt die Route der Datei als GPX-Route\n"
         "  --out DATEI       die Datei, die geschrieben wird (\".pdf\" bzw. \".gpx\"); ohne\n"
         "                    diese Option der Name der Route mit \".pdf\" bzw. \".gpx\" im\n"
@@ -349,6 +379,11 @@ QString helpText() {
         "  --merge-default-data\n"
         "                    übernimmt die mitgelieferten Flugplätze und Orte einer\n"
         "                    neueren Programmversion auf dieselbe Weise\n"
+        "  --import-airspace DATEI\n"
+        "                    prüft eine OpenAir-Luftraumdatei (\".txt\" oder \".openair\")\n"
+        "                    und kopiert sie in den Ordner \"luftraum\" des Datenordners;\n"
+        "                    eine Datei gleichen Namens dort bleibt als NAME.bak. Die\n"
+        "                    Zahl der gelesenen Lufträume wird ausgegeben.\n"
         "  --data-dir ORDNER der Datenordner (siehe unten)\n"
         "  -h, --help        zeigt diese Hilfe\n"
         "  --version         zeigt die Version des Programms\n"
@@ -360,6 +395,11 @@ QString helpText() {
         "den mitgelieferten Daten gefüllt; eine Datei, die schon da ist, wird nie\n"
         "ersetzt. Eine Route oder CUP-Datei wird zuerst vom aktuellen Ordner aus\n"
         "gesucht, dann im Datenordner.\n"
+        "\n"
+        "Der Flugplan nennt für jede Strecke die Lufträume aus \"luftraum\", durch die\n"
+        "sie führt, mit km, Grenzen und \"in Flughöhe\", \"darunter\" oder \"darüber\";\n"
+        "die Klassen E, F und G nur, wenn \"Luftraumklassen=\" in \"einstellungen.ini\"\n"
+        "sie nennt.\n"
         "\n"
         "Geschrieben wird nur, wenn alles gelesen und berechnet werden konnte; der\n"
         "Pfad der geschriebenen Datei wird ausgegeben. Fehler werden auf der\n"
@@ -455,6 +495,22 @@ std::optional<Plan> preparePlan(const Request& request, const QString& directory
     if (!planning::computeRoute(plan.routing, plan.flight, search, dialogs, plan.date)) {
         return std::nullopt;
     }
+    // The airspace on the route: a file that cannot be read is named, and
+    // the plan goes on without it.
+    plan.airspaces = airspace::loadAirspaceFolder(directory);
+    for (const QString& message : plan.airspaces.messages) {
+        dialogs.message(message, QStringLiteral("Lufträume"), platform::MB_EXCLAMATION);
+    }
+    const common::FileLoad<airspace::AirspaceSettings> settings =
+        airspace::readAirspaceSettings(directory);
+    if (!settings.message.isEmpty()) {
+        dialogs.message(settings.message, QStringLiteral("Einstellungen"),
+                        platform::MB_EXCLAMATION);
+    }
+    plan.airspaceSettings = settings.value;
+    if (request.altitudeFeet) {
+        plan.airspaceSettings.altitudeFeet = *request.altitudeFeet;
+    }
     printout::resetPrintOptions(plan.options);
     printout::chooseOverviewOption(plan.options, printout::OverviewOption::Extra);
     printout::chooseOverviewOption(plan.options, printout::OverviewOption::Utc);
@@ -467,8 +523,10 @@ void printPlan(platform::PrintJob& job, const Plan& plan, const QStringList& fon
         printout::loadFontChoice(printout::fontChoicePath(directory), int(fontNames.size()));
     const QStringList sizes = printout::fontSizes();
     const double points = common::valueOf(sizes.value(choice.sizeIndex, sizes.first()));
+    const QStringList airspaceLines = printout::airspaceBlockLines(
+        plan.routing.route, plan.routing.results.legCount, plan.airspaces, plan.airspaceSettings);
     printout::printFlightPlan(job, plan.options, plan.routing, plan.flight,
-                              fontNames.value(choice.fontIndex), points, plan.date);
+                              fontNames.value(choice.fontIndex), points, plan.date, airspaceLines);
 }
 
 common::FileSave convertToGpx(const QString& routePath, const QString& outPath) {

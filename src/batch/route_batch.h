@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "airspace/airspace_files.h"
 #include "common/text_file.h"
 #include "planning/flight_parameters.h"
 #include "planning/route.h"
@@ -28,7 +29,8 @@ enum class Command {
     ExportGpx,
     ImportCup,
     ExportCup,
-    MergeDefaultData
+    MergeDefaultData,
+    ImportAirspace,
 };
 
 // The wind of "--wind 270/15": from 270° at 15 kts.
@@ -47,6 +49,9 @@ struct Request {
     QStringList files;      // the files named for the windows, as typed
     QDate date;             // "--date": the day of the plan; empty for today
     bool places = false;    // --places
+    QString airspacePath;   // of --import-airspace, as typed
+    // "--altitude": the planned altitude in ft MSL; else the setting's.
+    std::optional<int> altitudeFeet;
 };
 
 // The options as parsed, or a German message saying what is wrong with
@@ -101,6 +106,10 @@ struct Plan {
     planning::FlightParameters flight;
     printout::PrintOptions options;
     QDate date;  // the day planned for
+    // The airspace of the folder "luftraum" and the altitude it is taken
+    // against, for the block of the airspace on the route.
+    airspace::AirspaceData airspaces;
+    airspace::AirspaceSettings airspaceSettings;
 };
 
 // The data files of `directory` as the main window loads them (a missing

@@ -12,6 +12,7 @@
 #include "planning/variation.h"
 #include "platform/color.h"
 #include "platform/scaled_canvas.h"
+#include "printout/airspace_block.h"
 #include "printout/overview_text.h"
 
 namespace printout {
@@ -550,9 +551,56 @@ void writeAirfieldBlock(Canvas& page, const AirfieldBlock& block, double top, do
 
 }  // namespace
 
+namespace {
+
+// The airspace block below the plan on its page when it fits there (in
+// the page's scale), else from the top of the next page on, one page after
+// another as long as it takes.
+void printAirspaceBlock(platform::PrintJob& job, platform::ScaledCanvas& page, double planBottom,
+                        const QStringList& lines, const QString& fontName, double fontPoints) {
+    const double width = OUTER_BOX_RIGHT - BLOCK_LEFT;
+    page.setFont(fontName, fontPoints, false);
+    page.setTextColor(BLACK);
+    const double available = job.printableHeightTwips();
+    const double lineHeight = page.textHeight();
+    double needed = 0;
+    for (const QString& line : lines) {
+        needed += lineHeight * double(wrappedToWidth(page, line, width).size());
+    }
+    const double top = planBottom + BLOCK_GAP;
+    if (available <= 0 || (top + needed) * page.factor() <= available) {
+        writeAirspaceBlock(page, lines, BLOCK_LEFT, top, width);
+        return;
+    }
+    qsizetype first = 0;
+    while (first < lines.size()) {
+        job.newPage();
+        Canvas& next = job.page();
+        next.setFont(fontName, fontPoints, false);
+        next.setTextColor(BLACK);
+        const double pitch = next.textHeight();
+        qsizetype count = 0;
+        double height = MARGIN;
+        while (first + count < lines.size()) {
+            const double lineHeight =
+                pitch * double(wrappedToWidth(next, lines[first + count], width).size());
+            if (count > 0 && height + lineHeight > available - MARGIN) {
+                break;
+            }
+            height += lineHeight;
+            ++count;
+        }
+        writeAirspaceBlock(next, lines.mid(first, count), BLOCK_LEFT, MARGIN, width);
+        first += count;
+    }
+}
+
+}  // namespace
+
 void printFlightPlan(platform::PrintJob& job, const PrintOptions& options,
                      const planning::RouteState& routing, const planning::FlightParameters& flight,
-                     const QString& fontName, double fontPoints, QDate planDate) {
+                     const QString& fontName, double fontPoints, QDate planDate,
+                     const QStringList& airspaceLines) {
     const planning::RouteResults& results = routing.results;
     const int legCount = std::clamp(results.legCount, 0, 6);
     // The positions are fixed twips; where a large font would carry the
@@ -587,7 +635,13 @@ void printFlightPlan(platform::PrintJob& job, const PrintOptions& options,
     writeTotals(page, results);
     writeCredits(page);
     writeDaylight(page, layout);
+    const auto writeAirspace = [&] {
+        if (!airspaceLines.isEmpty()) {
+            printAirspaceBlock(job, page, layout.bottom, airspaceLines, fontName, fontPoints);
+        }
+    };
     if (options.printSize == PRINT_SIZE_SMALL) {
+        writeAirspace();
         return;
     }
 
@@ -612,6 +666,7 @@ void printFlightPlan(platform::PrintJob& job, const PrintOptions& options,
     for (const AirfieldBlock& block : layout.blocks) {
         writeAirfieldBlock(page, block, block.top + shift, layout.blockLinePitch);
     }
+    writeAirspace();
 }
 
 }  // namespace printout

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include "planning/flight_parameters.h"
 #include "planning/route.h"
@@ -26,8 +27,12 @@ inline const QString CREDIT_LINE = QStringLiteral("ZIRKAVO-Team");
 // table's outer box. Wider than the printable area, the page is scaled down.
 double flightPlanWidthTwips(platform::Canvas& page, const QString& fontName, double fontPoints);
 
+// The block of the airspace on the route (airspace_block.h), when given,
+// stands below the plan where the page has room for it, else on a page
+// of its own after it.
 void printFlightPlan(platform::PrintJob& job, const PrintOptions& options,
                      const planning::RouteState& routing, const planning::FlightParameters& flight,
-                     const QString& fontName, double fontPoints, QDate planDate);
+                     const QString& fontName, double fontPoints, QDate planDate,
+                     const QStringList& airspaceLines = {});
 
 }  // namespace printout

@@ -129,7 +129,7 @@ QString decimalCommaText(double value) {
 }
 
 void writeRouteSummary(platform::Canvas& canvas, const planning::RoutePlan& plan,
-                       const QString& timeMode) {
+                       const QString& timeMode, const QStringList& airspaceLines) {
     canvas.setFont(SUMMARY_FONT, SUMMARY_POINTS, false);
     canvas.moveTo(0, 0);
     for (int k = 1; k <= plan.legCount; ++k) {
@@ -137,6 +137,16 @@ void writeRouteSummary(platform::Canvas& canvas, const planning::RoutePlan& plan
     }
     writeTotals(canvas, plan);
     writeDaylight(canvas, plan, timeMode);
+    const double width = SUMMARY_WIDTH_TWIPS - 300;
+    for (qsizetype i = 0; i < airspaceLines.size(); ++i) {
+        canvas.setTextColor(i == 0 ? platform::RED : platform::BLACK);
+        const bool indented = i > 0 && !airspaceLines[i].startsWith(QStringLiteral("Strecke "));
+        const QString indent = indented ? QStringLiteral("   ") : QStringLiteral(" ");
+        for (const QString& part : wrappedToWidth(canvas, indent + airspaceLines[i], width)) {
+            writeLine(canvas, part.startsWith(QLatin1Char(' ')) ? part : indent + part);
+        }
+    }
+    canvas.setTextColor(platform::BLACK);
 }
 
 }  // namespace printout

@@ -34,9 +34,10 @@ QString decimalCommaText(double value);
 
 // The plan as running German text from the top left of the surface: per
 // leg a red header line and four black lines, then four red total lines
-// and the daylight window in `timeMode` ("UTC" or "lokal"). The surface is
-// expected to be cleared by the caller.
+// and the daylight window in `timeMode` ("UTC" or "lokal"), then the
+// airspace on the route when there is a block (airspace_block.h), one line
+// more each. The surface is expected to be cleared by the caller.
 void writeRouteSummary(platform::Canvas& canvas, const planning::RoutePlan& plan,
-                       const QString& timeMode);
+                       const QString& timeMode, const QStringList& airspaceLines = {});
 
 }  // namespace printout

@@ -4,14 +4,19 @@
 
 namespace search {
 
+SettingsLines readSettingsLines(const QString& directory) {
+    SettingsLines settings;
+    settings.path = common::findFileIgnoringCase(directory, SETTINGS_FILE);
+    if (QFileInfo(settings.path).exists()) {
+        settings.lines = common::readTextLines(settings.path);
+    }
+    return settings;
+}
+
 common::FileLoad<QString> readFooterOrganisation(const QString& directory) {
     common::FileLoad<QString> result;
-    const QString path = common::findFileIgnoringCase(directory, SETTINGS_FILE);
     // The file is optional: without it the footer names no organisation.
-    if (!QFileInfo(path).exists()) {
-        return result;
-    }
-    const common::FileLoad<QStringList> lines = common::readTextLines(path);
+    const auto [path, lines] = readSettingsLines(directory);
     if (!lines.ok) {
         result.ok = false;
         result.message = lines.message;
@@ -26,6 +31,10 @@ common::FileLoad<QString> readFooterOrganisation(const QString& directory) {
         }
         const qsizetype equals = line.indexOf(QLatin1Char('='));
         const QString key = line.left(equals).trimmed();
+        if (equals >= 0 && (key.compare(ALTITUDE_KEY, Qt::CaseInsensitive) == 0 ||
+                            key.compare(AIRSPACE_CLASSES_KEY, Qt::CaseInsensitive) == 0)) {
+            continue;
+        }
         if (equals < 0 || key.compare(ORGANISATION_KEY, Qt::CaseInsensitive) != 0) {
             problems << QStringLiteral(
                             "Zeile %1 wird nicht verstanden (erwartet wird "

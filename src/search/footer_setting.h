@@ -11,8 +11,21 @@ namespace search {
 //   Organisation=Luftsportverein Musterstadt e. V.
 inline const QString SETTINGS_FILE = QStringLiteral("einstellungen.ini");
 inline const QString ORGANISATION_KEY = QStringLiteral("Organisation");
+// The keys of the same file that the airspace on the route reads
+// (airspace/airspace_files.h).
+inline const QString ALTITUDE_KEY = QStringLiteral("Flughoehe");
+inline const QString AIRSPACE_CLASSES_KEY = QStringLiteral("Luftraumklassen");
 // What still fits on the one footer line of the search window.
 inline constexpr int ORGANISATION_MAX_LENGTH = 60;
+
+// The settings file of `directory` (its name matched without regard to
+// case) and its lines; ok with no lines when there is none, since every
+// setting is optional.
+struct SettingsLines {
+    QString path;
+    common::FileLoad<QStringList> lines;
+};
+SettingsLines readSettingsLines(const QString& directory);
 
 // The organisation from the settings file; empty without the file or the
 // key. Blank lines and lines beginning with "#" or ";" are comments. A file

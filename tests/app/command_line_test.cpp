@@ -324,7 +324,8 @@ TEST_F(CommandLineTest, WritingOptionsAreRefusedWhileAProgramWorksWithTheData) {
     for (const QStringList& call :
          {QStringList{QStringLiteral("--import-cup"), QStringLiteral("neu.cup"),
                       QStringLiteral("--places")},
-          QStringList{QStringLiteral("--merge-default-data")}}) {
+          QStringList{QStringLiteral("--merge-default-data")},
+          QStringList{QStringLiteral("--import-airspace"), QStringLiteral("neu.cup")}}) {
         const Finished refused = run(call);
         EXPECT_EQ(refused.exitCode, 1) << call.join(QLatin1Char(' ')).toStdString();
         EXPECT_TRUE(
@@ -362,6 +363,46 @@ TEST_F(CommandLineTest, ADamagedLockIsTakenOverAndOneOfAnotherComputerRefused) {
     EXPECT_TRUE(refused.err.contains(QStringLiteral("löschen Sie die Datei")));
     EXPECT_EQ(readBytes(QStringLiteral("flughafn.dat")), airfields);
     EXPECT_TRUE(exists(start::LOCK_FILE));
+}
+
+TEST_F(CommandLineTest, AnImportedAirspaceFileListsTheCrossingsOfThePlan) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        GTEST_SKIP() << "pdftotext (poppler-utils) is needed to read the PDF";
+    }
+    const Finished without = run({QStringLiteral("--plan"), QStringLiteral("tour.rou")});
+    ASSERT_EQ(without.exitCode, 0) << without.err.toStdString();
+    EXPECT_FALSE(pdfText(path(QStringLiteral("tour.pdf"))).contains(QStringLiteral("Lufträume")));
+
+    const QString fixture = QStringLiteral(ZIRKAVO_SOURCE_DIR "/tests/airspace/rhein_main.txt");
+    ASSERT_TRUE(QFile::copy(fixture, path(QStringLiteral("rhein_main.txt"))));
+    for (int round = 0; round < 2; ++round) {
+        const Finished imported =
+            run({QStringLiteral("--import-airspace"), QStringLiteral("rhein_main.txt")});
+        ASSERT_EQ(imported.exitCode, 0) << imported.err.toStdString();
+        EXPECT_EQ(imported.out, QStringLiteral("4 Lufträume aus \"rhein_main.txt\" gelesen, im "
+                                               "Datenordner unter \"luftraum/rhein_main.txt\".\n"));
+        EXPECT_TRUE(imported.err.contains(QStringLiteral("Zeile 50: Kreis ohne Mittelpunkt")))
+            << imported.err.toStdString();
+    }
+    EXPECT_EQ(readBytes(QStringLiteral("luftraum/rhein_main.txt")),
+              readBytes(QStringLiteral("rhein_main.txt")));
+    EXPECT_EQ(readBytes(QStringLiteral("luftraum/rhein_main.txt.bak")),
+              readBytes(QStringLiteral("rhein_main.txt")));
+
+    const Finished plan = run({QStringLiteral("--plan"), QStringLiteral("tour.rou"),
+                               QStringLiteral("--altitude"), QStringLiteral("3000")});
+    ASSERT_EQ(plan.exitCode, 0) << plan.err.toStdString();
+    const QString text = pdfText(path(QStringLiteral("tour.pdf")));
+    for (const char* line :
+         {"Lufträume auf der Strecke (Flughöhe 3000 ft MSL):", "Strecke 1 Egelsbach – Heimatort:",
+          // Egelsbach lies in the zone and under the area of Frankfurt.
+          "km 0–18 CTR Frankfurt/Main (D) GND – 1500 ft MSL darüber, 119.905 (Frankfurt Turm)",
+          "km 0–34 TMA Frankfurt (C) 3500 ft MSL – FL 100 darunter, Start im Luftraum",
+          "km 45–64 ED-D Testgebiet (Q) GND – 1000 ft AGL darüber (geschätzt)",
+          "Strecke 2 Heimatort – Anspach:",
+          "km 23–38 ED-D Testgebiet (Q) GND – 1000 ft AGL darüber (geschätzt)"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
+    }
 }
 
 // Out to a flight computer and back into an empty database; the summary
@@ -411,7 +452,8 @@ TEST_F(CommandLineTest, HelpNamesTheOptionsInGerman) {
          {"Aufruf:", "--plan ROUTE", "--wind R/K", "--date JJJJ-MM-TT", "--gpx ROUTE.rou",
           "--out DATEI", "--export-gpx DATEI.gpx", "--data-dir ORDNER", "ZIRKAVO_DATA_DIR",
           "~/.local/share/zirkavo", "-h, --help", "--import-cup DATEI.cup",
-          "--export-cup DATEI.cup", "--places", "--merge-default-data", "--version"}) {
+          "--export-cup DATEI.cup", "--places", "--merge-default-data", "--import-airspace DATEI",
+          "--altitude FT", "--version"}) {
         EXPECT_TRUE(help.out.contains(QString::fromUtf8(text))) << text;
     }
 }

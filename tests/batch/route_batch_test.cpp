@@ -124,6 +124,13 @@ TEST(BatchArguments, WrongOptionsAreNamedInGerman) {
          "Die Option \"--date\" gilt nur zusammen mit \"--plan\"."},
         {{"--plan", "a.rou", "--date"}, "Bei der Option \"--date\" fehlt der Wert."},
         {{"--plan", "a.rou", "--date", "21.06.2027"}, "Das Datum \"21.06.2027\" ist ungültig."},
+        {{"--plan", "a.rou", "--altitude", "3000ft"}, "Die Flughöhe \"3000ft\" ist ungültig."},
+        {{"--plan", "a.rou", "--altitude", "20001"}, "Die Flughöhe \"20001\" ist ungültig."},
+        {{"--gpx", "a.rou", "--altitude", "3000"},
+         "Die Option \"--altitude\" gilt nur zusammen mit \"--plan\"."},
+        {{"--altitude", "3000"}, "Bitte \"--plan\""},
+        {{"--import-airspace"}, "Bei der Option \"--import-airspace\" fehlt der Wert."},
+        {{"--import-airspace", "a.txt", "--import-cup", "b.cup"}, "Die Optionen"},
     };
     for (const auto& c : cases) {
         const batch::ParsedArguments parsed = batch::parseArguments(args(c.arguments));
@@ -153,6 +160,21 @@ TEST(BatchArguments, CupOptionsGiveTheirRequest) {
         EXPECT_EQ(parsed.request->places, c.places);
         EXPECT_TRUE(parsed.request->routePath.isEmpty());
     }
+}
+
+TEST(BatchArguments, AirspaceImportAndThePlannedAltitude) {
+    const batch::ParsedArguments imported =
+        batch::parseArguments(args({"--import-airspace", "de.txt", "--data-dir", "d"}));
+    ASSERT_TRUE(imported.request) << imported.error.toStdString();
+    EXPECT_EQ(imported.request->command, batch::Command::ImportAirspace);
+    EXPECT_EQ(imported.request->airspacePath, QStringLiteral("de.txt"));
+    EXPECT_TRUE(imported.request->routePath.isEmpty());
+
+    const batch::ParsedArguments plan =
+        batch::parseArguments(args({"--plan", "tour.rou", "--altitude", "3000"}));
+    ASSERT_TRUE(plan.request) << plan.error.toStdString();
+    EXPECT_EQ(plan.request->altitudeFeet, 3000);
+    EXPECT_FALSE(batch::parseArguments(args({"--plan", "tour.rou"})).request->altitudeFeet);
 }
 
 TEST(BatchArguments, WithoutACommandTheWindowsOpenWithTheFilesNamed) {

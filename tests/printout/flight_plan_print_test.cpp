@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "planning/daylight_window.h"
 #include "printout/flight_plan_print.h"
@@ -105,6 +106,20 @@ class FlightPlanPrintTest : public ::testing::Test {
             }
         }
         return QStringLiteral("(nichts)");
+    }
+
+    // Six legs, every point an airfield landed at with a runway, and the
+    // daylight window: as much as the page can hold.
+    void fillThePage() {
+        planning::RouteResults& r = state.routing.results;
+        r.legCount = 6;
+        for (int p = 1; p <= 7; ++p) {
+            AirfieldFields fields{QStringLiteral("Platz %1").arg(p)};
+            fields.runway = QStringLiteral("0%1").arg(p);
+            state.routing.route.routePointRecord[p] = airfield(fields);
+        }
+        state.routing.route.landingBoxTicked.fill(true);
+        r.daylight = planning::daylightWindowOf(r.legFrom[1], r.legTo[1], 400, 5, today);
     }
 
     windows::SharedState state;
@@ -527,17 +542,7 @@ std::vector<TextBox> textBoxes(const support::RecordingCanvas& page) {
 }
 
 TEST_F(FlightPlanPrintTest, EverySizeStaysOnThePageWithNoTextOverAnother) {
-    // Six legs, every point an airfield landed at with a runway, and the
-    // daylight window: as much as the page can hold.
-    planning::RouteResults& r = state.routing.results;
-    r.legCount = 6;
-    for (int p = 1; p <= 7; ++p) {
-        AirfieldFields fields{QStringLiteral("Platz %1").arg(p)};
-        fields.runway = QStringLiteral("0%1").arg(p);
-        state.routing.route.routePointRecord[p] = airfield(fields);
-    }
-    state.routing.route.landingBoxTicked.fill(true);
-    r.daylight = planning::daylightWindowOf(r.legFrom[1], r.legTo[1], 400, 5, today);
+    fillThePage();
     for (const char* size : {"Klein", "Gross", "Zusatz"}) {
         // 8 and 12 points: the larger font needs more room below the table.
         for (const double lineHeight : {180.0, 276.0}) {
@@ -586,6 +591,46 @@ TEST_F(FlightPlanPrintTest, EverySizeStaysOnThePageWithNoTextOverAnother) {
                 EXPECT_GT(lowest, a4.printableHeight * 0.95);
             }
         }
+    }
+}
+
+TEST_F(FlightPlanPrintTest, TheAirspaceBlockStandsBelowThePlanOrOnTheNextPage) {
+    QStringList block = {
+        QStringLiteral("Lufträume auf der Strecke (Flughöhe 2500 ft MSL):"),
+        QStringLiteral("Strecke 1 Hochfeld-Süd – Nordheim:"),
+        QStringLiteral("km 12–19 CTR Nordheim (D) GND – 2500 ft MSL in Flughöhe"),
+    };
+    for (int k = 2; k <= 6; ++k) {
+        block << QStringLiteral("Strecke %1 Platz %1 – Platz %2:").arg(k).arg(k + 1)
+              << QStringLiteral("keine");
+    }
+    const auto printed = [&](const char* size) {
+        auto a4 = std::make_unique<support::KeptPrintJob>();
+        a4->printableWidth = 11186;
+        a4->printableHeight = 16117;
+        a4->lastPage().lineHeight = 180;
+        state.print.printSize = QString::fromLatin1(size);
+        printout::printFlightPlan(*a4, state.print, state.routing, state.flight,
+                                  QStringLiteral("Courier New"), 10, today, block);
+        return a4;
+    };
+    // The small plan leaves room below it.
+    const auto small = printed("Klein");
+    ASSERT_EQ(small->pageCount(), 1);
+    const CanvasOperation* title = small->pageAt(0).findText(block[0]);
+    ASSERT_NE(title, nullptr);
+    const CanvasOperation* crossing = small->pageAt(0).findText(block[2]);
+    ASSERT_NE(crossing, nullptr);
+    EXPECT_GT(crossing->y1, title->y1);
+    EXPECT_LT(crossing->y1, small->printableHeight);
+
+    // Seven airfields fill the page of the extra plan: the block goes on.
+    fillThePage();
+    const auto extra = printed("Zusatz");
+    ASSERT_EQ(extra->pageCount(), 2);
+    EXPECT_FALSE(extra->pageAt(0).hasText(block[0]));
+    for (const QString& line : block) {
+        EXPECT_TRUE(extra->pageAt(1).hasText(line)) << line.toStdString();
     }
 }
 
