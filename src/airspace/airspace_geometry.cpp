@@ -142,36 +142,79 @@ Polar polarOf(const GeoPoint& centre, const GeoPoint& point) {
 
 namespace {
 
+// The arc sine and arc tangent of small numbers (below SMALL) by their
+// series, to the last bit of a double there.
+constexpr double SMALL = 0.02;
+
+double smallArcSine(double s) {
+    const double s2 = s * s;
+    return s * (1 + s2 * (1.0 / 6 + s2 * (3.0 / 40 + s2 * (5.0 / 112 + s2 * (35.0 / 1152)))));
+}
+
+double smallArcTangent(double t) {
+    const double t2 = t * t;
+    return t * (1 - t2 * (1.0 / 3 - t2 * (1.0 / 5 - t2 * (1.0 / 7 - t2 * (1.0 / 9)))));
+}
+
+constexpr double DEGREES = 180 / std::numbers::pi;
+
 // The points at `radiusMetres` from `centre` for the bearings from + i *
 // step, i = 0 .. count - 1, as pointAt() places them. The bearings turn
-// by a rotation and the small angle's sine and cosine are series, so
-// that a file's thousands of circles cost two arc tangents a point.
+// by a rotation and the small angle's sine and cosine are series; so are
+// the point's differences in latitude and longitude from the centre, small
+// on every ring but one near a pole or wider than 100 km, so that a point
+// of a file's thousands of circles costs a square root and a division.
 void appendRing(QList<GeoPoint>& points, const GeoPoint& centre, double radiusMetres,
                 double fromDegrees, double stepDegrees, int count) {
     const double lat = centre.latitude * RADIANS;
     const double lon = centre.longitude * RADIANS;
-    const Vector c{std::cos(lat) * std::cos(lon), std::cos(lat) * std::sin(lon), std::sin(lat)};
-    const Vector north{-std::sin(lat) * std::cos(lon), -std::sin(lat) * std::sin(lon),
-                       std::cos(lat)};
-    const Vector east{-std::sin(lon), std::cos(lon), 0};
+    const double sinLat = std::sin(lat);
+    const double cosLat = std::cos(lat);
+    const double sinLon = std::sin(lon);
+    const double cosLon = std::cos(lon);
     const double inverseM = radiusMetres / meridianRadius(lat);
     const double inverseN = radiusMetres / primeVerticalRadius(lat);
     double cosBearing = std::cos(fromDegrees * RADIANS);
     double sinBearing = std::sin(fromDegrees * RADIANS);
     const double cosStep = std::cos(stepDegrees * RADIANS);
     const double sinStep = std::sin(stepDegrees * RADIANS);
+    // Room for the ring at once, and still twice the room when an outline
+    // of many arcs grows by each.
+    const qsizetype needed = points.size() + count;
+    if (points.capacity() < needed) {
+        points.reserve(std::max(needed, 2 * points.capacity()));
+    }
     for (int i = 0; i < count; ++i) {
         const double a = cosBearing * cosBearing * inverseM + sinBearing * sinBearing * inverseN;
         const double a2 = a * a;
-        const double sinA = a * (1 - a2 / 6 * (1 - a2 / 20));
-        const double cosA = 1 - a2 / 2 * (1 - a2 / 12 * (1 - a2 / 30));
-        Vector v;
-        for (int k = 0; k < 3; ++k) {
-            v[k] = c[k] * cosA + sinA * (north[k] * cosBearing + east[k] * sinBearing);
+        const double sinA = a * (1 - a2 * (1.0 / 6) * (1 - a2 * (1.0 / 20)));
+        const double cosA = 1 - a2 * 0.5 * (1 - a2 * (1.0 / 12) * (1 - a2 * (1.0 / 30)));
+        // The point as a unit vector in the frame of the centre's meridian:
+        // x to where it meets the equator, y to the east, z to the north.
+        const double x = cosLat * cosA - sinLat * sinA * cosBearing;
+        const double y = sinA * sinBearing;
+        const double z = sinLat * cosA + cosLat * sinA * cosBearing;
+        // The sine of the latitude's difference from the centre's, with
+        // the cosine of the point's latitude.
+        const double s = z * cosLat - std::sqrt(x * x + y * y) * sinLat;
+        GeoPoint point;
+        if (std::fabs(s) < SMALL) {
+            point.latitude = centre.latitude + smallArcSine(s) * DEGREES;
+        } else {
+            point.latitude = std::asin(std::clamp(z, -1.0, 1.0)) * DEGREES;
         }
-        // v is a unit vector, so its height is the sine of the latitude.
-        points << GeoPoint{std::asin(std::clamp(v[2], -1.0, 1.0)) / RADIANS,
-                           std::atan2(v[1], v[0]) / RADIANS};
+        if (x > 0 && std::fabs(y) < SMALL * x) {
+            point.longitude = centre.longitude + smallArcTangent(y / x) * DEGREES;
+            if (point.longitude > 180) {
+                point.longitude -= 360;
+            } else if (point.longitude <= -180) {
+                point.longitude += 360;
+            }
+        } else {
+            point.longitude =
+                std::atan2(x * sinLon + y * cosLon, x * cosLon - y * sinLon) * DEGREES;
+        }
+        points << point;
         const double nextCos = cosBearing * cosStep - sinBearing * sinStep;
         sinBearing = sinBearing * cosStep + cosBearing * sinStep;
         cosBearing = nextCos;
@@ -180,8 +223,8 @@ void appendRing(QList<GeoPoint>& points, const GeoPoint& centre, double radiusMe
 
 }  // namespace
 
-QList<GeoPoint> arcPoints(const GeoPoint& centre, double radiusMetres, double fromDegrees,
-                          double toDegrees, bool clockwise) {
+void appendArc(QList<GeoPoint>& points, const GeoPoint& centre, double radiusMetres,
+               double fromDegrees, double toDegrees, bool clockwise) {
     double sweep = std::fmod(toDegrees - fromDegrees, 360);
     if (clockwise && sweep < 0) {
         sweep += 360;
@@ -189,17 +232,24 @@ QList<GeoPoint> arcPoints(const GeoPoint& centre, double radiusMetres, double fr
         sweep -= 360;
     }
     const int steps = std::max(1, int(std::ceil(std::fabs(sweep) / stepDegrees(radiusMetres))));
-    QList<GeoPoint> points;
-    points.reserve(steps + 1);
     appendRing(points, centre, radiusMetres, fromDegrees, sweep / steps, steps + 1);
+}
+
+void appendCircle(QList<GeoPoint>& points, const GeoPoint& centre, double radiusMetres) {
+    const int steps = std::max(8, int(std::ceil(360 / stepDegrees(radiusMetres))));
+    appendRing(points, centre, radiusMetres, 0, 360.0 / steps, steps);
+}
+
+QList<GeoPoint> arcPoints(const GeoPoint& centre, double radiusMetres, double fromDegrees,
+                          double toDegrees, bool clockwise) {
+    QList<GeoPoint> points;
+    appendArc(points, centre, radiusMetres, fromDegrees, toDegrees, clockwise);
     return points;
 }
 
 QList<GeoPoint> circlePoints(const GeoPoint& centre, double radiusMetres) {
-    const int steps = std::max(8, int(std::ceil(360 / stepDegrees(radiusMetres))));
     QList<GeoPoint> points;
-    points.reserve(steps);
-    appendRing(points, centre, radiusMetres, 0, 360.0 / steps, steps);
+    appendCircle(points, centre, radiusMetres);
     return points;
 }
 

@@ -26,11 +26,14 @@ struct Polar {
 Polar polarOf(const GeoPoint& centre, const GeoPoint& point);
 
 // The points of an arc around `centre` of `radiusMetres` from bearing
-// `from` to bearing `to`, clockwise or not, both ends included; a full
-// circle when from and to are the same and `fullCircle` is set.
+// `from` to bearing `to`, clockwise or not, both ends included.
 QList<GeoPoint> arcPoints(const GeoPoint& centre, double radiusMetres, double fromDegrees,
                           double toDegrees, bool clockwise);
 QList<GeoPoint> circlePoints(const GeoPoint& centre, double radiusMetres);
+// The same points appended to an outline.
+void appendArc(QList<GeoPoint>& points, const GeoPoint& centre, double radiusMetres,
+               double fromDegrees, double toDegrees, bool clockwise);
+void appendCircle(QList<GeoPoint>& points, const GeoPoint& centre, double radiusMetres);
 
 // The length of the shortest line between two points on WGS84 in km
 // (Andoyer-Lambert, a few metres on the distances of a route).
