@@ -225,4 +225,46 @@ TEST_F(OpenAirFileTest, AFileWithoutAReadableAirspaceIsRefusedByName) {
         << read.message.toStdString();
 }
 
+// Files another program's tests read, as they are (foreign/NOTICE): the
+// lines of version 2 among unknown ones, and arcs between two points
+// turning either way.
+QString foreign(const char* name) {
+    return QStringLiteral(ZIRKAVO_SOURCE_DIR "/tests/airspace/foreign/") + QString::fromUtf8(name);
+}
+
+TEST(OpenAirForeignFiles, AnotherParsersTestFilesAreReadWhole) {
+    const auto v2 = airspace::readOpenAirFile(foreign("version-2-commands.txt"));
+    ASSERT_TRUE(v2.ok) << v2.message.toStdString();
+    EXPECT_TRUE(v2.understood) << v2.message.toStdString();
+    ASSERT_EQ(v2.value.airspaces.size(), 8);
+    for (const airspace::Airspace& space : v2.value.airspaces) {
+        EXPECT_EQ(space.airspaceClass, QStringLiteral("D"));
+        EXPECT_EQ(space.type, QStringLiteral("TMA"));
+        EXPECT_EQ(space.name, QStringLiteral("TMA Todendorf-Putlos"));
+        EXPECT_EQ(space.lower, (Limit{LimitReference::Ground, 0}));
+        EXPECT_EQ(space.upper, (Limit{LimitReference::MeanSeaLevel, 40000}));
+        // Closed by repeating the first point, which is kept once.
+        EXPECT_EQ(space.outline.size(), 3);
+    }
+    EXPECT_TRUE(v2.value.airspaces[0].frequency.isEmpty());
+    EXPECT_EQ(v2.value.airspaces[2].station, QStringLiteral("Ground Station Name"));
+    EXPECT_EQ(v2.value.airspaces[7].frequency, QStringLiteral("123.505"));
+    EXPECT_EQ(v2.value.airspaces[7].station, QStringLiteral("Todendorf Information"));
+
+    const auto nice = airspace::readOpenAirFile(foreign("arc-cw-ccw.txt"));
+    ASSERT_TRUE(nice.ok) << nice.message.toStdString();
+    ASSERT_EQ(nice.value.airspaces.size(), 1);
+    const airspace::Airspace& tma = nice.value.airspaces[0];
+    EXPECT_EQ(tma.name, QStringLiteral("TMA NICE partie 3"));
+    EXPECT_EQ(tma.lower, (Limit{LimitReference::MeanSeaLevel, 2500}));
+    EXPECT_EQ(tma.upper, (Limit{LimitReference::FlightLevel, 19500}));
+    // A clockwise arc and a counter-clockwise one, both bulging east away
+    // from their centres at 7°15' and 7°13' E: either taken the wrong way
+    // round would swing west past its centre. The box is the points'.
+    EXPECT_GT(tma.outline.size(), 20);
+    EXPECT_NEAR(tma.box.west, 7 + 46.0 / 60 + 3.0 / 3600, 1e-9);
+    EXPECT_NEAR(tma.box.south, 43 + 4.0 / 60 + 57.0 / 3600, 1e-9);
+    EXPECT_NEAR(tma.box.east, 8 + 24.0 / 60 + 29.0 / 3600, 1e-9);
+}
+
 }  // namespace
