@@ -15,14 +15,14 @@ constexpr int AIRCRAFT_LINES = 3 + DEVIATION_COUNT;
 // A line that is a number and nothing else, blanks around it allowed.
 bool isNumberLine(const QString& line) {
     static const QRegularExpression NUMBER(
-        QStringLiteral("^[ \\t]*[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?[ \\t]*$"));
+        QStringLiteral("^[ \\t]*[+-]?([0-9]+[.,]?[0-9]*|[.,][0-9]+)([eE][+-]?[0-9]+)?[ \\t]*$"));
     return NUMBER.match(line).hasMatch();
 }
 
 // Whether valueOf() finds a number at the start, rather than taking 0 for
 // want of one.
 bool hasLeadingNumber(const QString& line) {
-    static const QRegularExpression LEADING(QStringLiteral("^[ \\t]*[+-]?\\.?[0-9]"));
+    static const QRegularExpression LEADING(QStringLiteral("^[ \\t]*[+-]?[.,]?[0-9]"));
     return LEADING.match(line).hasMatch();
 }
 
@@ -31,12 +31,12 @@ bool hasLeadingNumber(const QString& line) {
 // without one the default stays.
 void readNumber(const QString& line, double& value, qsizetype& faulty) {
     if (isNumberLine(line)) {
-        value = common::valueOf(line);
+        value = common::decimalValueOf(line);
         return;
     }
     ++faulty;
     if (!common::hasControlCharacter(line) && hasLeadingNumber(line)) {
-        value = common::valueOf(line);
+        value = common::decimalValueOf(line);
     }
 }
 
@@ -71,12 +71,12 @@ common::FileLoad<AircraftData> loadAircraftFile(const QString& directory) {
     AircraftData& aircraft = result.value;
     qsizetype faulty = 0;
     if (count >= 1) {
-        double airspeed = common::valueOf(aircraft.airspeedText);
+        double airspeed = common::decimalValueOf(aircraft.airspeedText);
         readNumber(text[0], airspeed, faulty);
         aircraft.airspeedText = common::numberText(airspeed);
     }
     if (count >= 2) {
-        double consumption = common::valueOf(aircraft.consumptionText);
+        double consumption = common::decimalValueOf(aircraft.consumptionText);
         readNumber(text[1], consumption, faulty);
         aircraft.consumptionText = common::numberText(consumption);
     }

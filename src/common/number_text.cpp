@@ -24,7 +24,9 @@ QString spacedNumberText(double value) {
     return numberText(value) + QLatin1Char(' ');
 }
 
-double valueOf(const QString& text) {
+namespace {
+
+double leadingValue(const QString& text, bool commaIsPoint) {
     const auto isDigitAt = [&text](qsizetype at) {
         return at < text.size() && text[at].unicode() >= '0' && text[at].unicode() <= '9';
     };
@@ -61,7 +63,7 @@ double valueOf(const QString& text) {
             } else if (point && !nonZeroDigit) {
                 --magnitude;
             }
-        } else if (c == QLatin1Char('.') && !point) {
+        } else if ((c == QLatin1Char('.') || (commaIsPoint && c == QLatin1Char(','))) && !point) {
             number += '.';
             point = true;
         } else {
@@ -111,6 +113,16 @@ double valueOf(const QString& text) {
         return negative ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
     }
     return 0.0;
+}
+
+}  // namespace
+
+double valueOf(const QString& text) {
+    return leadingValue(text, false);
+}
+
+double decimalValueOf(const QString& text) {
+    return leadingValue(text, true);
 }
 
 long long intPart(double value) {

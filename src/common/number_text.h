@@ -20,6 +20,11 @@ QString spacedNumberText(double value);
 // held at the largest double with its sign, one too small for it is 0.
 double valueOf(const QString& text);
 
+// The same for a number a pilot types or a small settings file holds, where
+// a comma is the decimal sign as the point is: "3,5" is 3.5 as "3.5" is.
+// Only the first decimal sign counts ("1,5.2" is 1.5).
+double decimalValueOf(const QString& text);
+
 // Int(x): the largest whole number not above x; held at the limits of long
 // long beyond them, 0 for NaN.
 long long intPart(double value);

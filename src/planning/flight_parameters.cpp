@@ -38,6 +38,16 @@ std::optional<QString> ask(platform::Dialogs& dialogs, const QString& prompt, co
     return answer;
 }
 
+// What an input box proposes: the value in force, in the decimal sign the
+// pilot used, so that Return on it changes nothing.
+QString proposedValue(const QString& text) {
+    QString shown = common::numberText(common::decimalValueOf(text)).trimmed();
+    if (text.contains(QLatin1Char(','))) {
+        shown.replace(QLatin1Char('.'), QLatin1Char(','));
+    }
+    return shown;
+}
+
 bool consistsOf(const QString& text, bool minusAllowed) {
     for (const QChar c : text) {
         const bool digit = c >= QLatin1Char('0') && c <= QLatin1Char('9');
@@ -81,21 +91,22 @@ bool enterAirspeed(platform::Dialogs& dialogs, FlightParameters& flight,
     airfields::AircraftData& aircraft = flight.aircraft;
     const bool knots = aircraft.inKnots();
     const QString unit = knots ? QStringLiteral("kts") : QStringLiteral("km/h");
+    const QString proposed = proposedValue(aircraft.airspeedText);
     std::optional<QString> answer;
     double value = 0;
     for (;;) {
         answer = ask(dialogs,
                      knots ? QStringLiteral("Bitte geben Sie Ihre True Airspeed in KNOTEN ein")
                            : QStringLiteral("Bitte geben Sie Ihre True Airspeed in KM/H ein"),
-                     QStringLiteral("True Airspeed"), QStringLiteral("70"));
-        if (!answer) {
+                     QStringLiteral("True Airspeed"), proposed);
+        if (!answer || *answer == proposed) {
             return false;
         }
         if (!consistsOf(*answer, false)) {
             dialogs.message(DIGITS_ONLY, VALUE_TITLE, platform::MB_EXCLAMATION);
             return false;
         }
-        value = common::valueOf(*answer);
+        value = common::decimalValueOf(*answer);
         if (value <= LARGEST_AIRSPEED) {
             break;
         }
@@ -126,7 +137,7 @@ bool enterAirspeed(platform::Dialogs& dialogs, FlightParameters& flight,
 void toggleSpeedUnit(platform::Dialogs& dialogs, FlightParameters& flight,
                      const QString& dataDirectory, common::FilesToKeep& toKeep) {
     airfields::AircraftData& aircraft = flight.aircraft;
-    const double airspeed = common::valueOf(aircraft.airspeedText);
+    const double airspeed = common::decimalValueOf(aircraft.airspeedText);
     // Rounded in floating point: an airspeed the pilot confirmed as high may
     // lie beyond every whole-number type and must still convert to its size.
     if (aircraft.inKnots()) {
@@ -141,18 +152,19 @@ void toggleSpeedUnit(platform::Dialogs& dialogs, FlightParameters& flight,
 
 bool enterConsumption(platform::Dialogs& dialogs, FlightParameters& flight,
                       const QString& dataDirectory, common::FilesToKeep& toKeep) {
+    const QString proposed = proposedValue(flight.aircraft.consumptionText);
     const std::optional<QString> answer =
         ask(dialogs,
             QStringLiteral("Wie hoch ist Ihr durchschnittlicher Spritverbrauch in der Stunde?"),
-            QStringLiteral("Spritverbrauch"), QStringLiteral("9"));
-    if (!answer) {
+            QStringLiteral("Spritverbrauch"), proposed);
+    if (!answer || *answer == proposed) {
         return false;
     }
     if (!consistsOf(*answer, false)) {
         dialogs.message(DIGITS_ONLY, VALUE_TITLE, platform::MB_EXCLAMATION);
         return false;
     }
-    const double value = common::valueOf(*answer);
+    const double value = common::decimalValueOf(*answer);
     if (value > MAXIMUM_CONSUMPTION &&
         !confirmsHighValue(dialogs.message(QStringLiteral("Ist der Verbrauch von ") + *answer +
                                                QStringLiteral(" l/h nicht zu hoch?"),
@@ -189,7 +201,7 @@ bool enterDeviationTable(platform::Dialogs& dialogs, FlightParameters& flight,
                             VALUE_TITLE, platform::MB_EXCLAMATION);
             continue;
         }
-        const double value = common::valueOf(*answer);
+        const double value = common::decimalValueOf(*answer);
         if (std::abs(value) > MAXIMUM_PLAIN_DEVIATION &&
             !isYes(dialogs.message(QStringLiteral("Ist diese Deviation von ") + *answer +
                                        QStringLiteral(" Grad WIRKLICH richtig?"),
@@ -210,7 +222,7 @@ bool enterVariation(platform::Dialogs& dialogs, FlightParameters& flight,
                     const QString& dataDirectory, common::FilesToKeep& toKeep) {
     const QString proposed = airfields::isAutomaticVariation(flight.variationText)
                                  ? airfields::AUTOMATIC_VARIATION
-                                 : common::numberText(common::valueOf(flight.variationText));
+                                 : proposedValue(flight.variationText);
     for (;;) {
         const std::optional<QString> answer =
             ask(dialogs, QStringLiteral("Geben Sie die derzeitige Variation in Deutschland ein"),
@@ -222,7 +234,7 @@ bool enterVariation(platform::Dialogs& dialogs, FlightParameters& flight,
             return storeVariation(dialogs, flight, dataDirectory, airfields::AUTOMATIC_VARIATION,
                                   toKeep);
         }
-        const double value = common::valueOf(*answer);
+        const double value = common::decimalValueOf(*answer);
         if (!(value > -VARIATION_LIMIT && value < VARIATION_LIMIT)) {
             dialogs.message(QStringLiteral("Dieser Wert ist wohl falsch. Bitte geben Sie den "
                                            "richtigen ein"),
@@ -252,7 +264,7 @@ bool typeWindDirection(platform::Dialogs& dialogs, FlightParameters& flight) {
     if (!answer) {
         return false;
     }
-    const double value = common::valueOf(*answer);
+    const double value = common::decimalValueOf(*answer);
     if (value < 0) {
         dialogs.message(QStringLiteral("Sie Witzbold versuchen auch jeden Scherz !! Eine "
                                        "Minus-Windrichtung gibts bei uns nicht. "),
@@ -281,7 +293,7 @@ bool typeWindSpeed(platform::Dialogs& dialogs, FlightParameters& flight) {
     if (!answer) {
         return false;
     }
-    const double value = common::valueOf(*answer);
+    const double value = common::decimalValueOf(*answer);
     if (value < 0) {
         dialogs.message(QStringLiteral("Sie Witzbold versuchen auch jeden Scherz !! Eine "
                                        "Minus-Windgeschwindigkeit gibts bei uns nicht. "

@@ -37,20 +37,18 @@ double intoCircle(double degrees) {
 RouteInputs routeInputsOf(const Route& route, const FlightParameters& flight, QDate planDate) {
     RouteInputs inputs;
     inputs.pointText = route.pointText;
-    inputs.airspeed = common::valueOf(flight.aircraft.airspeedText);
+    inputs.airspeed = common::decimalValueOf(flight.aircraft.airspeedText);
     inputs.knots = flight.aircraft.inKnots();
-    inputs.windFromDegrees = common::valueOf(flight.windDirectionText);
+    inputs.windFromDegrees = common::decimalValueOf(flight.windDirectionText);
     inputs.windSpeedText = flight.windSpeedText;
     inputs.automaticVariation = airfields::isAutomaticVariation(flight.variationText);
-    inputs.variationDegrees = inputs.automaticVariation ? 0 : common::valueOf(flight.variationText);
+    inputs.variationDegrees =
+        inputs.automaticVariation ? 0 : common::decimalValueOf(flight.variationText);
     inputs.planDate = planDate;
     inputs.deviationTable = flight.aircraft.deviationTable;
-    inputs.consumptionPerHour = common::valueOf(flight.aircraft.consumptionText);
+    inputs.consumptionPerHour = common::decimalValueOf(flight.aircraft.consumptionText);
     for (int box = 1; box <= DESTINATION_COUNT; ++box) {
         inputs.landingBoxTicked[box] = route.landingBoxTicked[box];
-        if (route.landingBoxTicked[box]) {
-            ++inputs.landingCount;
-        }
     }
     return inputs;
 }
@@ -60,7 +58,7 @@ double trueAirspeedKmhOf(const RouteInputs& inputs) {
 }
 
 bool windTooStrong(const RouteInputs& inputs) {
-    return common::valueOf(inputs.windSpeedText) * KMH_PER_KNOT >= trueAirspeedKmhOf(inputs);
+    return common::decimalValueOf(inputs.windSpeedText) * KMH_PER_KNOT >= trueAirspeedKmhOf(inputs);
 }
 
 int trueCourseOf(double northKm, double eastKm) {
@@ -141,14 +139,19 @@ RoutePlan planRoute(const RouteInputs& inputs, int legCount) {
     RoutePlan plan;
     plan.legCount = legCount;
     plan.knots = inputs.knots;
-    plan.landingCount = inputs.landingCount;
+    // A box beyond the route's end is hidden (a fresh window's last box, a
+    // route file's flag past its last point): the reserve follows what the
+    // pilot sees.
+    for (int destination = 1; destination <= legCount; ++destination) {
+        plan.landingCount += inputs.landingBoxTicked[destination] ? 1 : 0;
+    }
     plan.automaticVariation = inputs.automaticVariation;
     plan.trueAirspeedKmh = trueAirspeedKmhOf(inputs);
     plan.windFromDegrees = inputs.windFromDegrees;
     plan.windToDirection =
         plan.windFromDegrees < 180 ? plan.windFromDegrees + 180 : plan.windFromDegrees - 180;
     plan.windSpeedText = inputs.windSpeedText;
-    plan.windSpeedKts = common::valueOf(inputs.windSpeedText);
+    plan.windSpeedKts = common::decimalValueOf(inputs.windSpeedText);
     plan.windSpeedKmh = plan.windSpeedKts * KMH_PER_KNOT;
 
     for (int k = 1; k <= legCount; ++k) {

@@ -30,7 +30,7 @@ struct RouteInputs {
     bool automaticVariation = false;
     common::OneBased<double, airfields::DEVIATION_COUNT> deviationTable;
     double consumptionPerHour = 0;
-    int landingCount = 0;  // ticked boxes, also beyond the end of the route
+    // The landing boxes; only those of destinations on the route count.
     common::OneBased<bool, 6> landingBoxTicked;
     // The day the plan is for: the variation with "auto" and the daylight.
     QDate planDate;
@@ -93,7 +93,7 @@ struct RoutePlan {
     double windSpeedKmh = 0;
     double windToDirection = 0;
     double trueAirspeedKmh = 0;
-    int landingCount = 0;
+    int landingCount = 0;        // ticked boxes of destinations 1..legCount
     double totalDistanceKm = 0;  // unrounded
     double totalTime = 0;        // hours
     int totalHours = 0;

@@ -379,7 +379,7 @@ QString runwayWindLine(const planning::RouteResults& results,
             variation = *model;
         }
     } else {
-        variation = common::valueOf(flight.variationText);
+        variation = common::decimalValueOf(flight.variationText);
     }
     if (!variation) {
         return QString();

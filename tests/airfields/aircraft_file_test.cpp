@@ -41,6 +41,18 @@ TEST_F(AircraftFileTest, LoadsNumbersAsNumberTextAndSavesTheLabelTexts) {
     EXPECT_EQ(reloaded.value.deviationTable, aircraft.deviationTable);
 }
 
+TEST_F(AircraftFileTest, ADecimalCommaIsReadAsThePointIs) {
+    writeBytes(
+        "flugzeug.dat",
+        "70,5\r\n9,5\r\nkm/h\r\n1,5\r\n-3,5\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
+    const auto loaded = loadAircraftFile(dir());
+    EXPECT_TRUE(loaded.understood) << loaded.message.toStdString();
+    EXPECT_EQ(loaded.value.airspeedText, QStringLiteral(" 70.5"));
+    EXPECT_EQ(loaded.value.consumptionText, QStringLiteral(" 9.5"));
+    EXPECT_EQ(loaded.value.deviationTable[1], 1.5);
+    EXPECT_EQ(loaded.value.deviationTable[2], -3.5);
+}
+
 TEST_F(AircraftFileTest, AnyUnitOtherThanKtsIsKilometresPerHourAndKeptAsCaption) {
     for (const char* unit : {"km/h", "Knoten", "KTS"}) {
         writeBytes("flugzeug.dat",

@@ -63,6 +63,21 @@ TEST(ValueOf, MalformedNumbersGiveTheValueOfTheirLeadingNumericPart) {
     }
 }
 
+// Typed and settings numbers take the comma as the decimal sign, as the point.
+TEST(DecimalValueOf, TheCommaIsADecimalSignAsThePointIs) {
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"3,5", 3.5},    {"3.5", 3.5},   {"-3,5 Ost", -3.5}, {",5", 0.5},
+        {" 12,5", 12.5}, {"1,5,2", 1.5}, {"1,5.2", 1.5},     {"1.5,2", 1.5},
+        {",", 0},        {"2,5e1", 25},  {"x3,5", 0},        {"7", 7},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(common::decimalValueOf(QString::fromUtf8(c.text)), c.value) << c.text;
+    }
+}
+
 TEST(ValueOf, ZeroIsNeverNegative) {
     for (const char* text : {" -0", "-0", "-0.0", "-.0", "-0e5", "-1e-400", "-0e400"}) {
         const double value = common::valueOf(QString::fromUtf8(text));

@@ -66,7 +66,7 @@ TEST_F(FlightParametersTest, AirspeedChecksInKilometresPerHour) {
         EXPECT_EQ(dialogs.inputs()[0].prompt,
                   QStringLiteral("Bitte geben Sie Ihre True Airspeed in KM/H ein"));
         EXPECT_EQ(dialogs.inputs()[0].title, QStringLiteral("True Airspeed"));
-        EXPECT_EQ(dialogs.inputs()[0].proposed, QStringLiteral("70"));
+        EXPECT_EQ(dialogs.inputs()[0].proposed, QStringLiteral("100"));
         const auto& shown = dialogs.messages();
         ASSERT_EQ(shown.size(), (c.question ? 1u : 0u) + (c.message ? 1u : 0u)) << c.answer;
         if (c.question) {
@@ -84,6 +84,51 @@ TEST_F(FlightParametersTest, AirspeedChecksInKilometresPerHour) {
             EXPECT_EQ(shown[0].title, QStringLiteral("Eingabekontrolle"));
             EXPECT_EQ(shown[0].style, platform::MB_OK);
         }
+    }
+}
+
+// The boxes propose the value in force, so Return on the proposal keeps it
+// and writes nothing.
+TEST_F(FlightParametersTest, TheBoxesProposeTheCurrentValueAndReturnKeepsIt) {
+    struct Case {
+        const char* what;
+        const char* airspeed;
+        const char* unit;
+        const char* consumption;
+        const char* variation;
+        const char* proposedAirspeed;
+        const char* proposedConsumption;
+        const char* proposedVariation;
+    };
+    const std::vector<Case> cases = {
+        {"km/h", " 120", "km/h", " 14", "3", "120", "14", "3"},
+        {"kts", " 65", "kts", " 8.5", "-2", "65", "8.5", "-2"},
+        {"decimal comma", " 100", "km/h", "9,5", "3,5", "100", "9,5", "3,5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        planning::FlightParameters flight;
+        flight.aircraft.airspeedText = QString::fromLatin1(c.airspeed);
+        flight.aircraft.speedUnit = QString::fromLatin1(c.unit);
+        flight.aircraft.consumptionText = QString::fromLatin1(c.consumption);
+        flight.variationText = QString::fromLatin1(c.variation);
+        const planning::FlightParameters before = flight;
+        support::ScriptedDialogs script;
+        script.answerInput(QString::fromLatin1(c.proposedAirspeed))
+            .answerInput(QString::fromLatin1(c.proposedConsumption))
+            .answerInput(QString::fromLatin1(c.proposedVariation));
+        EXPECT_FALSE(planning::enterAirspeed(script, flight, dir(), state.filesToKeep));
+        EXPECT_FALSE(planning::enterConsumption(script, flight, dir(), state.filesToKeep));
+        planning::enterVariation(script, flight, dir(), state.filesToKeep);
+        ASSERT_EQ(script.inputs().size(), 3u);
+        EXPECT_EQ(script.inputs()[0].proposed, QString::fromLatin1(c.proposedAirspeed));
+        EXPECT_EQ(script.inputs()[1].proposed, QString::fromLatin1(c.proposedConsumption));
+        EXPECT_EQ(script.inputs()[2].proposed, QString::fromLatin1(c.proposedVariation));
+        EXPECT_TRUE(script.messages().empty());
+        EXPECT_EQ(flight.aircraft.airspeedText, before.aircraft.airspeedText);
+        EXPECT_EQ(flight.aircraft.consumptionText, before.aircraft.consumptionText);
+        EXPECT_EQ(flight.variationText, before.variationText);
+        EXPECT_FALSE(exists("flugzeug.dat"));
     }
 }
 
@@ -123,6 +168,7 @@ TEST_F(FlightParametersTest, AnAirspeedBeyondWhatCanBeComputedIsRefusedAndAskedA
     for (const char* unit : {"km/h", "kts"}) {
         support::ScriptedDialogs script;
         state.flight.aircraft.speedUnit = QString::fromLatin1(unit);
+        state.flight.aircraft.airspeedText = QStringLiteral(" 100");
         script.answerInput("99999999999").answerInput("10000").answerInput("9999").answerNo();
         EXPECT_TRUE(
             planning::enterAirspeed(script, state.flight, state.dataDirectory, state.filesToKeep))
@@ -227,7 +273,7 @@ TEST_F(FlightParametersTest, ConsumptionChecks) {
     EXPECT_EQ(dialogs.inputs()[0].prompt,
               QStringLiteral("Wie hoch ist Ihr durchschnittlicher Spritverbrauch in der Stunde?"));
     EXPECT_EQ(dialogs.inputs()[0].title, QStringLiteral("Spritverbrauch"));
-    EXPECT_EQ(dialogs.inputs()[0].proposed, QStringLiteral("9"));
+    EXPECT_EQ(dialogs.inputs()[0].proposed, QStringLiteral("10"));
     const auto& shown = dialogs.messages();
     ASSERT_EQ(shown.size(), 4u);
     EXPECT_EQ(shown[0].text, QStringLiteral("Ist der Verbrauch von 51 l/h nicht zu hoch?"));
@@ -309,7 +355,7 @@ TEST_F(FlightParametersTest, VariationLimitsAskAgainAndKeepTheAnswerAsTyped) {
     EXPECT_EQ(dialogs.inputs()[0].prompt,
               QStringLiteral("Geben Sie die derzeitige Variation in Deutschland ein"));
     EXPECT_EQ(dialogs.inputs()[0].title, QStringLiteral("Variation"));
-    EXPECT_EQ(dialogs.inputs()[0].proposed, QStringLiteral(" 2.5"));
+    EXPECT_EQ(dialogs.inputs()[0].proposed, QStringLiteral("2.5"));
     ASSERT_EQ(dialogs.messages().size(), 2u);
     for (const auto& shown : dialogs.messages()) {
         EXPECT_EQ(shown.text,
@@ -364,9 +410,17 @@ TEST_F(FlightParametersTest, TypedWindIsCheckedAndShownAsNumberText) {
         const char* shown;
     };
     const std::vector<Case> cases = {
-        {true, "361", "Drehwurm !!!", "0"},      {true, "-1", "Na was solln das ?!!!", "0"},
-        {true, "360", nullptr, " 360"},          {false, "101", "Puuuuuuuuust !!!", "0"},
-        {false, "-5", "Na also BITTE !!!", "0"}, {false, "100", nullptr, " 100"},
+        {true, "361", "Drehwurm !!!", "0"},
+        {true, "-1", "Na was solln das ?!!!", "0"},
+        {true, "360", nullptr, " 360"},
+        {false, "101", "Puuuuuuuuust !!!", "0"},
+        {false, "-5", "Na also BITTE !!!", "0"},
+        {false, "100", nullptr, " 100"},
+        // The decimal comma counts as the point does.
+        {false, "12,5", nullptr, " 12.5"},
+        {false, "12.5", nullptr, " 12.5"},
+        {true, "247,5", nullptr, " 247.5"},
+        {false, "100,5", "Puuuuuuuuust !!!", "0"},
     };
     for (const Case& c : cases) {
         state.flight.windDirectionText = state.flight.windSpeedText = QStringLiteral("0");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "common/geo.h"
 #include "planning/leg_computation.h"
@@ -133,20 +134,77 @@ TEST_F(LegComputationTest, SummaryTextAndColours) {
 }
 
 TEST_F(LegComputationTest, TwoTickedLandingsAddTheirReserveAndTheTextSaysSo) {
-    setRoute({south, north});
+    setRoute({south, north, south});
     state.routing.route.landingBoxTicked[1] = true;
-    state.routing.route.landingBoxTicked[5] = true;  // beyond the route's end, still counted
+    state.routing.route.landingBoxTicked[2] = true;
     ASSERT_TRUE(compute());
     EXPECT_EQ(state.routing.results.reserveMinutes, 60);
-    // Int(0.5 + 11.118 + 10 * (0.5 + 2 * 0.25))
-    EXPECT_DOUBLE_EQ(state.routing.results.totalFuelLitres, 21);
-    EXPECT_EQ(canvas.textLines()[8],
+    // Int(0.5 + 22.235 + 10 * (0.5 + 2 * 0.25))
+    EXPECT_DOUBLE_EQ(state.routing.results.totalFuelLitres, 32);
+    EXPECT_EQ(canvas.textLines()[13],
               QStringLiteral(" Gesamtverbrauch incl. 30 min Flugreserve und 30 min für "
-                             "Start/Landung = 21 l"));
-    // Neither box is a landing on the way: one is the last destination, the
-    // other lies beyond it. The daylight window has no time on the ground.
-    EXPECT_TRUE(canvas.textLines()[10].startsWith(QStringLiteral(" Start spätestens  19.09 UTC")))
-        << canvas.textLines()[10].toStdString();
+                             "Start/Landung = 32 l"));
+}
+
+// Only the boxes of destinations on the route count: a hidden ticked box
+// beyond its end (a fresh window's last box, a route file's flag past its
+// last point) changes neither the reserve nor the fuel.
+TEST_F(LegComputationTest, OnlyTheLandingBoxesOfTheRouteCount) {
+    struct Case {
+        const char* what;
+        std::vector<int> ticked;
+        int reserveMinutes;
+        double fuelLitres;  // Int(0.5 + 11.118 + 10 * reserve hours)
+    };
+    const std::vector<Case> cases = {
+        {"none", {}, 30, 16},
+        {"the last destination", {1}, 45, 19},
+        {"a fresh window's hidden last box", {6}, 30, 16},
+        {"beyond the end", {2, 5}, 30, 16},
+        {"the last destination and beyond", {1, 3, 6}, 45, 19},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        planning::RouteState routing;
+        routing.route.landingBoxTicked.fill(false);
+        for (const int box : c.ticked) {
+            planning::setLandingBox(routing.route, box, true);
+        }
+        routing.route.pointText[1] = south;
+        routing.route.pointText[2] = north;
+        const planning::Route before = routing.route;
+        ASSERT_TRUE(planning::computeRoute(routing, state.flight, state.search, dialogs, planDate));
+        EXPECT_EQ(routing.results.reserveMinutes, c.reserveMinutes);
+        EXPECT_DOUBLE_EQ(routing.results.totalFuelLitres, c.fuelLitres);
+        // The flags stay as they came, so a route file keeps them when saved.
+        EXPECT_EQ(routing.route.landingFlags, before.landingFlags);
+    }
+}
+
+// A decimal comma is read as the point is: the magnetic heading and the
+// fuel follow the value as the plan prints it.
+TEST_F(LegComputationTest, TheDecimalCommaComputesAsTyped) {
+    struct Case {
+        const char* variation;
+        const char* consumption;
+        int magneticHeading;  // Int(0 - variation + 0.5) into the circle
+        double legFuel;       // 1.1118 h times the consumption
+    };
+    const std::vector<Case> cases = {
+        {"-3,5", "9,5", 4, 10.6},
+        {"-3.5", "9.5", 4, 10.6},
+        {"-3", "9", 3, 10},
+        {"3,5 Ost", "10", 357, 11.1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.variation);
+        state.flight.variationText = QString::fromLatin1(c.variation);
+        state.flight.aircraft.consumptionText = QString::fromLatin1(c.consumption);
+        setRoute({south, north});
+        ASSERT_TRUE(compute());
+        EXPECT_EQ(state.routing.results.legMagneticHeading[1], c.magneticHeading);
+        EXPECT_DOUBLE_EQ(state.routing.results.legFuelLitres[1], c.legFuel);
+    }
 }
 
 TEST_F(LegComputationTest, TotalsAddTheUnroundedLegTimes) {

@@ -86,7 +86,8 @@ windows::SharedState roundTrip() {
     inputs.variationDegrees = 2;
     inputs.deviationTable.fill(1);
     inputs.consumptionPerHour = 12;
-    inputs.landingCount = 2;
+    inputs.landingBoxTicked[1] = true;
+    inputs.landingBoxTicked[3] = true;
     planning::storeResults(planning::planRoute(inputs, 3), state.routing.results);
     return state;
 }
@@ -234,7 +235,6 @@ windows::SharedState acrossTheCountry() {
     }
     state.routing.route.landingBoxTicked.fill(true);
     inputs.landingBoxTicked.fill(true);
-    inputs.landingCount = 6;
     inputs.airspeed = 150;
     inputs.windFromDegrees = 250;
     inputs.windSpeedText = QStringLiteral(" 12");
