@@ -136,9 +136,12 @@ common::FileSave saveAircraftFile(const QString& directory, const AircraftData& 
     return common::writeTextLines(aircraftFilePath(directory), aircraftFileLines(aircraft), toKeep);
 }
 
-common::FileLoad<QString> loadVariationFile(const QString& directory) {
+common::FileLoad<QString> loadVariationFile(const QString& directory, bool* holdsNoVariation) {
     common::FileLoad<QString> result;
-    result.value = QStringLiteral("0");
+    result.value = AUTOMATIC_VARIATION;
+    if (holdsNoVariation != nullptr) {
+        *holdsNoVariation = false;
+    }
     const QString path = variationFilePath(directory);
     const common::FileLoad<common::DecodedLines> read = common::readDecodedLines(path);
     result.seen = read.seen;
@@ -152,18 +155,19 @@ common::FileLoad<QString> loadVariationFile(const QString& directory) {
     QStringList problems;
     const QString first = lines.isEmpty() ? QString() : lines.first();
     // The variation is kept as typed; the program computes with the number
-    // it begins with, so a line without one is no variation.
-    if (first.trimmed().isEmpty()) {
-        problems.append(
-            QStringLiteral("sie enthält keinen Wert, die Variation wird auf 0 Grad "
-                           "gesetzt"));
-    } else if (isAutomaticVariation(first)) {
-        result.value = AUTOMATIC_VARIATION;
-    } else if (common::hasControlCharacter(first) || !hasLeadingNumber(first)) {
-        problems.append(
-            QStringLiteral("ihre erste Zeile ist keine Zahl, die Variation wird auf "
-                           "0 Grad gesetzt"));
-    } else {
+    // it begins with, so a line without one is no variation. Taking 0 for
+    // it would give headings that look right and are not.
+    const bool empty = first.trimmed().isEmpty();
+    if (empty || (!isAutomaticVariation(first) &&
+                  (common::hasControlCharacter(first) || !hasLeadingNumber(first)))) {
+        problems.append(empty ? QStringLiteral("sie enthält keine Variation, die Variation wird "
+                                               "automatisch bestimmt (\"auto\")")
+                              : QStringLiteral("ihre erste Zeile ist keine Zahl, die Variation "
+                                               "wird automatisch bestimmt (\"auto\")"));
+        if (holdsNoVariation != nullptr) {
+            *holdsNoVariation = true;
+        }
+    } else if (!isAutomaticVariation(first)) {
         result.value = first;
         if (read.value.replacedLines.contains(0)) {
             problems.append(common::replacedCharactersProblem(1));

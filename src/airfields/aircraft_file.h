@@ -40,8 +40,11 @@ QString aircraftFilePath(const QString& directory);
 QStringList aircraftFileLines(const AircraftData& aircraft);
 
 // The variation as typed, or AUTOMATIC_VARIATION, also when the file is
-// missing.
-common::FileLoad<QString> loadVariationFile(const QString& directory);
+// missing or holds no variation (an empty first line, blanks, no leading
+// number): never 0 for want of a value. `holdsNoVariation`, when given,
+// tells the last case apart, which the message names.
+common::FileLoad<QString> loadVariationFile(const QString& directory,
+                                            bool* holdsNoVariation = nullptr);
 common::FileSave saveVariationFile(const QString& directory, const QString& variationText,
                                    common::FilesToKeep& toKeep);
 QString variationFilePath(const QString& directory);

@@ -88,7 +88,8 @@ QString duplicatesNote(const QString& path, const AirfieldStore& store) {
 
 StartupOutcome loadStartupData(const QString& directory, StartupData& data,
                                platform::Dialogs& dialogs) {
-    const common::FileLoad<QString> variation = loadVariationFile(directory);
+    const common::FileLoad<QString> variation =
+        loadVariationFile(directory, &data.variationFileFaulty);
     data.variationText = variation.value;
     keepWhenFaulty(data, common::findFileIgnoringCase(directory, VARIATION_FILE), variation);
     reportProblem(dialogs, directory, VARIATION_FILE, variation);

@@ -17,6 +17,9 @@ enum class [[nodiscard]] StartupOutcome{Ready, EndProgram};
 // were read with faults: they are kept before they are first written over.
 struct StartupData {
     QString variationText = QStringLiteral("0");
+    // "variat.dat" held no variation: "auto" stands in for it, and the
+    // file is kept as it was when the run writes over it.
+    bool variationFileFaulty = false;
     AircraftData aircraft;
     PlaceLists lists;
     common::FilesToKeep filesToKeep;

@@ -474,6 +474,15 @@ std::optional<Plan> preparePlan(const Request& request, const QString& directory
     if (airfields::loadStartupData(directory, data, dialogs) != airfields::StartupOutcome::Ready) {
         return std::nullopt;
     }
+    // The windows go on with "auto" and say so; a plan written unseen must
+    // not stand on a variation the pilot never chose.
+    if (data.variationFileFaulty) {
+        dialogs.message(QStringLiteral("Bitte tragen Sie in \"%1\" die Variation oder \"auto\" "
+                                       "ein.")
+                            .arg(airfields::VARIATION_FILE),
+                        QStringLiteral("Variation"), platform::MB_STOP);
+        return std::nullopt;
+    }
     const common::FileLoad<routefiles::RouteFile> read =
         routefiles::readLoadableRoute(request.routePath, data.lists);
     if (!read.ok) {

@@ -561,6 +561,12 @@ bool FlightDataWindow::loadStep() {
     state_.flight.aircraft = data.aircraft;
     state_.lists = std::move(data.lists);
     state_.filesToKeep = data.filesToKeep;
+    if (ready && data.variationFileFaulty) {
+        // The message has named the file; it is kept as its ".bak" and holds
+        // "auto" from now on, so the next start does not ask again.
+        (void)airfields::saveDataFile(dialogs_, airfields::variationFilePath(state_.dataDirectory),
+                                      {airfields::AUTOMATIC_VARIATION}, state_.filesToKeep);
+    }
     state_.routing.route.selectedPoint = 1;
     refreshFromState();
     redrawDeviationTable();

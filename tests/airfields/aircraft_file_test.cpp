@@ -110,11 +110,43 @@ TEST_F(AircraftFileTest, VariationIsTheTextAsTyped) {
     const auto loaded = loadVariationFile(dir());
     EXPECT_TRUE(loaded.ok);
     EXPECT_EQ(loaded.value, QStringLiteral("-1.5"));
+}
 
-    writeBytes("variat.dat", "\r\n");
-    const auto blank = loadVariationFile(dir());
-    EXPECT_FALSE(blank.understood);
-    EXPECT_EQ(blank.value, QStringLiteral("0"));
+// A file that holds no variation is named and means "auto", never 0°: the
+// headings would look right and be wrong.
+TEST_F(AircraftFileTest, AVariationFileWithoutAVariationMeansAuto) {
+    struct Case {
+        const char* bytes;
+        bool holdsNone;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"\r\n", true, "auto"},
+        {"   \r\n", true, "auto"},
+        {"x\r\n", true, "auto"},
+        {"automatisch\r\n", true, "auto"},
+        {"\x01"
+         "3\r\n",
+         true, "auto"},
+        {"3,5\r\n", false, "3,5"},
+        {"-2 West\r\n", false, "-2 West"},
+        {"4\r\nx\r\n", false, "4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        writeBytes("variat.dat", c.bytes);
+        bool holdsNone = false;
+        const auto loaded = loadVariationFile(dir(), &holdsNone);
+        EXPECT_TRUE(loaded.ok);
+        EXPECT_EQ(holdsNone, c.holdsNone);
+        EXPECT_EQ(loaded.value, QString::fromLatin1(c.value));
+        if (c.holdsNone) {
+            EXPECT_FALSE(loaded.understood);
+            EXPECT_TRUE(loaded.message.contains(QStringLiteral("\"variat.dat\"")));
+            EXPECT_TRUE(loaded.message.contains(QStringLiteral("automatisch bestimmt")));
+            EXPECT_TRUE(loaded.message.contains(QStringLiteral("\"variat.dat.bak\"")));
+        }
+    }
 }
 
 TEST_F(AircraftFileTest, AutoInAnyCaseIsReadAndKeptInLowerCase) {
@@ -130,7 +162,6 @@ TEST_F(AircraftFileTest, AutoInAnyCaseIsReadAndKeptInLowerCase) {
     writeBytes("variat.dat", "automatisch\r\n");
     const auto word = loadVariationFile(dir());
     EXPECT_FALSE(word.understood);
-    EXPECT_EQ(word.value, QStringLiteral("0"));
 }
 
 }  // namespace

@@ -217,7 +217,8 @@ QString loadedValues(const QString& file, const StartupData& data,
 
 const char* const INTACT[] = {"2.5", " 90| 12|kts|1|12", "Aachen-Merzbrück,Bonn-Hangelar,Köln-Wahn",
                               "Biberach an der Riß,Heimatort", "3,1"};
-const char* const DEFAULTS[] = {"0", " 100| 10|km/h|0|0", "", "", "0,0"};
+// A variation file that holds none means "auto", never 0.
+const char* const DEFAULTS[] = {"auto", " 100| 10|km/h|0|0", "", "", "0,0"};
 
 struct Case {
     Damage damage;
@@ -271,7 +272,7 @@ const Case CASES[] = {
     {Damage::LettersInNumbers,
      // A record's fields are not checked when it is read.
      {Said::Faulty, Said::Faulty, Said::Nothing, Said::Faulty, Said::Nothing},
-     {"0", " 9| 12|kts|1|12", nullptr, nullptr, nullptr}},
+     {"auto", " 9| 12|kts|1|12", nullptr, nullptr, nullptr}},
     {Damage::Directory,
      {Said::Unreadable, Said::Unreadable, Said::Unreadable, Said::Unreadable, Said::Nothing},
      {"auto", D, D, D, D},
@@ -286,7 +287,7 @@ const Case CASES[] = {
      "kann nicht gelesen werden"},
     {Damage::ControlCharacters,
      {Said::Faulty, Said::Faulty, Said::Faulty, Said::Faulty, Said::Nothing},
-     {"0", " 90| 10|kts|1|12", "Aachen-Merzbrück,Köln-Wahn", "Heimatort", "3,0"}},
+     {"auto", " 90| 10|kts|1|12", "Aachen-Merzbrück,Köln-Wahn", "Heimatort", "3,0"}},
     // Forms of the intact files that other editors save: read as the
     // originals, the encoding named as for UTF-16 with a mark.
     {Damage::CrLineEnds,

@@ -217,6 +217,22 @@ TEST_F(CommandLineTest, RefusalsExitWithTheirMessageAndWriteNothing) {
     EXPECT_EQ(readBytes(QStringLiteral("tour.rou")), route);
 }
 
+TEST_F(CommandLineTest, AVariationFileWithoutAVariationGivesNoPlan) {
+    for (const char* bytes : {"\r\n", "   \r\n", "x\r\n"}) {
+        writeBytes(QStringLiteral("variat.dat"), bytes);
+        const QStringList before = files();
+        const Finished refused = run({QStringLiteral("--plan"), QStringLiteral("tour.rou")});
+        EXPECT_EQ(refused.exitCode, 1) << bytes;
+        EXPECT_TRUE(refused.err.contains(QStringLiteral("\"variat.dat\"")))
+            << refused.err.toStdString();
+        EXPECT_TRUE(refused.err.contains(QStringLiteral("Es wurde kein Flugplan geschrieben.")))
+            << refused.err.toStdString();
+        EXPECT_EQ(refused.out, QString());
+        EXPECT_EQ(files(), before) << bytes;
+        EXPECT_EQ(readBytes(QStringLiteral("variat.dat")), QByteArray(bytes));
+    }
+}
+
 TEST_F(CommandLineTest, FromAnyFolderTheDataDirectoryIsFoundAndAFirstStartSetsItUp) {
     const QString empty = path(QStringLiteral("leer"));
     ASSERT_TRUE(QDir().mkpath(empty));

@@ -166,6 +166,17 @@ TEST_F(FlightDataWindowTest, EveryControlExistsOnceUnderItsName) {
 
 // Places, sizes and colours are held to the window catalogue's table; this
 // checks what the table cannot say.
+TEST_F(FlightDataWindowTest, AVariationFileWithoutAVariationIsNamedKeptAndBecomesAuto) {
+    writeBytes(QStringLiteral("variat.dat"), "x\r\n");
+    FlightDataWindow& window = openWindow();
+    ASSERT_FALSE(dialogs.messages().empty());
+    EXPECT_TRUE(dialogs.messages()[0].text.contains(QStringLiteral("\"variat.dat\"")));
+    EXPECT_EQ(control<QLabel>(window, QStringLiteral("Bezeichnung21"))->text(),
+              QStringLiteral("auto"));
+    EXPECT_EQ(readBytes(QStringLiteral("variat.dat.bak")), QByteArray("x\r\n"));
+    EXPECT_EQ(readBytes(QStringLiteral("variat.dat")), QByteArray("auto\r\n"));
+}
+
 TEST_F(FlightDataWindowTest, RouteFrameKeepsItsCaptionInsideTheWindow) {
     FlightDataWindow& window = openWindow();
     EXPECT_EQ(window.pointLabel(1)->font().family(), QStringLiteral("Courier"));
