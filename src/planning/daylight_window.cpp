@@ -38,8 +38,11 @@ std::optional<int> DaylightWindow::latestStart() const {
 }
 
 bool DaylightWindow::flyable() const {
+    if (darkAllDay) {
+        return false;
+    }
     const std::optional<int> latest = latestStart();
-    return !earliestStart || !latest || *latest >= *earliestStart;
+    return !latest || *latest >= earliestStart.value_or(0);
 }
 
 DaylightWindow daylightWindowOf(const QString& startText, const QString& destinationText,
@@ -58,6 +61,8 @@ DaylightWindow daylightWindowOf(const QString& startText, const QString& destina
     if (evening.sunPath == earth::SunPath::RisesAndSets) {
         window.latestLanding = evening.sunsetMinutes;
     }
+    window.darkAllDay = morning.sunPath == earth::SunPath::DownAllDay ||
+                        evening.sunPath == earth::SunPath::DownAllDay;
     return window;
 }
 

@@ -10,7 +10,9 @@ namespace planning {
 // Ultralights fly by day: from the start of the morning civil twilight at
 // the start to the end of the evening civil twilight at the last
 // destination. Times are minutes after 0 UTC of the plan's date; a time is
-// missing where the sun does not cross 6 degrees below the horizon that day.
+// missing where the sun does not cross 6 degrees below the horizon that day:
+// in polar day that bound falls away, in polar night (the civil twilight
+// never begins, at the start or at the destination) there is no daylight.
 struct DaylightWindow {
     QDate date;
     QString startName;
@@ -19,10 +21,12 @@ struct DaylightWindow {
     std::optional<int> latestLanding;  // end of the evening civil twilight there
     int flightMinutes = 0;             // the total flight time as printed
     int groundMinutes = 0;             // 15 minutes for each landing on the way
+    bool darkAllDay = false;           // polar night at the start or the destination
 
     // The latest landing less the flight and the time on the ground.
     std::optional<int> latestStart() const;
-    // False when the latest start lies before the earliest.
+    // False in polar night, when the latest start lies before the earliest,
+    // or before 0.00 UTC of the plan's date (it would fall on the day before).
     bool flyable() const;
 };
 

@@ -19,6 +19,8 @@ const QString NORD = place("Nordfeld", "4900N 0900E");
 const QString AACHEN = place("Aachen-Merzbrück", "5049N 0611E");
 const QString GOERLITZ = place("Görlitz", "5110N 1457E");
 const QString TROMSOE = place("Tromsø", "6941N 1855E");
+// Far enough north that in December the civil twilight never begins.
+const QString LONGYEARBYEN = place("Longyearbyen", "7813N 1533E");
 
 const QString LATE = QStringLiteral(", Ende der bürgerlichen Abenddämmerung)");
 
@@ -80,19 +82,42 @@ TEST(DaylightWindow, EarliestAndLatestStartForShortAndLongRoutes) {
     }
 }
 
-TEST(DaylightWindow, ARouteLongerThanTheDayIsNotFlownByDaylight) {
-    // 9 h 32 min between the twilights; one minute more, in the air or on
-    // the ground, is too much.
-    for (const auto& [flight, landings] : {std::pair{573, 0}, std::pair{543, 2}}) {
+// Not by daylight: a route longer than the day (9 h 32 min between the
+// twilights; one minute more, in the air or on the ground, is too much),
+// polar night at either end (the civil twilight never begins), and a latest
+// start that would fall before 0.00 UTC, on the day before.
+TEST(DaylightWindow, NotFlownByDaylight) {
+    const struct {
+        const char* what;
+        QDate date;
+        const QString& start;
+        const QString& destination;
+        int flightMinutes;
+        int landings;
+        const char* line;
+    } cases[] = {
+        {"one minute too long", QDate(2024, 12, 21), SUED, NORD, 573, 0, "21.12.2024"},
+        {"too long with two landings", QDate(2024, 12, 21), SUED, NORD, 543, 2, "21.12.2024"},
+        {"polar night", QDate(2024, 12, 21), LONGYEARBYEN, LONGYEARBYEN, 30, 0, "21.12.2024"},
+        {"polar night at the start", QDate(2024, 12, 21), LONGYEARBYEN, NORD, 60, 0, "21.12.2024"},
+        {"polar night at the destination", QDate(2024, 12, 21), NORD, LONGYEARBYEN, 60, 0,
+         "21.12.2024"},
+        {"latest start before midnight", QDate(2024, 6, 21), TROMSOE, NORD, 1360, 0, "21.06.2024"},
+    };
+    for (const auto& c : cases) {
         const planning::DaylightWindow window =
-            planning::daylightWindowOf(SUED, NORD, flight, landings, QDate(2024, 12, 21));
-        EXPECT_FALSE(window.flyable()) << flight;
-        EXPECT_EQ(
-            planning::daylightWindowLines(window, QStringLiteral("UTC")),
-            QStringList{QStringLiteral("Diese Strecke ist am 21.12.2024 nicht bei Tageslicht zu "
-                                       "fliegen.")})
-            << flight;
+            planning::daylightWindowOf(c.start, c.destination, c.flightMinutes, c.landings, c.date);
+        EXPECT_FALSE(window.flyable()) << c.what;
+        for (const char* mode : {"UTC", "lokal"}) {
+            EXPECT_EQ(planning::daylightWindowLines(window, QString::fromLatin1(mode)),
+                      QStringList{QStringLiteral("Diese Strecke ist am %1 nicht bei Tageslicht zu "
+                                                 "fliegen.")
+                                      .arg(QLatin1String(c.line))})
+                << c.what;
+        }
     }
+    // A latest start at 0.00 UTC still counts.
+    EXPECT_TRUE(planning::daylightWindowOf(TROMSOE, NORD, 1215, 0, QDate(2024, 6, 21)).flyable());
 }
 
 }  // namespace
