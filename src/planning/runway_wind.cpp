@@ -17,18 +17,28 @@ int wholeKnots(double knots) {
     return knots < 0 ? -size : size;
 }
 
-RunwayWind windOnEnd(int runway, double variationDegrees, double windFromDegrees,
-                     double windSpeedKts) {
+// A wind straight across leaves rounding noise of this size in the headwind.
+constexpr double SAME_HEADWIND_KTS = 1e-9;
+
+struct EndWind {
+    RunwayWind wind;
+    double headwind = 0;  // unrounded
+};
+
+EndWind windOnEnd(int runway, double variationDegrees, double windFromDegrees,
+                  double windSpeedKts) {
     const double trueHeading = runway * 10.0 + variationDegrees;
     const double angle = (windFromDegrees - trueHeading) * std::numbers::pi / 180;
-    RunwayWind wind;
+    EndWind end;
+    RunwayWind& wind = end.wind;
     wind.runway = runway;
-    wind.headwind = wholeKnots(windSpeedKts * std::cos(angle));
+    end.headwind = windSpeedKts * std::cos(angle);
+    wind.headwind = wholeKnots(end.headwind);
     const double across = windSpeedKts * std::sin(angle);
     wind.crosswind = std::abs(wholeKnots(across));
     // A wind from a direction clockwise of the runway comes from the right.
     wind.fromRight = across > 0;
-    return wind;
+    return end;
 }
 
 int runwayNumber(int tens) {
@@ -47,12 +57,14 @@ std::optional<RunwayWind> runwayWind(const QString& runwayCode, double variation
     }
     const int first = runwayNumber(*code);
     const int second = runwayNumber(first + 18);
-    const RunwayWind one = windOnEnd(first, variationDegrees, windFromDegrees, windSpeedKts);
-    const RunwayWind other = windOnEnd(second, variationDegrees, windFromDegrees, windSpeedKts);
-    if (one.headwind != other.headwind) {
-        return one.headwind > other.headwind ? one : other;
+    const EndWind one = windOnEnd(first, variationDegrees, windFromDegrees, windSpeedKts);
+    const EndWind other = windOnEnd(second, variationDegrees, windFromDegrees, windSpeedKts);
+    // Decided on the components as they are: rounded, a small tailwind and
+    // a small headwind are both 0 kt, and the end with the tailwind could win.
+    if (std::fabs(one.headwind - other.headwind) > SAME_HEADWIND_KTS) {
+        return one.headwind > other.headwind ? one.wind : other.wind;
     }
-    return one.runway < other.runway ? one : other;
+    return one.wind.runway < other.wind.runway ? one.wind : other.wind;
 }
 
 QString runwayWindText(const RunwayWind& wind) {

@@ -46,6 +46,14 @@ TEST(RunwayWind, TheEndWithTheHeadwindAndTheSideTheWindComesFrom) {
         {"a tie", "09", 0, 0, 10, "Piste 09: Gegenwind 0 kt, Seitenwind 10 kt von links"},
         {"a tie the other way", "09", 0, 180, 10,
          "Piste 09: Gegenwind 0 kt, Seitenwind 10 kt von rechts"},
+        // Nearly across: both headwinds round to 0 kt, and the end with the
+        // small headwind is named, not the lower number with a small tailwind.
+        {"one degree off across", "09", 0, 359, 10,
+         "Piste 27: Gegenwind 0 kt, Seitenwind 10 kt von rechts"},
+        {"a variation off across", "09", 0.4, 0, 10,
+         "Piste 27: Gegenwind 0 kt, Seitenwind 10 kt von rechts"},
+        {"one degree off across the other way", "09", 0, 181, 10,
+         "Piste 27: Gegenwind 0 kt, Seitenwind 10 kt von links"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(windText(c.code, c.variation, c.from, c.knots), QString::fromUtf8(c.text))
