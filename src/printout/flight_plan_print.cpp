@@ -1,6 +1,9 @@
 #include "printout/flight_plan_print.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "airfields/airfield_record.h"
 #include "airfields/daylight.h"
@@ -40,6 +43,7 @@ void textAt(Canvas& page, double x, double y, const QString& text) {
 
 void drawGrid(Canvas& page, double outerBottom) {
     page.box(500, 500, 8000, 8500, BLACK);
+    page.line(500, 1000, 8000, 1000, BLACK);
     page.line(500, 1450, 8000, 1450, BLACK);
     for (int y = 1500; y <= 8000; y += 500) {
         page.line(500, y, 8000, y, BLACK);
@@ -58,47 +62,82 @@ void drawGrid(Canvas& page, double outerBottom) {
     page.box(400, 400, 8100, outerBottom, BLACK);
 }
 
-void writeRowTitles(Canvas& page, bool german) {
-    auto title = [&page](double y, const char* text) {
-        textAt(page, 550, y, QString::fromUtf8(text));
+// The texts of one cell of the table (or of the totals and credits): they
+// start at `left` and must end before the rule at `right`, and stand in the
+// band between the rules at `top` and `bottom`. Each keeps the place it
+// always had where the font leaves room for it; a taller font moves the
+// lower lines up, so that no rule runs through a value.
+struct Cell {
+    double left = 0;
+    double right = 0;
+    double top = 0;
+    double bottom = 0;
+    std::vector<std::pair<double, QString>> lines;  // the usual top, the text
+};
+
+// The rows between the rules, as the grid draws them.
+struct Row {
+    double top;
+    double bottom;
+};
+constexpr Row rowAround(double y) {
+    constexpr Row rows[] = {{500, 1000},  {1000, 1450}, {1500, 2000}, {2000, 2500}, {2500, 3000},
+                            {3000, 3500}, {3500, 4000}, {4000, 4500}, {4500, 4986}, {5015, 5485},
+                            {6000, 6500}, {6500, 7000}, {7000, 7500}, {7500, 8000}, {8000, 8500}};
+    for (const Row& row : rows) {
+        if (y >= row.top && y < row.bottom) {
+            return row;
+        }
+    }
+    return {y, y};
+}
+
+constexpr double TITLE_LEFT = 550;
+constexpr double TITLE_RIGHT = 1950;
+
+void addCell(std::vector<Cell>& cells, double left, double right,
+             std::vector<std::pair<double, QString>> lines) {
+    const Row row = rowAround(lines.front().first);
+    cells.push_back({left, right, row.top, row.bottom, std::move(lines)});
+}
+
+void addRowTitles(std::vector<Cell>& cells, bool german) {
+    auto title = [&cells](std::vector<std::pair<double, const char*>> lines) {
+        std::vector<std::pair<double, QString>> texts;
+        for (const auto& [y, text] : lines) {
+            texts.emplace_back(y, QString::fromUtf8(text));
+        }
+        addCell(cells, TITLE_LEFT, TITLE_RIGHT, std::move(texts));
     };
-    title(700, "Start");
-    page.line(500, 1000, 8000, 1000, BLACK);
-    title(1200, "Ziel");
-    title(1700, "Windstärke");
-    title(2100, "Wind bläst ");
-    title(2300, "aus Richtung");
+    title({{700, "Start"}});
+    title({{1200, "Ziel"}});
+    title({{1700, "Windstärke"}});
+    title({{2100, "Wind bläst "}, {2300, "aus Richtung"}});
     if (german) {
-        title(2700, "Kartenkurs");
-        title(3100, "Kurs mit");
-        title(3300, "Windeinfluss");
+        title({{2700, "Kartenkurs"}});
+        title({{3100, "Kurs mit"}, {3300, "Windeinfluss"}});
     } else {
-        title(2700, "True Course");
-        title(3200, "True Heading");
+        title({{2700, "True Course"}});
+        title({{3200, "True Heading"}});
     }
-    title(3600, "minus");
-    title(3800, "Variation");
-    title(4200, german ? "Kompasskurs" : "Magn. Heading");
-    title(4600, "minus");
-    title(4800, "Deviation");
+    title({{3600, "minus"}, {3800, "Variation"}});
+    title({{4200, german ? "Kompasskurs" : "Magn. Heading"}});
+    title({{4600, "minus"}, {4800, "Deviation"}});
     if (german) {
-        title(5200, "STEUERKURS");
+        title({{5200, "STEUERKURS"}});
     } else {
-        title(5090, "COMPASS");
-        title(5290, "HEADING");
+        title({{5090, "COMPASS"}, {5290, "HEADING"}});
     }
-    title(6200, "Entfernung");
+    title({{6200, "Entfernung"}});
     if (german) {
-        title(6600, "Geschwindigk.");
-        title(6800, "in der Luft");
-        title(7100, "Geschwindigk.");
-        title(7300, "über Grund");
+        title({{6600, "Geschwindigk."}, {6800, "in der Luft"}});
+        title({{7100, "Geschwindigk."}, {7300, "über Grund"}});
     } else {
-        title(6700, "True Airspeed");
-        title(7200, "Groundspeed");
+        title({{6700, "True Airspeed"}});
+        title({{7200, "Groundspeed"}});
     }
-    title(7700, "Flugdauer");
-    title(8200, "Verbrauch");
+    title({{7700, "Flugdauer"}});
+    title({{8200, "Verbrauch"}});
 }
 
 QString speedText(double kmh, bool knots) {
@@ -106,54 +145,128 @@ QString speedText(double kmh, bool knots) {
                  : number(kmh) + QStringLiteral("km/h");
 }
 
-void writeLegColumn(Canvas& page, const planning::RouteResults& r,
-                    const planning::FlightParameters& flight, int v) {
+void addLegColumn(std::vector<Cell>& cells, const planning::RouteResults& r,
+                  const planning::FlightParameters& flight, int v) {
     const double x = 1000.0 * v;
+    const double left = 1000 + x;
+    const double right = 2000 + x;
     const bool knots = flight.aircraft.inKnots();
-    textAt(page, 1050 + x, 530, r.legFrom[v].mid(0, 6));
-    textAt(page, 1050 + x, 740, r.legFrom[v].mid(6, 6));
-    textAt(page, 1050 + x, 1030, r.legTo[v].mid(0, 6));
-    textAt(page, 1050 + x, 1240, r.legTo[v].mid(6, 6));
-    textAt(page, 950 + x, 1570, roundedNumber(r.windSpeedKmh) + QStringLiteral("km/h"));
-    textAt(page, 950 + x, 1830, number(r.windSpeedKts) + QStringLiteral("kts"));
+    addCell(cells, 1050 + x, right, {{530, r.legFrom[v].mid(0, 6)}, {740, r.legFrom[v].mid(6, 6)}});
+    addCell(cells, 1050 + x, right, {{1030, r.legTo[v].mid(0, 6)}, {1240, r.legTo[v].mid(6, 6)}});
+    // The wind speeds start at the column's rule, as every other value does.
+    addCell(cells, left, right,
+            {{1570, roundedNumber(r.windSpeedKmh) + QStringLiteral("km/h")},
+             {1830, number(r.windSpeedKts) + QStringLiteral("kts")}});
     const double windFrom =
         r.windToDirection > 180 ? r.windToDirection - 180 : r.windToDirection + 180;
-    textAt(page, 1000 + x, 2200, number(windFrom));
-    textAt(page, 1000 + x, 2700, number(r.legTrueCourse[v]));
-    textAt(page, 1000 + x, 3200, number(r.legTrueHeading[v]));
+    auto value = [&](double y, const QString& text) { addCell(cells, left, right, {{y, text}}); };
+    value(2200, number(windFrom));
+    value(2700, number(r.legTrueCourse[v]));
+    value(3200, number(r.legTrueHeading[v]));
     // With "auto" each leg has the whole degrees of its own midpoint.
-    textAt(page, 1000 + x, 3700,
-           QStringLiteral("  ") +
-               (r.automaticVariation ? number(r.legVariation[v]) : flight.variationText));
-    textAt(page, 1000 + x, 4200, number(r.legMagneticHeading[v]));
-    textAt(page, 1000 + x, 4700, QStringLiteral("  ") + number(r.legDeviation[v]));
-    textAt(page, 1000 + x, 5200, number(r.legCompassHeading[v]));
-    textAt(page, 1000 + x, 6200, number(r.legDistanceKm[v]) + QStringLiteral("km"));
-    textAt(page, 1000 + x, 6700, speedText(r.trueAirspeedKmh, knots));
-    textAt(page, 1000 + x, 7200, speedText(r.legGroundSpeedKmh[v], knots));
-    textAt(page, 1000 + x, 7700,
-           number(r.legHours[v]) + QStringLiteral("h") + number(r.legMinutes[v]) +
-               QStringLiteral("'"));
-    textAt(page, 1000 + x, 8200, decimalCommaText(r.legFuelLitres[v]) + QStringLiteral("l"));
+    value(3700, QStringLiteral("  ") +
+                    (r.automaticVariation ? number(r.legVariation[v]) : flight.variationText));
+    value(4200, number(r.legMagneticHeading[v]));
+    value(4700, QStringLiteral("  ") + number(r.legDeviation[v]));
+    value(5200, number(r.legCompassHeading[v]));
+    value(6200, number(r.legDistanceKm[v]) + QStringLiteral("km"));
+    value(6700, speedText(r.trueAirspeedKmh, knots));
+    value(7200, speedText(r.legGroundSpeedKmh[v], knots));
+    value(7700, number(r.legHours[v]) + QStringLiteral("h") + number(r.legMinutes[v]) +
+                    QStringLiteral("'"));
+    value(8200, decimalCommaText(r.legFuelLitres[v]) + QStringLiteral("l"));
 }
 
-void writeTotals(Canvas& page, const planning::RouteResults& r) {
-    textAt(page, 700, 8900,
-           QStringLiteral("Die Gesamtstrecke ist") + roundedNumber(r.totalDistanceKm) +
-               QStringLiteral("km lang"));
-    textAt(page, 700, 9150,
-           QStringLiteral("Die Gesamtflugdauer ist") + number(r.totalHours) +
-               QStringLiteral("h und") + number(r.totalMinutes) + QStringLiteral("min"));
-    textAt(page, 700, 9400,
-           QStringLiteral("Der Gesamtverbrauch (plus") + number(r.reserveMinutes) +
-               QStringLiteral("min Reserve) ist") + decimalCommaText(r.totalFuelLitres) +
-               QStringLiteral("l"));
+void addTotals(std::vector<Cell>& cells, const planning::RouteResults& r) {
+    cells.push_back(
+        {700,
+         6450,
+         8750,
+         9650,
+         {{8900, QStringLiteral("Die Gesamtstrecke ist") + roundedNumber(r.totalDistanceKm) +
+                     QStringLiteral("km lang")},
+          {9150, QStringLiteral("Die Gesamtflugdauer ist") + number(r.totalHours) +
+                     QStringLiteral("h und") + number(r.totalMinutes) + QStringLiteral("min")},
+          {9400, QStringLiteral("Der Gesamtverbrauch (plus") + number(r.reserveMinutes) +
+                     QStringLiteral("min Reserve) ist") + decimalCommaText(r.totalFuelLitres) +
+                     QStringLiteral("l")}}});
 }
 
-void writeCredits(Canvas& page) {
-    textAt(page, 6600, 8800, QStringLiteral("  ZIRKAVO"));
-    textAt(page, 6600, 9100, QStringLiteral("     von"));
-    textAt(page, 6600, 9400, CREDIT_LINE);
+void addCredits(std::vector<Cell>& cells) {
+    cells.push_back({6600,
+                     8100,
+                     8500,
+                     9800,
+                     {{8800, QStringLiteral("  ZIRKAVO")},
+                      {9100, QStringLiteral("     von")},
+                      {9400, CREDIT_LINE}}});
+}
+
+// Where the lines of a cell stand in a font of `lineHeight`: each at its
+// usual place, moved up as far as the one below it or the cell's lower rule
+// needs. Nothing when they do not fit between the rules.
+std::optional<std::vector<double>> linePlaces(const Cell& cell, double lineHeight) {
+    std::vector<double> places(cell.lines.size());
+    double below = cell.bottom;
+    for (std::size_t i = cell.lines.size(); i-- > 0;) {
+        places[i] = std::min(cell.lines[i].first, below - lineHeight);
+        below = places[i];
+    }
+    if (places.front() < cell.top) {
+        return std::nullopt;
+    }
+    return places;
+}
+
+bool cellsFit(const Canvas& page, const std::vector<Cell>& cells) {
+    const double height = page.textHeight();
+    for (const Cell& cell : cells) {
+        if (!linePlaces(cell, height)) {
+            return false;
+        }
+        for (const auto& line : cell.lines) {
+            if (cell.left + page.textWidth(line.second) > cell.right) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The table, the totals and the credits stand in fixed cells; a font too
+// large for them is drawn there at the largest size that fits, the rest of
+// the page keeps the chosen size.
+double cellFontPoints(Canvas& page, const std::vector<Cell>& cells, const QString& fontName,
+                      double fontPoints) {
+    constexpr double STEP = 0.25;
+    constexpr double SMALLEST = 4;
+    const QString sample = QStringLiteral("Geschwindigk. 0123456789 km/h");
+    double points = fontPoints;
+    page.setFont(fontName, points, false);
+    const double firstHeight = page.textHeight();
+    const double firstWidth = page.textWidth(sample);
+    while (!cellsFit(page, cells) && points - STEP >= SMALLEST) {
+        points -= STEP;
+        page.setFont(fontName, points, false);
+        // A canvas whose measures do not follow the size cannot be helped.
+        if (page.textHeight() == firstHeight && page.textWidth(sample) == firstWidth) {
+            points = fontPoints;
+            page.setFont(fontName, points, false);
+            break;
+        }
+    }
+    return points;
+}
+
+void writeCells(Canvas& page, const std::vector<Cell>& cells) {
+    const double height = page.textHeight();
+    for (const Cell& cell : cells) {
+        const std::optional<std::vector<double>> places = linePlaces(cell, height);
+        for (std::size_t i = 0; i < cell.lines.size(); ++i) {
+            textAt(page, cell.left, places ? (*places)[i] : cell.lines[i].first,
+                   cell.lines[i].second);
+        }
+    }
 }
 
 // The column of the phonetic alphabet (two columns of letters) and the
@@ -626,14 +739,17 @@ void printFlightPlan(platform::PrintJob& job, const PrintOptions& options,
     page.setLineStyle(platform::LineStyle::Solid);
     drawGrid(page, layout.outerBottom);
 
-    page.setFont(fontName, fontPoints, false);
-    page.setTextColor(BLACK);
-    writeRowTitles(page, options.printLanguage == PRINT_LANGUAGE_GERMAN);
+    std::vector<Cell> cells;
+    addRowTitles(cells, options.printLanguage == PRINT_LANGUAGE_GERMAN);
     for (int v = 1; v <= legCount; ++v) {
-        writeLegColumn(page, results, flight, v);
+        addLegColumn(cells, results, flight, v);
     }
-    writeTotals(page, results);
-    writeCredits(page);
+    addTotals(cells, results);
+    addCredits(cells);
+    cellFontPoints(page, cells, fontName, fontPoints);
+    page.setTextColor(BLACK);
+    writeCells(page, cells);
+    page.setFont(fontName, fontPoints, false);
     writeDaylight(page, layout);
     const auto writeAirspace = [&] {
         if (!airspaceLines.isEmpty()) {

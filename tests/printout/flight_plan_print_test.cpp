@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 #include "planning/daylight_window.h"
@@ -143,7 +144,7 @@ TEST_F(FlightPlanPrintTest, SmallPrintHasGridTitlesOneLegColumnTotalsAndNothingB
 
     const QList<std::tuple<double, double, const char*>> column = {
         {2050, 530, "Hochfe"},    {2050, 740, "ld-Süd"},     {2050, 1030, "Nordhe"},
-        {2050, 1240, "im    "},   {1950, 1570, " 37 km/h"},  {1950, 1830, " 20 kts"},
+        {2050, 1240, "im    "},   {2000, 1570, " 37 km/h"},  {2000, 1820, " 20 kts"},
         {2000, 2200, " 360 "},    {2000, 2700, " 90 "},      {2000, 3200, " 68 "},
         {2000, 3700, "  2"},      {2000, 4200, " 66 "},      {2000, 4700, "  -3 "},
         {2000, 5200, " 69 "},     {2000, 6200, " 111 km"},   {2000, 6700, " 100 km/h"},
@@ -217,8 +218,9 @@ TEST_F(FlightPlanPrintTest, GermanTitlesAndSpeedsInKnots) {
     EXPECT_FALSE(page.hasText(QStringLiteral("True Course")));
     EXPECT_EQ(textAt(page, 2000, 6700), QStringLiteral(" 54 kts"));
     EXPECT_EQ(textAt(page, 2000, 7200), QStringLiteral(" 50 kts"));  // 93 / 1.852 = 50.2
-    EXPECT_EQ(textAt(page, 1950, 1570), QStringLiteral(" 37 km/h"));
-    EXPECT_EQ(textAt(page, 1950, 1830), QStringLiteral(" 20 kts"));
+    EXPECT_EQ(textAt(page, 2000, 1570), QStringLiteral(" 37 km/h"));
+    EXPECT_EQ(textAt(page, 2000, 1820),
+              QStringLiteral(" 20 kts"));  // 180 high, up from 1830 to end on the rule at 2000
     EXPECT_EQ(textAt(page, 2000, 2200), QStringLiteral(" 90 "));
 }
 
@@ -535,7 +537,10 @@ std::vector<TextBox> textBoxes(const support::RecordingCanvas& page) {
     std::vector<TextBox> boxes;
     for (const CanvasOperation& op : page.texts()) {
         if (!op.text.trimmed().isEmpty()) {
-            boxes.push_back({op.x1, op.y1, op.x2, op.y1 + page.lineHeight, op.text});
+            const double height = page.measuredPoints > 0
+                                      ? page.lineHeight * op.fontPoints / page.measuredPoints
+                                      : page.lineHeight;
+            boxes.push_back({op.x1, op.y1, op.x2, op.y1 + height, op.text});
         }
     }
     return boxes;
@@ -631,6 +636,103 @@ TEST_F(FlightPlanPrintTest, TheAirspaceBlockStandsBelowThePlanOrOnTheNextPage) {
     EXPECT_FALSE(extra->pageAt(0).hasText(block[0]));
     for (const QString& line : block) {
         EXPECT_TRUE(extra->pageAt(1).hasText(line)) << line.toStdString();
+    }
+}
+
+// The whole page as a pilot reads it, in the measures of a fixed-pitch font
+// (0.6 em wide, lines 1.13 em high) at 8, 10 and 12 points: no rule runs
+// through a text, and no text lies over another (the reference column's
+// lines keep their fixed spacing and are left out among themselves).
+TEST_F(FlightPlanPrintTest, NoTextIsCrossedByARuleOrByAnotherText) {
+    planning::RouteResults& r = state.routing.results;
+    r.legCount = 6;
+    r.windSpeedKts = 0;
+    r.windSpeedKmh = 0;
+    for (int v = 1; v <= 6; ++v) {
+        r.legFrom[v] = r.legFrom[1];
+        r.legTo[v] = r.legTo[1];
+        r.legTrueCourse[v] = 359;
+        r.legTrueHeading[v] = 359;
+        r.legMagneticHeading[v] = 357;
+        r.legDeviation[v] = -10;
+        r.legCompassHeading[v] = 7;
+        r.legDistanceKm[v] = 1111;
+        r.legGroundSpeedKmh[v] = 188;
+        r.legHours[v] = 10;
+        r.legMinutes[v] = 59;
+        r.legFuelLitres[v] = 112.5;
+    }
+    r.trueAirspeedKmh = 188;
+    for (int p = 1; p <= 7; ++p) {
+        AirfieldFields fields{QStringLiteral("Platz %1").arg(p)};
+        state.routing.route.routePointRecord[p] = airfield(fields);
+    }
+    state.routing.route.landingBoxTicked.fill(true);
+    r.daylight = planning::daylightWindowOf(r.legFrom[1], r.legTo[1], 400, 5, today);
+    for (const char* size : {"Klein", "Gross", "Zusatz"}) {
+        for (const char* language : {"englisch", "deutsch"}) {
+            for (const double points : {8.0, 10.0, 12.0}) {
+                SCOPED_TRACE(testing::Message() << size << " " << language << " " << points);
+                state.print.printSize = QString::fromLatin1(size);
+                state.print.printLanguage = QString::fromLatin1(language);
+                support::KeptPrintJob paper;
+                support::RecordingCanvas& page = paper.lastPage();
+                page.measuredPoints = 10;
+                page.characterWidth = 120;
+                page.lineHeight = 226.6;
+                printout::printFlightPlan(paper, state.print, state.routing, state.flight,
+                                          QStringLiteral("Liberation Mono"), points, today);
+                const std::vector<TextBox> boxes = textBoxes(page);
+                std::vector<CanvasOperation> rules = page.lines();
+                for (const CanvasOperation& op : page.operations()) {
+                    if (op.kind == Kind::Box) {
+                        for (const auto& [x1, y1, x2, y2] :
+                             {std::array{op.x1, op.y1, op.x2, op.y1},
+                              std::array{op.x1, op.y2, op.x2, op.y2},
+                              std::array{op.x1, op.y1, op.x1, op.y2},
+                              std::array{op.x2, op.y1, op.x2, op.y2}}) {
+                            CanvasOperation edge;
+                            edge.x1 = x1;
+                            edge.y1 = y1;
+                            edge.x2 = x2;
+                            edge.y2 = y2;
+                            rules.push_back(edge);
+                        }
+                    }
+                }
+                for (const TextBox& text : boxes) {
+                    for (const CanvasOperation& rule : rules) {
+                        // Every rule of the page runs straight across or down.
+                        const bool crosses =
+                            std::min(rule.x1, rule.x2) < text.right &&
+                            std::max(rule.x1, rule.x2) > text.left &&
+                            std::min(rule.y1, rule.y2) < text.bottom &&
+                            std::max(rule.y1, rule.y2) > text.top &&
+                            ((rule.y1 == rule.y2 && rule.y1 > text.top && rule.y1 < text.bottom) ||
+                             (rule.x1 == rule.x2 && rule.x1 > text.left && rule.x1 < text.right));
+                        EXPECT_FALSE(crosses)
+                            << text.text.toStdString() << " crossed at " << rule.x1 << ","
+                            << rule.y1 << " - " << rule.x2 << "," << rule.y2;
+                    }
+                }
+                for (std::size_t i = 0; i < boxes.size(); ++i) {
+                    for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                        if (boxes[i].left >= 8300 && boxes[j].left >= 8300) {
+                            continue;
+                        }
+                        // Rounding of the positions is no overlap.
+                        constexpr double EPSILON = 0.01;
+                        const bool apart = boxes[i].right <= boxes[j].left + EPSILON ||
+                                           boxes[j].right <= boxes[i].left + EPSILON ||
+                                           boxes[i].bottom <= boxes[j].top + EPSILON ||
+                                           boxes[j].bottom <= boxes[i].top + EPSILON;
+                        EXPECT_TRUE(apart) << boxes[i].text.toStdString() << " at " << boxes[i].top
+                                           << "-" << boxes[i].bottom << " / "
+                                           << boxes[j].text.toStdString() << " at " << boxes[j].top;
+                    }
+                }
+            }
+        }
     }
 }
 

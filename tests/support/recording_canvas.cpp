@@ -82,7 +82,7 @@ void RecordingCanvas::print(const QString& text) {
 
 void RecordingCanvas::endLine() {
     x_ = 0;
-    y_ += lineHeight;
+    y_ += textHeight();
 }
 
 std::vector<CanvasOperation> RecordingCanvas::texts() const {

@@ -54,10 +54,16 @@ class RecordingCanvas : public platform::Canvas {
     double currentY() const override { return y_; }
     void print(const QString& text) override;
     void endLine() override;
-    double textWidth(const QString& text) const override { return characterWidth * text.size(); }
-    double textHeight() const override { return lineHeight; }
+    double textWidth(const QString& text) const override {
+        return characterWidth * sizeFactor() * double(text.size());
+    }
+    double textHeight() const override { return lineHeight * sizeFactor(); }
     double characterWidth = CHARACTER_WIDTH;
     double lineHeight = LINE_HEIGHT;
+    // When set, the two measures hold for a font of this many points and
+    // follow the size of the font in use, as a fixed-pitch font's do.
+    double measuredPoints = 0;
+    double sizeFactor() const { return measuredPoints > 0 ? fontPoints_ / measuredPoints : 1; }
 
     const std::vector<CanvasOperation>& operations() const { return operations_; }
     std::vector<CanvasOperation> texts() const;
