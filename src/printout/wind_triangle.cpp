@@ -1,6 +1,9 @@
 #include "printout/wind_triangle.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "airfields/place_text.h"
 #include "common/number_text.h"
@@ -110,17 +113,22 @@ void windArrow(Canvas& canvas, double w, Color color) {
     lineBetween(canvas, tip, rosePoint(WIND_HEAD, w - 1, ROSE_PI), color);
 }
 
-// Course, ground-speed bar, airspeed circle and heading of one leg;
-// `number` follows "TC" and "TH" (empty on paper).
-void legDrawing(Canvas& canvas, const planning::RouteResults& results, int leg, double scale,
-                const QString& number, Color tasColor) {
+// Where the labels of a leg are written from: the ends of the course and
+// heading heads and of the ground-speed bar.
+struct LegAnchors {
+    TwipsPoint course;
+    TwipsPoint airspeed;
+    TwipsPoint heading;
+};
+
+// Course, ground-speed bar, airspeed circle and heading of one leg.
+LegAnchors legLines(Canvas& canvas, const planning::RouteResults& results, int leg, double scale) {
     const double tc = results.legTrueCourse[leg];
     const double th = results.legTrueHeading[leg];
-
-    textFrom(canvas, vector(canvas, tc, RED), QStringLiteral("TC") + number, RED);
-
+    LegAnchors anchors;
+    anchors.course = vector(canvas, tc, RED);
     const TwipsPoint g = groundSpeedPoint(results, leg, scale);
-    textFrom(canvas, crossBar(canvas, g, tc, COURSE_PI, RED), QStringLiteral("TAS"), tasColor);
+    anchors.airspeed = crossBar(canvas, g, tc, COURSE_PI, RED);
 
     const TwipsPoint w = windPoint(results, scale);
     canvas.setLineStyle(LineStyle::Dot);
@@ -128,8 +136,169 @@ void legDrawing(Canvas& canvas, const planning::RouteResults& results, int leg, 
     canvas.circle(w.x, w.y, results.trueAirspeedKmh * scale, YELLOW);
     canvas.setLineStyle(LineStyle::Solid);
 
-    textFrom(canvas, vector(canvas, th, LIGHT_BLUE), QStringLiteral("TH") + number, BLUE);
+    anchors.heading = vector(canvas, th, LIGHT_BLUE);
+    return anchors;
+}
+
+// The leg with its labels at the anchors; `number` follows "TC" and "TH".
+void legDrawing(Canvas& canvas, const planning::RouteResults& results, int leg, double scale,
+                const QString& number, Color tasColor) {
+    const LegAnchors anchors = legLines(canvas, results, leg, scale);
+    textFrom(canvas, anchors.course, QStringLiteral("TC") + number, RED);
+    textFrom(canvas, anchors.airspeed, QStringLiteral("TAS"), tasColor);
+    textFrom(canvas, anchors.heading, QStringLiteral("TH") + number, BLUE);
     canvas.setTextColor(BLACK);
+}
+
+struct Area {
+    double left, top, right, bottom;
+};
+
+// What a printed page holds so far, as far as a label must keep clear of
+// it: its lines, circles, box edges and texts. It draws through to the page.
+class KeptClearCanvas final : public Canvas {
+  public:
+    explicit KeptClearCanvas(Canvas& target) : target_(target) {}
+
+    struct Segment {
+        TwipsPoint from, to;
+    };
+    struct Ring {
+        TwipsPoint centre;
+        double radius;
+    };
+    std::vector<Segment> segments;
+    std::vector<Ring> rings;
+    std::vector<Area> texts;
+
+    void clear() override { target_.clear(); }
+    void setLineStyle(LineStyle style) override { target_.setLineStyle(style); }
+    void setLineWidth(int pixels) override { target_.setLineWidth(pixels); }
+    void line(double x1, double y1, double x2, double y2, Color color) override {
+        segments.push_back({{x1, y1}, {x2, y2}});
+        target_.line(x1, y1, x2, y2, color);
+    }
+    void box(double x1, double y1, double x2, double y2, Color outline,
+             std::optional<Color> fill = std::nullopt) override {
+        segments.push_back({{x1, y1}, {x2, y1}});
+        segments.push_back({{x2, y1}, {x2, y2}});
+        segments.push_back({{x2, y2}, {x1, y2}});
+        segments.push_back({{x1, y2}, {x1, y1}});
+        target_.box(x1, y1, x2, y2, outline, fill);
+    }
+    void circle(double centreX, double centreY, double radius, Color outline,
+                std::optional<Color> fill = std::nullopt) override {
+        rings.push_back({{centreX, centreY}, radius});
+        target_.circle(centreX, centreY, radius, outline, fill);
+    }
+    void point(double x, double y, Color color) override { target_.point(x, y, color); }
+    void setFont(const QString& family, double points, bool bold) override {
+        target_.setFont(family, points, bold);
+    }
+    void setFontSize(double points) override { target_.setFontSize(points); }
+    void setBold(bool bold) override { target_.setBold(bold); }
+    void setTextColor(Color color) override { target_.setTextColor(color); }
+    void moveTo(double x, double y) override { target_.moveTo(x, y); }
+    double currentX() const override { return target_.currentX(); }
+    double currentY() const override { return target_.currentY(); }
+    void print(const QString& text) override {
+        const double x = target_.currentX();
+        const double y = target_.currentY();
+        if (!text.trimmed().isEmpty()) {
+            texts.push_back({x, y, x + target_.textWidth(text), y + target_.textHeight()});
+        }
+        target_.print(text);
+    }
+    void endLine() override { target_.endLine(); }
+    double textWidth(const QString& text) const override { return target_.textWidth(text); }
+    double textHeight() const override { return target_.textHeight(); }
+
+    // Whether a text over `area` would be crossed by a line or lie over a text.
+    bool isClear(const Area& area) const {
+        for (const Segment& segment : segments) {
+            if (crosses(segment, area)) {
+                return false;
+            }
+        }
+        for (const Ring& ring : rings) {
+            if (crosses(ring, area)) {
+                return false;
+            }
+        }
+        return std::none_of(texts.begin(), texts.end(), [&area](const Area& text) {
+            return area.left < text.right && text.left < area.right && area.top < text.bottom &&
+                   text.top < area.bottom;
+        });
+    }
+
+  private:
+    // The segment clipped to the area (Liang and Barsky).
+    static bool crosses(const Segment& segment, const Area& area) {
+        const double dx = segment.to.x - segment.from.x;
+        const double dy = segment.to.y - segment.from.y;
+        double enter = 0;
+        double leave = 1;
+        const double p[] = {-dx, dx, -dy, dy};
+        const double q[] = {segment.from.x - area.left, area.right - segment.from.x,
+                            segment.from.y - area.top, area.bottom - segment.from.y};
+        for (int i = 0; i < 4; ++i) {
+            if (p[i] == 0) {
+                if (q[i] <= 0) {
+                    return false;
+                }
+                continue;
+            }
+            const double t = q[i] / p[i];
+            if (p[i] < 0) {
+                enter = std::max(enter, t);
+            } else {
+                leave = std::min(leave, t);
+            }
+        }
+        return enter < leave;
+    }
+
+    // A circle's outline runs through the area when it passes between the
+    // area's nearest and farthest points from the centre.
+    static bool crosses(const Ring& ring, const Area& area) {
+        const double nearX = std::clamp(ring.centre.x, area.left, area.right) - ring.centre.x;
+        const double nearY = std::clamp(ring.centre.y, area.top, area.bottom) - ring.centre.y;
+        const double farX =
+            std::max(std::fabs(area.left - ring.centre.x), std::fabs(area.right - ring.centre.x));
+        const double farY =
+            std::max(std::fabs(area.top - ring.centre.y), std::fabs(area.bottom - ring.centre.y));
+        return std::hypot(nearX, nearY) < ring.radius && ring.radius < std::hypot(farX, farY);
+    }
+
+    Canvas& target_;
+};
+
+// A label written from its anchor where it is clear of every line and text
+// of the page; otherwise at the nearest place around it that is. Where none
+// within reach is, it stays at its anchor.
+void clearLabel(KeptClearCanvas& page, TwipsPoint anchor, const QString& text, Color color) {
+    const double width = page.textWidth(text);
+    const double height = page.textHeight();
+    constexpr double REACH = 1500;
+    constexpr double STEP = 40;
+    constexpr int DIRECTIONS = 24;
+    std::optional<TwipsPoint> place;
+    if (page.isClear({anchor.x, anchor.y, anchor.x + width, anchor.y + height})) {
+        place = anchor;
+    }
+    for (double distance = STEP; !place && distance <= REACH; distance += STEP) {
+        for (int i = 0; i < DIRECTIONS && !place; ++i) {
+            const double angle = 2 * COURSE_PI * i / DIRECTIONS;
+            // The label's middle goes round the anchor.
+            const TwipsPoint topLeft{anchor.x + distance * std::cos(angle) - width / 2,
+                                     anchor.y + distance * std::sin(angle) - height / 2};
+            const Area area{topLeft.x, topLeft.y, topLeft.x + width, topLeft.y + height};
+            if (area.left >= 0 && area.top >= 0 && page.isClear(area)) {
+                place = topLeft;
+            }
+        }
+    }
+    textFrom(page, place.value_or(anchor), text, color);
 }
 
 }  // namespace
@@ -205,7 +374,10 @@ void drawWindTriangleLeg(Canvas& canvas, const planning::RouteResults& results, 
     legDrawing(canvas, results, leg, scale, QString::number(leg % 10), YELLOW);
 }
 
-void printWindTriangle(Canvas& page, const planning::RouteResults& results, int leg) {
+void printWindTriangle(Canvas& paper, const planning::RouteResults& results, int leg) {
+    // On paper the labels of the leg keep clear of every line and text:
+    // the heading lies close to the course, and the bar's end often on a line.
+    KeptClearCanvas page(paper);
     page.setFont(WIND_TRIANGLE_PRINT_FONT, WIND_TRIANGLE_PRINT_POINTS, false);
     const double w = results.windToDirection;
     roseWithAxes(page);
@@ -257,7 +429,10 @@ void printWindTriangle(Canvas& page, const planning::RouteResults& results, int 
         textAt(page, COLUMN_LEFT, line.y, WHITE, line.text, BLACK);
     }
 
-    legDrawing(page, results, leg, scale, QString(), RED);
+    const LegAnchors anchors = legLines(page, results, leg, scale);
+    clearLabel(page, anchors.course, QStringLiteral("TC"), RED);
+    clearLabel(page, anchors.heading, QStringLiteral("TH"), BLUE);
+    clearLabel(page, anchors.airspeed, QStringLiteral("TAS"), RED);
     page.setTextColor(BLACK);
 }
 

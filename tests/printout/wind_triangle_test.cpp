@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "planning/leg_computation.h"
 #include "support/recording_canvas.h"
 
 namespace {
@@ -275,11 +276,96 @@ TEST(WindTriangleDrawingTest, PrintedPageIsBlackWithTheFiguresOfTheLeg) {
     // The leg without its number; on paper "TAS" is red.
     const platform::Color red = paletteColor(4);
     EXPECT_TRUE(hasLine(page, red, 3500, 3500, 3500, 700));
-    expectTextAt(page, QStringLiteral("TC"), 3452.879892, 800.411199, red);
-    expectTextAt(page, QStringLiteral("TAS"), 3430.0, 1376.669910, red);
+    ASSERT_NE(textOp(page, QStringLiteral("TC")), nullptr);
+    EXPECT_EQ(textOp(page, QStringLiteral("TC"))->color, red);
+    ASSERT_NE(textOp(page, QStringLiteral("TAS")), nullptr);
+    EXPECT_EQ(textOp(page, QStringLiteral("TAS"))->color, red);
+    ASSERT_NE(textOp(page, QStringLiteral("TH")), nullptr);
     EXPECT_EQ(textOp(page, QStringLiteral("TH"))->color, paletteColor(1));
     EXPECT_FALSE(page.hasText(QStringLiteral("TC1")));
     EXPECT_TRUE(hasLine(page, paletteColor(9), 3500, 3500, 2917.356671, 761.291043));
+}
+
+// On paper the labels of the leg are crossed by no line, no circle and no
+// other text, for winds from every side and courses all round: the heading
+// lies close to the course, and the bar's end often on a line.
+TEST(WindTriangleDrawingTest, PrintedLabelsAreCrossedByNothing) {
+    struct Box {
+        double left, top, right, bottom;
+        bool contains(double x, double y) const {
+            return x > left && x < right && y > top && y < bottom;
+        }
+    };
+    int pages = 0;
+    for (const double windTo : {0.0, 90.0, 200.0, 300.0}) {
+        for (const double windKmh : {15.0, 45.0}) {
+            for (int course = 0; course < 360; course += 15) {
+                planning::RouteResults results = windFromTheWest();
+                results.windToDirection = windTo;
+                results.windSpeedKmh = windKmh;
+                const planning::WindSolution solution =
+                    planning::solveWindTriangle(course, windTo, windKmh, 100);
+                results.legTrueCourse[1] = course;
+                results.legTrueHeading[1] = int(std::lround(solution.trueHeading)) % 360;
+                results.legGroundSpeedKmh[1] = int(std::lround(solution.groundSpeedKmh));
+                RecordingCanvas page;
+                printout::printWindTriangle(page, results, 1);
+                ++pages;
+                const std::string trace = "wind to " + std::to_string(int(windTo)) + " at " +
+                                          std::to_string(int(windKmh)) + ", course " +
+                                          std::to_string(course);
+                std::vector<Box> texts;
+                for (const CanvasOperation& op : page.texts()) {
+                    if (!op.text.trimmed().isEmpty()) {
+                        texts.push_back({op.x1, op.y1, op.x2, op.y1 + page.lineHeight});
+                    }
+                }
+                for (const char* label : {"TC", "TH", "TAS"}) {
+                    const CanvasOperation* op = page.findText(QString::fromLatin1(label));
+                    ASSERT_NE(op, nullptr) << label;
+                    const Box box{op->x1, op->y1, op->x2, op->y1 + page.lineHeight};
+                    // Lines, box edges and circles, walked in steps of 5 twips.
+                    bool crossed = false;
+                    const auto walk = [&](double x1, double y1, double x2, double y2) {
+                        if (std::max(x1, x2) < box.left || std::min(x1, x2) > box.right ||
+                            std::max(y1, y2) < box.top || std::min(y1, y2) > box.bottom) {
+                            return;
+                        }
+                        const int steps = 1 + int(std::hypot(x2 - x1, y2 - y1) / 5);
+                        for (int i = 0; i <= steps && !crossed; ++i) {
+                            crossed = box.contains(x1 + (x2 - x1) * i / steps,
+                                                   y1 + (y2 - y1) * i / steps);
+                        }
+                    };
+                    for (const CanvasOperation& drawn : page.operations()) {
+                        if (drawn.kind == Kind::Line) {
+                            walk(drawn.x1, drawn.y1, drawn.x2, drawn.y2);
+                        } else if (drawn.kind == Kind::Box) {
+                            walk(drawn.x1, drawn.y1, drawn.x2, drawn.y1);
+                            walk(drawn.x2, drawn.y1, drawn.x2, drawn.y2);
+                            walk(drawn.x1, drawn.y2, drawn.x2, drawn.y2);
+                            walk(drawn.x1, drawn.y1, drawn.x1, drawn.y2);
+                        } else if (drawn.kind == Kind::Circle) {
+                            const int steps = 1 + int(2 * M_PI * drawn.x2 / 5);
+                            for (int i = 0; i < steps && !crossed; ++i) {
+                                const double a = 2 * M_PI * i / steps;
+                                crossed = box.contains(drawn.x1 + drawn.x2 * std::cos(a),
+                                                       drawn.y1 + drawn.x2 * std::sin(a));
+                            }
+                        }
+                    }
+                    EXPECT_FALSE(crossed) << label << ", " << trace;
+                    int over = 0;
+                    for (const Box& other : texts) {
+                        over += box.left < other.right && other.left < box.right &&
+                                box.top < other.bottom && other.top < box.bottom;
+                    }
+                    EXPECT_EQ(over, 1) << label << " lies over another text, " << trace;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(pages, 4 * 2 * 24);
 }
 
 }  // namespace
