@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
     state.defaultDataDirectory = common::defaultDataDirectory();
 
     platform::CupsPrintSystem printSystem;
-    platform::QtPrinter printer(state.dataDirectory, printSystem, dialogs);
+    platform::QtPrinter printer(platform::documentsFolder(), printSystem, dialogs);
     platform::SystemClock clock;
     windows::WindowRegistry registry(state, dialogs, printer, clock);
     app::registerWindows(registry);

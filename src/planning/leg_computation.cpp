@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "airfields/airfield_record.h"
+#include "airfields/daylight.h"
 #include "common/geo.h"
 #include "common/number_text.h"
 #include "earth/magnetic_model.h"
@@ -209,6 +210,26 @@ RoutePlan planRoute(const RouteInputs& inputs, int legCount) {
                                          inputs.planDate);
     }
     return plan;
+}
+
+QDate planDateOf(const RouteState& routing, QDate today) {
+    return routing.planDate.isValid() ? routing.planDate : today;
+}
+
+std::optional<QDate> typedPlanDate(const QString& text, platform::Dialogs& dialogs) {
+    const QDate date = QDate::fromString(text.trimmed(), QStringLiteral("d.M.yyyy"));
+    if (date.isValid() && date.year() >= airfields::FIRST_SUN_YEAR &&
+        date.year() <= airfields::LAST_SUN_YEAR) {
+        return date;
+    }
+    dialogs.message(QStringLiteral("\"%1\" ist kein Datum, für das geplant werden kann. Bitte "
+                                   "geben Sie den Tag als TT.MM.JJJJ ein (zum Beispiel "
+                                   "21.06.2027), zwischen %2 und %3.")
+                        .arg(text.trimmed())
+                        .arg(airfields::FIRST_SUN_YEAR)
+                        .arg(airfields::LAST_SUN_YEAR),
+                    QStringLiteral("Datum"), platform::MB_STOP);
+    return std::nullopt;
 }
 
 bool automaticVariationUnavailable(const RouteInputs& inputs) {

@@ -118,6 +118,14 @@ bool automaticVariationUnavailable(const RouteInputs& inputs);
 // figures of an earlier computation.
 void storeResults(const RoutePlan& plan, RouteResults& results);
 
+// The day a plan is for: the one chosen in the overview, else today.
+QDate planDateOf(const RouteState& routing, QDate today);
+
+// The overview's "Datum" as typed: a day as TT.MM.JJJJ (one-digit day and
+// month too) within the years the sun times cover. Otherwise the message
+// says how to write it and nothing is returned.
+std::optional<QDate> typedPlanDate(const QString& text, platform::Dialogs& dialogs);
+
 // "Anzeigen / Drucken" for the plan's date: refuses a wind as fast as the
 // aircraft, then runs the route checks, then refuses "auto" on a date the
 // magnetic model does not cover; on a refusal nothing is changed and

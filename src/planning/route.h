@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <optional>
 
@@ -56,6 +57,9 @@ struct RouteState {
     // route.landingFlags already.
     std::optional<common::OneBased<QString, 7>> loadedRoutePoints;
     RouteResults results;
+    // The day the plan is for, as the overview's "Datum" has it; until it
+    // is chosen (invalid) the plan is for today.
+    QDate planDate;
 };
 
 // The two emptiness tests. The computation and saving ask for the exact

@@ -746,6 +746,14 @@ void printFlightPlan(platform::PrintJob& job, const PrintOptions& options,
     }
     addTotals(cells, results);
     addCredits(cells);
+    // The day the sun times, the daylight window and the variation are for,
+    // above the table.
+    cells.push_back({500,
+                     OUTER_BOX_RIGHT,
+                     0,
+                     400,
+                     {{100, QStringLiteral("Flugplan für den ") +
+                                planDate.toString(QStringLiteral("dd.MM.yyyy"))}}});
     cellFontPoints(page, cells, fontName, fontPoints);
     page.setTextColor(BLACK);
     writeCells(page, cells);

@@ -735,8 +735,9 @@ void FlightDataWindow::onLandingBox(int box, bool ticked) {
 }
 
 void FlightDataWindow::onDisplayRoute() {
-    const std::optional<planning::RoutePlan> plan = planning::computeRoute(
-        state_.routing, state_.flight, state_.search, dialogs_, clock_.today());
+    const std::optional<planning::RoutePlan> plan =
+        planning::computeRoute(state_.routing, state_.flight, state_.search, dialogs_,
+                               planning::planDateOf(state_.routing, clock_.today()));
     if (plan && registry_.isDefined(windows::OVERVIEW_WINDOW)) {
         registry_.as<RouteOverviewWindow>(windows::OVERVIEW_WINDOW).showSummary(*plan);
         registry_.showModeless(windows::OVERVIEW_WINDOW);

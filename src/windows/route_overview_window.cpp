@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -32,7 +33,8 @@ namespace {
 using platform::setTwipsGeometry;
 
 constexpr double WINDOW_WIDTH = 9480;
-constexpr double WINDOW_HEIGHT = 6810;
+// The row of the plan's date below the column's buttons.
+constexpr double WINDOW_HEIGHT = 7230;
 constexpr double LINE_X = 7335;
 
 const platform::Color DARK_RED = platform::Color::fromBgr(0x0000C0);
@@ -64,6 +66,7 @@ platform::Canvas& RouteOverviewWindow::summaryCanvas() {
 
 void RouteOverviewWindow::showSummary(const planning::RoutePlan& plan) {
     plan_ = plan;
+    showPlanDate();
     platform::Canvas& canvas = summary_->canvas();
     canvas.clear();
     printout::writeRouteSummary(canvas, plan, registry_.state().print.timeMode);
@@ -111,7 +114,7 @@ void RouteOverviewWindow::buildControls() {
     Linie1->setFrameShadow(QFrame::Plain);
     Linie1->setLineWidth(1);
     platform::setControlColors(Linie1, std::nullopt, platform::BLACK);
-    Linie1->setGeometry(platform::twips(LINE_X), 0, 1, platform::twips(6795) + 1);
+    Linie1->setGeometry(platform::twips(LINE_X), 0, 1, platform::twips(WINDOW_HEIGHT - 15) + 1);
 
     Bezeichnung1 =
         colouredLabel(this, QStringLiteral("Bezeichnung1"),
@@ -159,6 +162,15 @@ void RouteOverviewWindow::buildControls() {
                              {7380, 5955, 1995, 375});
     Befehl1 = makeButton(this, QStringLiteral("Befehl1"), QStringLiteral("zum Hauptmenü"),
                          {7380, 6345, 1995, 345});
+
+    DatumBezeichnung = colouredLabel(this, QStringLiteral("DatumBezeichnung"),
+                                     QStringLiteral("Datum"), BLUE, {7380, 6795, 495, 255});
+    Datum = makeControl<QLineEdit>(this, QStringLiteral("Datum"), {7890, 6750, 975, 315});
+    Datum->setToolTip(
+        QStringLiteral("Der Tag des Flugs (TT.MM.JJJJ): Sonnenzeiten, "
+                       "Tageslichtfenster und Variation gelten für ihn"));
+    Morgen = makeButton(this, QStringLiteral("Morgen"), QStringLiteral("morgen"),
+                        {8895, 6750, 555, 315});
 }
 
 void RouteOverviewWindow::loadStep() {
@@ -184,6 +196,7 @@ void RouteOverviewWindow::loadStep() {
     Option2->setChecked(true);
     Option6->setChecked(true);
     Rahmen3->setVisible(printout::timeModeFrameVisible(state.print));
+    showPlanDate();
 }
 
 void RouteOverviewWindow::connectActions() {
@@ -211,6 +224,43 @@ void RouteOverviewWindow::connectActions() {
     connect(Befehl2, &QPushButton::clicked, this, [this] { print(); });
     connect(Winddreieck, &QPushButton::clicked, this, [this] { openWindTriangle(); });
     connect(Befehl1, &QPushButton::clicked, this, [this] { backToMainWindow(); });
+    connect(Datum, &QLineEdit::editingFinished, this, [this] { takeTypedDate(); });
+    connect(Morgen, &QPushButton::clicked, this,
+            [this] { planForDate(registry_.clock().today().addDays(1)); });
+}
+
+void RouteOverviewWindow::showPlanDate() {
+    Datum->setText(planning::planDateOf(registry_.state().routing, registry_.clock().today())
+                       .toString(QStringLiteral("dd.MM.yyyy")));
+}
+
+void RouteOverviewWindow::takeTypedDate() {
+    const QDate shown = planning::planDateOf(registry_.state().routing, registry_.clock().today());
+    if (Datum->text().trimmed() == shown.toString(QStringLiteral("dd.MM.yyyy"))) {
+        return;
+    }
+    if (const std::optional<QDate> date =
+            planning::typedPlanDate(Datum->text(), registry_.dialogs())) {
+        planForDate(*date);
+    } else {
+        showPlanDate();
+    }
+}
+
+void RouteOverviewWindow::planForDate(QDate date) {
+    windows::SharedState& state = registry_.state();
+    const QDate before = state.routing.planDate;
+    state.routing.planDate = date;
+    if (plan_) {
+        const std::optional<planning::RoutePlan> plan = planning::computeRoute(
+            state.routing, state.flight, state.search, registry_.dialogs(), date);
+        if (plan) {
+            showSummary(*plan);
+        } else {
+            state.routing.planDate = before;
+        }
+    }
+    showPlanDate();
 }
 
 void RouteOverviewWindow::chooseOption(printout::OverviewOption option, bool checked) {
@@ -244,17 +294,18 @@ void RouteOverviewWindow::print() {
         common::valueOf(size != nullptr ? size->text() : printout::fontSizes().first());
     const windows::SharedState& state = registry_.state();
     printout::printFlightPlan(*job, state.print, state.routing, state.flight, Bezeichnung3->text(),
-                              points, registry_.clock().today());
+                              points,
+                              planning::planDateOf(state.routing, registry_.clock().today()));
     const platform::PrintOutcome outcome = job->finish();
     if (!outcome.ok) {
         // The window stays open, so that the page can be tried again at once.
         registry_.dialogs().message(outcome.message, QStringLiteral("Drucken"), platform::MB_STOP);
         return;
     }
+    // The overview stays open, so that another size can be printed.
     if (!outcome.pdfFile.isEmpty()) {
         registry_.dialogs().message(outcome.message, QStringLiteral("Drucken"), platform::MB_OK);
     }
-    hide();
 }
 
 void RouteOverviewWindow::openWindTriangle() {

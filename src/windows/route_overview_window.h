@@ -10,6 +10,7 @@
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
@@ -55,6 +56,12 @@ class RouteOverviewWindow : public QWidget {
     void chooseOption(printout::OverviewOption option, bool checked);
 
     void saveFontChoice();
+    // "Datum" and "morgen": the plan for another day, its sun times,
+    // daylight window and (with "auto") variation computed afresh. A day
+    // the computation refuses leaves the plan as it was.
+    void takeTypedDate();
+    void planForDate(QDate date);
+    void showPlanDate();
     void print();
     void openWindTriangle();
     void backToMainWindow();
@@ -86,6 +93,9 @@ class RouteOverviewWindow : public QWidget {
     QPushButton* Befehl2 = nullptr;
     QPushButton* Winddreieck = nullptr;
     QPushButton* Befehl1 = nullptr;
+    QLabel* DatumBezeichnung = nullptr;
+    QLineEdit* Datum = nullptr;
+    QPushButton* Morgen = nullptr;
 };
 
 }  // namespace windows

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
@@ -14,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "planning/leg_computation.h"
 #include "platform/qt/drawing_surface_widget.h"
 #include "platform/qt/twips.h"
 #include "printout/overview_text.h"
@@ -268,7 +270,7 @@ TEST_F(RouteOverviewWindowTest, SavedPositionBeyondThePrinterFontsFallsBackToThe
     EXPECT_EQ(sizeList()->currentRow(), 4);
 }
 
-TEST_F(RouteOverviewWindowTest, PrintsWithTheChosenFontAndHides) {
+TEST_F(RouteOverviewWindowTest, PrintsWithTheChosenFontAndStaysOpen) {
     state.routing.results.legCount = 1;
     state.routing.results.legFrom[1] = QStringLiteral("Aachen-Merzbrueck   ");
     startRun();
@@ -284,7 +286,8 @@ TEST_F(RouteOverviewWindowTest, PrintsWithTheChosenFontAndHides) {
     EXPECT_EQ(title->fontFamily, QStringLiteral("Courier New"));
     EXPECT_EQ(title->fontPoints, 10);
     EXPECT_TRUE(dialogs.messages().empty());
-    EXPECT_FALSE(overview().isVisible());
+    EXPECT_TRUE(overview().isVisible()) << "open for another size";
+    EXPECT_TRUE(printer.jobs[0]->pageAt(0).hasText(QStringLiteral("Flugplan für den 15.07.2025")));
 }
 
 TEST_F(RouteOverviewWindowTest, TellsWhereThePageWentOrWhyItFailed) {
@@ -297,7 +300,7 @@ TEST_F(RouteOverviewWindowTest, TellsWhereThePageWentOrWhyItFailed) {
           QStringLiteral("Kein Drucker gefunden. Die Seite wurde in die Datei "
                          "\"flugplan-2025-07-15-120000.pdf\" geschrieben.")},
          platform::MB_OK,
-         false},
+         true},
         {{false, QString(), QStringLiteral("Der Drucker \"Büro\" konnte nicht drucken.")},
          platform::MB_STOP,
          true},
@@ -387,6 +390,62 @@ TEST_F(RouteOverviewWindowTest, SummaryOfSixLegsFitsOnTheSurface) {
     // The surface ends at Linie1.
     EXPECT_LE(surface->mapTo(&window, QPoint(surface->width(), 0)).x(),
               control<QWidget>("Linie1")->geometry().left());
+}
+
+// "Datum" starts at today; a typed day or "morgen" computes the plan for
+// that day (sun, daylight window, "auto" variation), which the printout
+// names; a day that is no date, or that the model cannot give a variation
+// for, changes nothing.
+TEST_F(RouteOverviewWindowTest, TheChosenDateDrivesThePlanAndThePrintout) {
+    state.routing.route.pointText[1] = QStringLiteral("Südfeld              4800N 0900E");
+    state.routing.route.pointText[2] = QStringLiteral("Nordfeld             4900N 0900E");
+    state.flight.variationText = QStringLiteral("auto");
+    startRun();
+    registry->showModeless(QStringLiteral("zirkavo2"));
+    auto* date = control<QLineEdit>("Datum");
+    EXPECT_EQ(date->text(), QStringLiteral("15.07.2025"));
+    std::optional<planning::RoutePlan> plan =
+        planning::computeRoute(state.routing, state.flight, state.search, dialogs,
+                               planning::planDateOf(state.routing, clock.today()));
+    ASSERT_TRUE(plan);
+    overview().showSummary(*plan);
+    const std::optional<int> earliest = state.routing.results.daylight->earliestStart;
+
+    button("Morgen")->click();
+    EXPECT_EQ(date->text(), QStringLiteral("16.07.2025"));
+    EXPECT_EQ(state.routing.planDate, QDate(2025, 7, 16));
+    ASSERT_TRUE(state.routing.results.daylight);
+    EXPECT_EQ(state.routing.results.daylight->date, QDate(2025, 7, 16));
+    EXPECT_NE(state.routing.results.daylight->earliestStart, earliest);
+
+    struct Case {
+        const char* typed;
+        const char* shown;  // afterwards
+        bool refused;
+    };
+    const Case cases[] = {
+        {"21.12.2025", "21.12.2025", false},
+        {"1.2.2026", "01.02.2026", false},
+        {"31.02.2026", "01.02.2026", true},
+        {"morgen", "01.02.2026", true},
+        // "auto" has no variation for 2031.
+        {"01.06.2031", "01.02.2026", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const size_t before = dialogs.messages().size();
+        date->setText(QString::fromLatin1(c.typed));
+        emit date->editingFinished();
+        EXPECT_EQ(date->text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(state.routing.results.daylight->date,
+                  QDate::fromString(QString::fromLatin1(c.shown), QStringLiteral("dd.MM.yyyy")));
+        EXPECT_EQ(dialogs.messages().size(), before + (c.refused ? 1 : 0));
+    }
+    EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("Datum"));
+
+    button("Befehl2")->click();  // "Drucken"
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    EXPECT_TRUE(printer.jobs[0]->pageAt(0).hasText(QStringLiteral("Flugplan für den 01.02.2026")));
 }
 
 }  // namespace

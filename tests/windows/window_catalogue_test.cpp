@@ -264,7 +264,7 @@ void mainWindowRegions(QWidget& window) {
 
 catalogue::Window overview() {
     catalogue::Window w =
-        catalogue::window(text("zirkavo2"), text("Übersicht über die Flugstrecke"), 9480, 6810,
+        catalogue::window(text("zirkavo2"), text("Übersicht über die Flugstrecke"), 9480, 7230,
                           WHITE, Placement::TopLeft);
     w.controls = {
         with(control(text("Bezeichnung1"), Kind::Label, text("Druckschrift auswählen"),
@@ -298,6 +298,11 @@ catalogue::Window overview() {
         control(text("Winddreieck"), Kind::Button, text("Winddreieck"),
                 Rect{7380, 5955, 1995, 375}),
         control(text("Befehl1"), Kind::Button, text("zum Hauptmenü"), Rect{7380, 6345, 1995, 345}),
+        with(control(text("DatumBezeichnung"), Kind::Label, text("Datum"),
+                     Rect{7380, 6795, 495, 255}),
+             {}, BLUE_TEXT),
+        control(text("Datum"), Kind::TextBox, {}, Rect{7890, 6750, 975, 315}),
+        control(text("Morgen"), Kind::Button, text("morgen"), Rect{8895, 6750, 555, 315}),
         control(text("Linie1"), Kind::Line),
     };
     // The column is laid out edge to edge: these neighbours share a few twips.

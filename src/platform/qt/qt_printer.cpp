@@ -8,6 +8,7 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -64,6 +65,11 @@ QString freePdfPath(const QString& directory, const QString& documentName,
         path = dir.filePath(name.chopped(4) + QStringLiteral("-%1.pdf").arg(n));
     }
     return path;
+}
+
+// The whole path, so that the pilot finds the file.
+QString shownPath(const QString& path) {
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
 }
 
 QString pagesWritten(int pages, const QString& file) {
@@ -203,9 +209,10 @@ PrintOutcome QtPrintJob::writeInstead() const {
     if (!writePdf(path)) {
         return {false, QString(),
                 noQueue_ + QStringLiteral(", und die Datei \"%1\" konnte nicht geschrieben werden.")
-                               .arg(file)};
+                               .arg(shownPath(path))};
     }
-    return {true, file, noQueue_ + QStringLiteral(". ") + pagesWritten(pageCount_, file)};
+    return {true, file,
+            noQueue_ + QStringLiteral(". ") + pagesWritten(pageCount_, shownPath(path))};
 }
 
 PrintOutcome QtPrintJob::offerPdf(const QString& problem) const {
@@ -218,11 +225,11 @@ PrintOutcome QtPrintJob::offerPdf(const QString& problem) const {
     const QString offer =
         pageCount_ == 1
             ? QStringLiteral("Soll die Seite stattdessen in die Datei \"%1\" geschrieben werden?")
-                  .arg(file)
+                  .arg(shownPath(path))
             : QStringLiteral(
                   "Sollen die %1 Seiten stattdessen in die Datei \"%2\" geschrieben werden?")
                   .arg(pageCount_)
-                  .arg(file);
+                  .arg(shownPath(path));
     const Answer answer = dialogs_ != nullptr
                               ? dialogs_->message(problem + QStringLiteral("\n\n") + offer,
                                                   QStringLiteral("Drucken"), MB_YES_NO_STOP)
@@ -232,10 +239,11 @@ PrintOutcome QtPrintJob::offerPdf(const QString& problem) const {
         outcome = {false, QString(),
                    QStringLiteral("Es wurde nichts gedruckt und keine Datei geschrieben.")};
     } else if (writePdf(path)) {
-        outcome = {true, file, pagesWritten(pageCount_, file)};
+        outcome = {true, file, pagesWritten(pageCount_, shownPath(path))};
     } else {
         outcome = {false, QString(),
-                   QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(file)};
+                   QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden.")
+                       .arg(shownPath(path))};
     }
     if (pdfPathsInUse_ != nullptr) {
         pdfPathsInUse_->remove(path);
@@ -298,6 +306,14 @@ PrintOutcome QtPrintJob::finishAsPdf(const QString& path) {
         outcome_ = {true, path, pagesWritten(pageCount_, path)};
     }
     return outcome_;
+}
+
+QString documentsFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir()) {
+        return documents;
+    }
+    return QDir::homePath();
 }
 
 QtPrinter::QtPrinter(QString outputDirectory) : outputDirectory_(std::move(outputDirectory)) {}

@@ -81,8 +81,9 @@ class QtPrintJob final : public PrintJob {
     PrintOutcome outcome_;
 };
 
-// The system's print queues, or PDF files in `outputDirectory` (the data
-// directory) when the system has none to use.
+// The system's print queues, or PDF files in `outputDirectory` (the
+// documents folder) when the system has none to use. Messages name the
+// whole path of the file.
 class QtPrinter final : public Printer {
   public:
     // Every job a PDF (machines without a print system, tests).
@@ -101,6 +102,11 @@ class QtPrinter final : public Printer {
     Dialogs* dialogs_ = nullptr;
     QSet<QString> pdfPathsInUse_;
 };
+
+// Where the windows write a PDF for want of a printer: the user's documents
+// folder (the XDG user directory, as Qt reads it) where it exists, else the
+// home folder; never the hidden data directory.
+QString documentsFolder();
 
 // The bare name of the PDF for a document printed at `when`:
 // "Flugplan" at 22.12.2026 13:30:00 gives "flugplan-2026-12-22-133000.pdf".

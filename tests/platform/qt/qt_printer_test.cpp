@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -39,6 +40,10 @@ class QtPrinterTest : public support::TempDirectoryTest {
     QStringList pdfs() const {
         return QDir(dir()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
     }
+    // A file as the messages name it: with its whole path.
+    QString shown(const QString& file) const {
+        return QDir::toNativeSeparators(QFileInfo(path(file)).absoluteFilePath());
+    }
 };
 
 TEST_F(QtPrinterTest, WithoutPrinterAJobBecomesAOnePagePdfNamedAfterTheDocument) {
@@ -57,7 +62,7 @@ TEST_F(QtPrinterTest, WithoutPrinterAJobBecomesAOnePagePdfNamedAfterTheDocument)
     EXPECT_EQ(outcome.message,
               QStringLiteral("Kein Drucker gefunden. Die Seite wurde in die Datei \"%1\" "
                              "geschrieben.")
-                  .arg(outcome.pdfFile));
+                  .arg(shown(outcome.pdfFile)));
     EXPECT_EQ(pdfs(), QStringList{outcome.pdfFile}) << "no temporary file is left behind";
     const QByteArray pdf = readBytes(outcome.pdfFile);
     EXPECT_TRUE(pdf.startsWith("%PDF"));
@@ -179,7 +184,7 @@ TEST_F(PrintQueueTest, WithoutAQueueToUseThePagesBecomeAPdfAndTheMessageSaysWhy)
         ASSERT_TRUE(outcome.ok) << outcome.message.toStdString();
         EXPECT_EQ(outcome.message,
                   c.reason + QStringLiteral("Die Seite wurde in die Datei \"%1\" geschrieben.")
-                                 .arg(outcome.pdfFile));
+                                 .arg(shown(outcome.pdfFile)));
         EXPECT_TRUE(pdfs().contains(outcome.pdfFile));
         EXPECT_EQ(pageObjects(readBytes(outcome.pdfFile)), 1);
     }
@@ -252,13 +257,13 @@ TEST_F(PrintQueueTest, AQueueThatCannotPrintIsNamedWithItsReasonAndAPdfIsOffered
         const support::ShownMessage question = dialogs.messages().back();
         EXPECT_EQ(question.text, p.problem + QStringLiteral("\n\nSoll die Seite stattdessen in die "
                                                             "Datei \"%1\" geschrieben werden?")
-                                                 .arg(written.pdfFile));
+                                                 .arg(shown(written.pdfFile)));
         EXPECT_EQ(question.title, QStringLiteral("Drucken"));
         EXPECT_EQ(question.style, platform::MB_YES_NO_STOP);
         ASSERT_TRUE(written.ok) << written.message.toStdString();
         EXPECT_EQ(written.message,
                   QStringLiteral("Die Seite wurde in die Datei \"%1\" geschrieben.")
-                      .arg(written.pdfFile));
+                      .arg(shown(written.pdfFile)));
         EXPECT_EQ(pdfs(), QStringList{written.pdfFile});
         EXPECT_EQ(pageObjects(readBytes(written.pdfFile)), 1);
         QFile::remove(path(written.pdfFile));
@@ -294,7 +299,7 @@ TEST_F(PrintQueueTest, APrintSystemThatCannotBeReachedIsNamedAndAPdfIsOffered) {
         EXPECT_EQ(dialogs.messages()[0].text,
                   c.problem + QStringLiteral("\n\nSoll die Seite stattdessen in die Datei \"%1\" "
                                              "geschrieben werden?")
-                                  .arg(written.pdfFile));
+                                  .arg(shown(written.pdfFile)));
         EXPECT_EQ(dialogs.messages()[0].style, platform::MB_YES_NO_STOP);
         ASSERT_TRUE(written.ok);
         EXPECT_EQ(pdfs(), QStringList{written.pdfFile});
@@ -356,13 +361,13 @@ TEST_F(PrintQueueTest, APdfOfferedForSeveralPagesSaysSoAndAFailedWriteIsReported
 
     ASSERT_EQ(dialogs.messages().size(), 1u);
     const QString question = dialogs.messages()[0].text;
-    EXPECT_TRUE(
-        question.contains(QStringLiteral("Sollen die 3 Seiten stattdessen in die Datei "
-                                         "\"winddreieck-")))
+    EXPECT_TRUE(question.contains(QStringLiteral("Sollen die 3 Seiten stattdessen in die Datei "
+                                                 "\"%1/winddreieck-")
+                                      .arg(path(QStringLiteral("fehlt/ganz")))))
         << question.toStdString();
     EXPECT_FALSE(outcome.ok);
     EXPECT_TRUE(outcome.pdfFile.isEmpty());
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Die Datei \"winddreieck-[-0-9]+\\.pdf\" "
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Die Datei \".+/winddreieck-[-0-9]+\\.pdf\" "
                                                   "konnte nicht geschrieben werden\\.$"))
                     .match(outcome.message)
                     .hasMatch())
@@ -534,6 +539,35 @@ TEST_F(QtPrinterTest, HardcopyPrintsCaptionAboveAndFooterBelowAndShrinksToThePag
             << c.height << ": the footer";
         EXPECT_TRUE(near(150, 30 + c.height + 25, platform::WHITE)) << c.height;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A PDF written for want of a printer goes where the pilot looks for
+// documents: the XDG documents folder where it exists, else the home.
+TEST_F(QtPrinterTest, WindowsWriteTheirPdfsIntoTheDocumentsFolder) {
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", dir().toUtf8());
+    qputenv("XDG_CONFIG_HOME", path(QStringLiteral("config")).toUtf8());
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("config"))));
+    writeBytes(QStringLiteral("config/user-dirs.dirs"), "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
+    EXPECT_EQ(platform::documentsFolder(), dir()) << "the documents folder is not there yet";
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("Dokumente"))));
+    EXPECT_EQ(platform::documentsFolder(), path(QStringLiteral("Dokumente")));
+
+    QtPrinter printer(platform::documentsFolder());
+    auto job = printer.startJob(QStringLiteral("Flugplan"));
+    job->page().print(QStringLiteral("Flugplan"));
+    const platform::PrintOutcome outcome = job->finish();
+    ASSERT_TRUE(outcome.ok) << outcome.message.toStdString();
+    EXPECT_TRUE(outcome.message.contains(path(QStringLiteral("Dokumente/")) + outcome.pdfFile))
+        << outcome.message.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("Dokumente/")) + outcome.pdfFile));
+    qputenv("HOME", home);
+    config.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", config);
 }
 
 }  // namespace
