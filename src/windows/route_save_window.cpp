@@ -1,5 +1,7 @@
 #include "windows/route_save_window.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,7 +26,9 @@ namespace windows {
 namespace {
 
 constexpr double WINDOW_WIDTH = 6075;
-constexpr double WINDOW_HEIGHT = 4275;
+// The folder the files go to below the rest.
+constexpr double WINDOW_HEIGHT = 4545;
+constexpr double FOLDER_WIDTH = 5835;
 
 // Where newly entered airfield data is welcome.
 const QString DATA_ADDRESS = QStringLiteral("flugplatzdaten@zirkavo.example");
@@ -100,6 +104,16 @@ void RouteSaveWindow::buildControls() {
         {120, 3330, 5835, 825});
     Bezeichnung5->setTextFormat(Qt::PlainText);
     platform::setControlColors(Bezeichnung5, std::nullopt, platform::Color::fromBgr(0x800000));
+
+    // The whole path of the folder, shortened in its middle where it is
+    // longer than the window is wide; the tip gives it whole.
+    Ordner = makeLabel(this, QStringLiteral("Ordner"), QString(), {120, 4215, FOLDER_WIDTH, 255});
+    Ordner->setTextFormat(Qt::PlainText);
+    const QString folder =
+        QDir::toNativeSeparators(QFileInfo(registry_.state().dataDirectory).absoluteFilePath());
+    Ordner->setText(Ordner->fontMetrics().elidedText(
+        QStringLiteral("Ordner: ") + folder, Qt::ElideMiddle, platform::twips(FOLDER_WIDTH)));
+    Ordner->setToolTip(folder);
 
     setTabOrder(Text1, Datei1);
     setTabOrder(Datei1, Text2);

@@ -46,6 +46,7 @@ class RouteSaveWindow : public QDialog {
     QPushButton* Befehl1 = nullptr;
     QPushButton* Befehl3 = nullptr;
     QLabel* Bezeichnung5 = nullptr;
+    QLabel* Ordner = nullptr;
 };
 
 }  // namespace windows

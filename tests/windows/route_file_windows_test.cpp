@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -116,6 +117,13 @@ TEST_F(RouteFileWindowsTest, TypingANameAndReturnSavesAndThrowsTheWindowAway) {
     EXPECT_EQ(name->text(), QStringLiteral("rundflug")) << "eight characters at most";
     EXPECT_EQ(control<QLabel>(windows::SAVE_WINDOW, "Bezeichnung1")->text(),
               QStringLiteral("rundflug.rou\nals GPX: rundflug.gpx"));
+    // And the folder they go to.
+    const QString folder = QDir::toNativeSeparators(QFileInfo(dir()).absoluteFilePath());
+    EXPECT_EQ(control<QLabel>(windows::SAVE_WINDOW, "Ordner")->toolTip(), folder);
+    const QString shown = control<QLabel>(windows::SAVE_WINDOW, "Ordner")->text();
+    EXPECT_TRUE(shown == QStringLiteral("Ordner: ") + folder ||
+                (shown.startsWith(QStringLiteral("Ordner: ")) && shown.contains(QChar(0x2026))))
+        << shown.toStdString();
 
     QTest::keyClick(name, Qt::Key_Return);
     EXPECT_TRUE(exists(QStringLiteral("rundflug.rou")));

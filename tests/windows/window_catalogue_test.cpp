@@ -459,7 +459,7 @@ catalogue::Window jokeWindow() {
 }
 
 catalogue::Window saveWindow() {
-    catalogue::Window w = catalogue::window(text("speichern"), text("speichern"), 6075, 4275,
+    catalogue::Window w = catalogue::window(text("speichern"), text("speichern"), 6075, 4545,
                                             LIGHT_GREY, Placement::At, 1200, 1485);
     w.controls = {
         control(text("Bezeichnung4"), Kind::Label, text("Routennamen eingeben oder auswählen")),
@@ -472,6 +472,7 @@ catalogue::Window saveWindow() {
         control(text("Befehl2"), Kind::Button, text("speichern")),
         control(text("Befehl1"), Kind::Button, text("abbrechen")),
         control(text("Bezeichnung5"), Kind::Label),
+        control(text("Ordner"), Kind::Label),
     };
     return w;
 }
