@@ -12,6 +12,7 @@
 #include "common/data_directory.h"
 #include "platform/qt/control_style.h"
 #include "platform/qt/qt_printer.h"
+#include "printout/print_options.h"
 #include "start/data_directory_lock.h"
 
 namespace app {
@@ -114,8 +115,13 @@ int printPlan(int argc, char** argv, batch::Request request, const QString& dire
     report(messages.lines());
 
     const platform::QtPrinter printer(directory);
+    const QStringList fonts = printer.fontNames();
+    if (fonts.isEmpty()) {
+        report({printout::noFontMessage()});
+        return EXIT_REFUSED;
+    }
     platform::QtPrintJob job(QStringLiteral("Flugplan"), directory);
-    batch::printPlan(job, *plan, printer.fontNames(), directory);
+    batch::printPlan(job, *plan, fonts, directory, printer.fixedFontName());
     const platform::PrintOutcome outcome = job.finishAsPdf(out);
     if (!outcome.ok) {
         report({outcome.message});

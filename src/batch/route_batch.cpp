@@ -527,9 +527,10 @@ std::optional<Plan> preparePlan(const Request& request, const QString& directory
 }
 
 void printPlan(platform::PrintJob& job, const Plan& plan, const QStringList& fontNames,
-               const QString& directory) {
+               const QString& directory, const QString& fixedFontName) {
     const printout::FontChoice choice =
-        printout::loadFontChoice(printout::fontChoicePath(directory), int(fontNames.size()));
+        printout::loadFontChoice(printout::fontChoicePath(directory), int(fontNames.size()),
+                                 printout::defaultFontIndex(fontNames, fixedFontName));
     const QStringList sizes = printout::fontSizes();
     const double points = common::valueOf(sizes.value(choice.sizeIndex, sizes.first()));
     const QStringList airspaceLines = printout::airspaceBlockLines(

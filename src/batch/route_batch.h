@@ -125,9 +125,10 @@ std::optional<Plan> preparePlan(const Request& request, const QString& directory
 // The flight plan as "Drucken" in the overview prints it with "Groß mit
 // Zusatzinfo", "Engl." and "UTC" chosen (the airfields with their sun times
 // and runway wind) for the plan's date, in the printer font and size stored
-// in "schrift.dat" of `directory`. Finishing the job is the caller's.
+// in "schrift.dat" of `directory` (without a choice there, the fixed-pitch
+// default of defaultFontIndex()). Finishing the job is the caller's.
 void printPlan(platform::PrintJob& job, const Plan& plan, const QStringList& fontNames,
-               const QString& directory);
+               const QString& directory, const QString& fixedFontName = QString());
 
 // The route file of "--gpx" written as GPX to `outPath`, the route named
 // after its file. A ".gpx" file, one that cannot be read, and a write that

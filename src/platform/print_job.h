@@ -33,6 +33,9 @@ class Printer {
   public:
     virtual ~Printer() = default;
     virtual QStringList fontNames() const = 0;
+    // The family the system offers as its fixed-pitch font; empty when it
+    // names none.
+    virtual QString fixedFontName() const { return QString(); }
     virtual std::unique_ptr<PrintJob> startJob(const QString& documentName) = 0;
 };
 

@@ -10,13 +10,13 @@ namespace printout {
 
 namespace {
 
-int positionOf(const QStringList& lines, int line, int count) {
+int positionOf(const QStringList& lines, int line, int count, int fallback = 0) {
     if (line >= lines.size()) {
-        return 0;
+        return fallback;
     }
     const double value = common::valueOf(lines[line]);
     if (value < 0 || value >= count || value != std::floor(value)) {
-        return 0;
+        return fallback;
     }
     return int(value);
 }
@@ -34,26 +34,51 @@ QString fontChoicePath(const QString& directory) {
 
 namespace {
 
-FontChoice fontChoiceOf(const common::FileLoad<QStringList>& file, int fontCount) {
-    if (!file.ok) {
-        return {};
-    }
+FontChoice fontChoiceOf(const common::FileLoad<QStringList>& file, int fontCount, int defaultFont) {
     FontChoice choice;
-    choice.fontIndex = positionOf(file.value, 0, fontCount);
+    choice.fontIndex = defaultFont;
+    if (!file.ok) {
+        return choice;
+    }
+    choice.fontIndex = positionOf(file.value, 0, fontCount, defaultFont);
     choice.sizeIndex = positionOf(file.value, 1, int(fontSizes().size()));
     return choice;
 }
 
 }  // namespace
 
-FontChoice loadFontChoice(const QString& path, int fontCount) {
-    return fontChoiceOf(common::readTextLines(path), fontCount);
+FontChoice loadFontChoice(const QString& path, int fontCount, int defaultFont) {
+    return fontChoiceOf(common::readTextLines(path), fontCount, defaultFont);
 }
 
-FontChoice loadFontChoice(const QString& path, int fontCount, common::FilesToKeep& toKeep) {
+FontChoice loadFontChoice(const QString& path, int fontCount, common::FilesToKeep& toKeep,
+                          int defaultFont) {
     const common::FileLoad<QStringList> file = common::readTextLines(path);
     toKeep.remember(path, file.seen);
-    return fontChoiceOf(file, fontCount);
+    return fontChoiceOf(file, fontCount, defaultFont);
+}
+
+int defaultFontIndex(const QStringList& fonts, const QString& systemFixedFamily) {
+    const QString preferred[] = {QStringLiteral("Liberation Mono"),
+                                 QStringLiteral("DejaVu Sans Mono"), systemFixedFamily};
+    for (const QString& family : preferred) {
+        if (family.isEmpty()) {
+            continue;
+        }
+        for (int index = 0; index < fonts.size(); ++index) {
+            if (fonts[index].compare(family, Qt::CaseInsensitive) == 0) {
+                return index;
+            }
+        }
+    }
+    return 0;
+}
+
+QString noFontMessage() {
+    return QStringLiteral(
+        "Auf diesem Rechner ist keine Schrift installiert, mit der gedruckt werden kann; die "
+        "Seite bestünde nur aus schwarzen Balken. Bitte installieren Sie eine Schrift, zum "
+        "Beispiel das Paket \"fonts-liberation\". Es wurde nichts gedruckt.");
 }
 
 namespace {

@@ -26,12 +26,23 @@ QStringList fontSizes();
 QString fontChoicePath(const QString& directory);
 
 // A missing file, a missing line or a position beyond its list (the printer
-// may offer other fonts than when the choice was saved) falls back to the
-// first entry.
-FontChoice loadFontChoice(const QString& path, int fontCount);
+// may offer other fonts than when the choice was saved) falls back to
+// `defaultFont` for the font (defaultFontIndex()) and the first size.
+FontChoice loadFontChoice(const QString& path, int fontCount, int defaultFont = 0);
 // The same for the run, which remembers in `toKeep` what the file held for
 // its later writes.
-FontChoice loadFontChoice(const QString& path, int fontCount, common::FilesToKeep& toKeep);
+FontChoice loadFontChoice(const QString& path, int fontCount, common::FilesToKeep& toKeep,
+                          int defaultFont = 0);
+
+// The font a plan is printed in until another is chosen: a fixed-pitch one,
+// so that the plan looks the same on every machine: Liberation Mono, else
+// DejaVu Sans Mono, else the system's fixed font (`systemFixedFamily`),
+// each where the printer lists it; else the first listed.
+int defaultFontIndex(const QStringList& fonts, const QString& systemFixedFamily);
+
+// What is said, and nothing printed, when the system has no font at all:
+// the page would come out as black bars.
+QString noFontMessage();
 common::FileSave saveFontChoice(const QString& path, const FontChoice& choice);
 // Saves as a data file of the run (airfields/data_file_save.h) and confirms
 // with "Datei wurde gespeichert" (title "Speichern"), or shows why the file

@@ -177,7 +177,8 @@ void RouteOverviewWindow::loadStep() {
     windows::SharedState& state = registry_.state();
     const QStringList fonts = registry_.printer().fontNames();
     const printout::FontChoice choice = printout::loadFontChoice(
-        printout::fontChoicePath(state.dataDirectory), int(fonts.size()), state.filesToKeep);
+        printout::fontChoicePath(state.dataDirectory), int(fonts.size()), state.filesToKeep,
+        printout::defaultFontIndex(fonts, registry_.printer().fixedFontName()));
 
     printout::resetPrintOptions(state.print);
     platform::placeTopLeft(this);
@@ -284,6 +285,11 @@ void RouteOverviewWindow::saveFontChoice() {
 }
 
 void RouteOverviewWindow::print() {
+    if (Liste1->count() == 0) {
+        registry_.dialogs().message(printout::noFontMessage(), QStringLiteral("Drucken"),
+                                    platform::MB_STOP);
+        return;
+    }
     std::unique_ptr<platform::PrintJob> job =
         registry_.printer().startJob(QStringLiteral("Flugplan"));
     if (!job) {

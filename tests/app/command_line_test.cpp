@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <utility>
+#include <vector>
 
 #include "airfields/aircraft_file.h"
 #include "airfields/airfield_file.h"
@@ -65,6 +67,9 @@ class CommandLineTest : public support::TempDirectoryTest {
         if (!dataDirectoryVariable.isEmpty()) {
             environment.insert(QStringLiteral("ZIRKAVO_DATA_DIR"), dataDirectoryVariable);
         }
+        for (const auto& [name, value] : extraEnvironment) {
+            environment.insert(name, value);
+        }
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(workingDirectory);
         process.start(QStringLiteral(ZIRKAVO_EXECUTABLE), arguments);
@@ -81,6 +86,7 @@ class CommandLineTest : public support::TempDirectoryTest {
 
     QStringList files() const { return QDir(dir()).entryList(QDir::Files, QDir::Name); }
     QString home() const { return home_.path(); }
+    std::vector<std::pair<QString, QString>> extraEnvironment;
 
   private:
     QTemporaryDir home_;
@@ -231,6 +237,19 @@ TEST_F(CommandLineTest, AVariationFileWithoutAVariationGivesNoPlan) {
         EXPECT_EQ(files(), before) << bytes;
         EXPECT_EQ(readBytes(QStringLiteral("variat.dat")), QByteArray(bytes));
     }
+}
+
+// A machine without any font file prints no page of black bars.
+TEST_F(CommandLineTest, WithoutAnyFontNoPlanIsWritten) {
+    writeBytes(QStringLiteral("fonts.conf"), "<?xml version=\"1.0\"?>\n<fontconfig><cachedir>" +
+                                                 path("cache").toUtf8() +
+                                                 "</cachedir></fontconfig>\n");
+    extraEnvironment = {{QStringLiteral("FONTCONFIG_FILE"), path(QStringLiteral("fonts.conf"))}};
+    const Finished refused = run({QStringLiteral("--plan"), QStringLiteral("tour.rou")});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("keine Schrift installiert")))
+        << refused.err.toStdString();
+    EXPECT_FALSE(exists(QStringLiteral("tour.pdf")));
 }
 
 TEST_F(CommandLineTest, FromAnyFolderTheDataDirectoryIsFoundAndAFirstStartSetsItUp) {
@@ -408,7 +427,8 @@ TEST_F(CommandLineTest, AnImportedAirspaceFileListsTheCrossingsOfThePlan) {
     const Finished plan = run({QStringLiteral("--plan"), QStringLiteral("tour.rou"),
                                QStringLiteral("--altitude"), QStringLiteral("3000")});
     ASSERT_EQ(plan.exitCode, 0) << plan.err.toStdString();
-    const QString text = pdfText(path(QStringLiteral("tour.pdf")));
+    // Where the lines wrap depends on the font; the words do not.
+    const QString text = pdfText(path(QStringLiteral("tour.pdf"))).simplified();
     for (const char* line :
          {"Lufträume auf der Strecke (Flughöhe 3000 ft MSL):", "Strecke 1 Egelsbach – Heimatort:",
           // Egelsbach lies in the zone and under the area of Frankfurt.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "printout/print_options.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_directory.h"
@@ -48,6 +50,40 @@ TEST_F(FontChoiceTest, MissingOrUnfittingPositionsFallBackToTheFirstEntries) {
         writeBytes("schrift.dat", QByteArray(c.bytes));
         EXPECT_EQ(printout::loadFontChoice(path("schrift.dat"), c.fontCount), c.expected)
             << c.bytes;
+    }
+}
+
+// Until a font is chosen the plan is printed in a fixed-pitch one that is
+// there, whatever family the system happens to list first.
+TEST_F(FontChoiceTest, TheDefaultFontIsAFixedPitchFamilyThatIsThere) {
+    const struct {
+        QStringList fonts;
+        const char* systemFixed;
+        int index;
+    } cases[] = {
+        {{"Bitstream Charter", "DejaVu Sans Mono", "Liberation Mono", "Liberation Sans"},
+         "DejaVu Sans Mono",
+         2},
+        {{"Bitstream Charter", "DejaVu Sans Mono", "Liberation Sans"}, "Noto Mono", 1},
+        {{"Bitstream Charter", "liberation mono"}, "", 1},
+        {{"Bitstream Charter", "Noto Mono", "Noto Serif"}, "Noto Mono", 1},
+        {{"Bitstream Charter", "Noto Serif"}, "Noto Mono", 0},
+        {{}, "", 0},
+    };
+    for (const auto& c : cases) {
+        const int index = printout::defaultFontIndex(c.fonts, QString::fromLatin1(c.systemFixed));
+        EXPECT_EQ(index, c.index) << c.fonts.join(QLatin1Char(',')).toStdString();
+        // Without a choice in the file, and with a position the list no
+        // longer has, the default is taken; a valid position stays.
+        EXPECT_EQ(printout::loadFontChoice(path("schrift.dat"), int(c.fonts.size()), index),
+                  (FontChoice{index, 0}));
+        writeBytes("schrift.dat", QByteArray(" 9 \r\n 2 \r\n"));
+        EXPECT_EQ(printout::loadFontChoice(path("schrift.dat"), int(c.fonts.size()), index),
+                  (FontChoice{index, 2}));
+        writeBytes("schrift.dat", QByteArray(" 0 \r\n 2 \r\n"));
+        EXPECT_EQ(printout::loadFontChoice(path("schrift.dat"), int(c.fonts.size()), toKeep, index),
+                  (FontChoice{0, 2}));
+        QFile::remove(path("schrift.dat"));
     }
 }
 

@@ -448,4 +448,23 @@ TEST_F(RouteOverviewWindowTest, TheChosenDateDrivesThePlanAndThePrintout) {
     EXPECT_TRUE(printer.jobs[0]->pageAt(0).hasText(QStringLiteral("Flugplan für den 01.02.2026")));
 }
 
+TEST_F(RouteOverviewWindowTest, AFixedPitchFontIsChosenUntilAnotherIsSaved) {
+    printer.fonts = {QStringLiteral("Bitstream Charter"), QStringLiteral("DejaVu Sans Mono"),
+                     QStringLiteral("Liberation Mono")};
+    EXPECT_EQ(fontList()->currentRow(), 2);
+    EXPECT_EQ(chosenFont(), QStringLiteral("Liberation Mono"));
+}
+
+TEST_F(RouteOverviewWindowTest, WithoutAnyFontNothingIsPrintedAndTheMessageSaysWhy) {
+    printer.fonts.clear();
+    startRun();
+    registry->showModeless(QStringLiteral("zirkavo2"));
+    button("Befehl2")->click();  // "Drucken"
+    EXPECT_TRUE(printer.jobs.empty());
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text, printout::noFontMessage());
+    EXPECT_EQ(dialogs.messages()[0].style, platform::MB_STOP);
+    EXPECT_TRUE(overview().isVisible());
+}
+
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -330,7 +332,16 @@ QStringList QtPrinter::fontNames() const {
             names.append(family);
         }
     }
-    return names;
+    // Without any font file the system still lists its aliases ("Serif",
+    // "Monospace"), which resolve to nothing and print black bars.
+    const bool resolves = std::any_of(names.begin(), names.end(), [](const QString& family) {
+        return !QFontInfo(QFont(family)).family().isEmpty();
+    });
+    return resolves ? names : QStringList();
+}
+
+QString QtPrinter::fixedFontName() const {
+    return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
 }
 
 std::unique_ptr<PrintJob> QtPrinter::startJob(const QString& documentName) {

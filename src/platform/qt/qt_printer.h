@@ -93,6 +93,7 @@ class QtPrinter final : public Printer {
     QtPrinter(QString outputDirectory, PrintSystem& printSystem, Dialogs& dialogs);
 
     QStringList fontNames() const override;
+    QString fixedFontName() const override;
     // The job must not outlive the printer.
     std::unique_ptr<PrintJob> startJob(const QString& documentName) override;
 
