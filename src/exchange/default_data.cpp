@@ -47,6 +47,18 @@ common::FileSave recordMergedDefaultData(const QString& dataDirectory, const QSt
     return common::writeTextLines(fileIn(dataDirectory, MERGED_DEFAULTS_FILE), {stand}, toKeep);
 }
 
+QString declinedDefaultDataStand(const QString& dataDirectory) {
+    const common::FileLoad<QStringList> read =
+        common::readTextLines(fileIn(dataDirectory, MERGED_DEFAULTS_FILE));
+    return read.ok ? read.value.value(1).trimmed() : QString();
+}
+
+common::FileSave recordDeclinedDefaultData(const QString& dataDirectory, const QString& stand,
+                                           common::FilesToKeep& toKeep) {
+    return common::writeTextLines(fileIn(dataDirectory, MERGED_DEFAULTS_FILE),
+                                  {mergedDefaultDataStand(dataDirectory), stand}, toKeep);
+}
+
 bool defaultDataAwaitsMerge(const QString& dataDirectory, const QString& defaultDirectory,
                             common::FilesToKeep& toKeep) {
     // The program run in the folder of its own default data has nothing to
@@ -56,7 +68,8 @@ bool defaultDataAwaitsMerge(const QString& dataDirectory, const QString& default
         return false;
     }
     const QString stand = defaultDataStand(defaultDirectory);
-    if (stand.isEmpty() || stand == mergedDefaultDataStand(dataDirectory)) {
+    if (stand.isEmpty() || stand == mergedDefaultDataStand(dataDirectory) ||
+        stand == declinedDefaultDataStand(dataDirectory)) {
         return false;
     }
     const auto same = [&](const QString& name) {

@@ -27,8 +27,16 @@ QString mergedDefaultDataStand(const QString& dataDirectory);
                                                        const QString& stand,
                                                        common::FilesToKeep& toKeep);
 
+// "Nein" to the default data of `stand`: kept as the second line of the
+// same file (the first keeps the stand merged last), so that the question
+// comes again only with newer default data. Empty when none was declined.
+QString declinedDefaultDataStand(const QString& dataDirectory);
+[[nodiscard]] common::FileSave recordDeclinedDefaultData(const QString& dataDirectory,
+                                                         const QString& stand,
+                                                         common::FilesToKeep& toKeep);
+
 // Whether to ask at start: the installed default data is another than the
-// one merged last. A data directory that holds the installed default
+// one merged last, and not the one declined last. A data directory that holds the installed default
 // files themselves (as a new one does) is recorded as merged on the way,
 // and nothing is asked.
 bool defaultDataAwaitsMerge(const QString& dataDirectory, const QString& defaultDirectory,

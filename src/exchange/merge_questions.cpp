@@ -70,8 +70,15 @@ bool offerDefaultDataMerge(airfields::PlaceLists& lists, const QString& dataDire
         !defaultDataAwaitsMerge(dataDirectory, defaultDirectory, toKeep)) {
         return false;
     }
-    if (dialogs.message(DEFAULT_DATA_QUESTION, QStringLiteral("Neuere Daten"),
-                        platform::MB_YES_NO) != platform::Answer::Yes) {
+    const platform::Answer answer =
+        dialogs.message(DEFAULT_DATA_QUESTION, QStringLiteral("Neuere Daten"), platform::MB_YES_NO);
+    if (answer == platform::Answer::No) {
+        // Asked again only when newer default data come; a failed record
+        // merely asks again at the next start.
+        static_cast<void>(
+            recordDeclinedDefaultData(dataDirectory, defaultDataStand(defaultDirectory), toKeep));
+    }
+    if (answer != platform::Answer::Yes) {
         return false;
     }
     const common::FileLoad<DefaultDataMerge> planned =

@@ -21,8 +21,9 @@ bool mergeCupFileAsked(airfields::PlaceLists& lists, const QString& dataDirector
                        platform::Dialogs& dialogs);
 
 // At start: when the installed default data is another than the one merged
-// last, asks, and on "Ja" merges it and shows the summary. True when the
-// lists changed.
+// last (and than the one declined last), asks, and on "Ja" merges it and
+// shows the summary; "Nein" is remembered for that stand of the data. True
+// when the lists changed.
 bool offerDefaultDataMerge(airfields::PlaceLists& lists, const QString& dataDirectory,
                            const QString& defaultDirectory, common::FilesToKeep& toKeep,
                            platform::Dialogs& dialogs);

@@ -110,9 +110,25 @@ TEST_F(MergeQuestionsTest, NewerDefaultDataIsOfferedAtStartUntilTaken) {
                     .ok);
     ASSERT_TRUE(airfields::savePlaceFile(defaults + QStringLiteral("/orte.dat"), {}, toKeep).ok);
 
+    // "Nein" holds for this stand of the default data: the next start asks
+    // nothing, newer default data are asked about again.
     dialogs.answerNo();
     EXPECT_FALSE(exchange::offerDefaultDataMerge(lists, dir(), defaults, toKeep, dialogs));
     EXPECT_EQ(dialogs.messages()[0].text, exchange::DEFAULT_DATA_QUESTION);
+    const QString declined = exchange::defaultDataStand(defaults);
+    EXPECT_EQ(readBytes(QStringLiteral("datenstand.dat")), "\r\n" + declined.toLatin1() + "\r\n");
+    EXPECT_FALSE(exchange::offerDefaultDataMerge(lists, dir(), defaults, toKeep, dialogs));
+    EXPECT_EQ(dialogs.messages().size(), 1u) << "not asked again for the same data";
+    ASSERT_TRUE(airfields::savePlaceFile(defaults + QStringLiteral("/orte.dat"),
+                                         {QStringLiteral("Neuer Ort            5000N 0800E")},
+                                         toKeep)
+                    .ok);
+    dialogs.answerNo();
+    EXPECT_FALSE(exchange::offerDefaultDataMerge(lists, dir(), defaults, toKeep, dialogs));
+    EXPECT_EQ(dialogs.messages().size(), 2u) << "newer data are asked about";
+    ASSERT_TRUE(airfields::savePlaceFile(defaults + QStringLiteral("/orte.dat"), {}, toKeep).ok);
+    EXPECT_EQ(exchange::defaultDataStand(defaults), declined);
+    // Back to the first stand, declined no longer: "Nein" holds for the last.
     dialogs.answerYes();
     EXPECT_TRUE(exchange::offerDefaultDataMerge(lists, dir(), defaults, toKeep, dialogs));
     EXPECT_EQ(lists.airfieldList.records(), (QStringList{anspach, EGELSBACH}));
