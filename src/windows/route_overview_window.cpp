@@ -165,12 +165,12 @@ void RouteOverviewWindow::buildControls() {
 
     DatumBezeichnung = colouredLabel(this, QStringLiteral("DatumBezeichnung"),
                                      QStringLiteral("Datum"), BLUE, {7380, 6795, 495, 255});
-    Datum = makeControl<QLineEdit>(this, QStringLiteral("Datum"), {7890, 6750, 975, 315});
+    Datum = makeControl<QLineEdit>(this, QStringLiteral("Datum"), {7890, 6750, 915, 315});
     Datum->setToolTip(
         QStringLiteral("Der Tag des Flugs (TT.MM.JJJJ): Sonnenzeiten, "
                        "Tageslichtfenster und Variation gelten für ihn"));
     Morgen = makeButton(this, QStringLiteral("Morgen"), QStringLiteral("morgen"),
-                        {8895, 6750, 555, 315});
+                        {8820, 6750, 645, 315});
 }
 
 void RouteOverviewWindow::loadStep() {

@@ -301,8 +301,8 @@ catalogue::Window overview() {
         with(control(text("DatumBezeichnung"), Kind::Label, text("Datum"),
                      Rect{7380, 6795, 495, 255}),
              {}, BLUE_TEXT),
-        control(text("Datum"), Kind::TextBox, {}, Rect{7890, 6750, 975, 315}),
-        control(text("Morgen"), Kind::Button, text("morgen"), Rect{8895, 6750, 555, 315}),
+        control(text("Datum"), Kind::TextBox, {}, Rect{7890, 6750, 915, 315}),
+        control(text("Morgen"), Kind::Button, text("morgen"), Rect{8820, 6750, 645, 315}),
         control(text("Linie1"), Kind::Line),
     };
     // The column is laid out edge to edge: these neighbours share a few twips.
