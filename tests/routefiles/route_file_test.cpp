@@ -6,6 +6,7 @@
 #include "airfields/own_destinations.h"
 #include "airfields/place_file.h"
 #include "common/windows1252.h"
+#include "planning/leg_computation.h"
 #include "planning/repaint.h"
 #include "routefiles/route_fixtures.h"
 #include "routefiles/route_name.h"
@@ -125,6 +126,25 @@ TEST_F(RouteFileTest, LoadedAndSavedUnderAnotherNameKeepsPointsAndFlags) {
     QStringList expected = lines;
     expected[0] = QStringLiteral("Neu beschrieben");
     EXPECT_EQ(readBytes("neu.rou"), fileBytes(expected));
+}
+
+// Landing flags beyond the route's end (a file edited by hand or written by
+// another program) are read, count for nothing, and go back as they came.
+TEST_F(RouteFileTest, FlagsBeyondTheEndCountForNothingAndAreWrittenBackAsTheyCame) {
+    QStringList lines = TOUR_LINES;
+    lines[10] = QStringLiteral(" 1 ");
+    lines[13] = QStringLiteral(" 1 ");
+    writeBytes("alt.rou", fileBytes(lines));
+    planning::RouteState routing;
+    ASSERT_TRUE(loadRoute(routing, dialogs, {}, dir(), QStringLiteral("alt.rou")));
+    planning::takeOverLoadedRoute(routing);
+    planning::FlightParameters flight;
+    search::SearchState search;
+    ASSERT_TRUE(
+        planning::computeRoute(routing, flight, search, dialogs, QDate(2027, 6, 21)).has_value());
+    EXPECT_EQ(routing.results.reserveMinutes, 45) << "the one landing at Ziel1";
+    ASSERT_TRUE(saveRoute(routing.route, dialogs, dir(), QStringLiteral("neu"), lines[0]));
+    EXPECT_EQ(readBytes("neu.rou"), fileBytes(lines));
 }
 
 TEST_F(RouteFileTest, APlaceTypedWithACommaInOlderFilesIsOnePlaceAndLoads) {
