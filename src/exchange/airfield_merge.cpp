@@ -1,11 +1,17 @@
 #include "exchange/airfield_merge.h"
 
 #include <QHash>
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 
 #include "common/geo.h"
+#include "common/windows1252.h"
 
 namespace exchange {
 
@@ -23,7 +29,90 @@ bool isBlankOrUnknown(const QString& field) {
     return value.isEmpty() || value == QStringLiteral("??") || value == QStringLiteral("????");
 }
 
-// Cells of a tenth of a degree: at least 6 km wide in the flying area, so
+// The ASCII letters and digits a Windows-1252 character of a name stands
+// for, lower case; nothing for blanks, hyphens, punctuation and the comma
+// substitute.
+const char* foldedCharacter(unsigned char byte) {
+    static const auto TABLE = [] {
+        std::array<const char*, 256> table{};
+        table.fill("");
+        static const char* const LETTERS[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i",
+                                              "j", "k", "l", "m", "n", "o", "p", "q", "r",
+                                              "s", "t", "u", "v", "w", "x", "y", "z"};
+        static const char* const DIGITS[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+        for (int i = 0; i < 26; ++i) {
+            table[std::size_t('A' + i)] = LETTERS[i];
+            table[std::size_t('a' + i)] = LETTERS[i];
+        }
+        for (int i = 0; i < 10; ++i) {
+            table[std::size_t('0' + i)] = DIGITS[i];
+        }
+        const auto set = [&table](std::initializer_list<int> bytes, const char* folded) {
+            for (const int byte : bytes) {
+                table[std::size_t(byte)] = folded;
+            }
+        };
+        set({0xC0, 0xC1, 0xC2, 0xC3, 0xC4, 0xC5, 0xE0, 0xE1, 0xE2, 0xE3, 0xE4, 0xE5}, "a");
+        set({0xC6, 0xE6}, "ae");
+        set({0xC7, 0xE7}, "c");
+        set({0xD0, 0xF0}, "d");
+        set({0xC8, 0xC9, 0xCA, 0xCB, 0xE8, 0xE9, 0xEA, 0xEB}, "e");
+        // 0xCE is the comma substitute.
+        set({0xCC, 0xCD, 0xCF, 0xEC, 0xED, 0xEE, 0xEF}, "i");
+        set({0xD1, 0xF1}, "n");
+        set({0xD2, 0xD3, 0xD4, 0xD5, 0xD6, 0xD8, 0xF2, 0xF3, 0xF4, 0xF5, 0xF6, 0xF8}, "o");
+        set({0x8C, 0x9C}, "oe");
+        set({0x8A, 0x9A}, "s");
+        set({0xDF}, "ss");
+        set({0xDE, 0xFE}, "th");
+        set({0xD9, 0xDA, 0xDB, 0xDC, 0xF9, 0xFA, 0xFB, 0xFC}, "u");
+        set({0xDD, 0xFD, 0xFF, 0x9F}, "y");
+        set({0x8E, 0x9E}, "z");
+        return table;
+    }();
+    return TABLE[byte];
+}
+
+}  // namespace
+
+QByteArray foldedNameOfBytes(QByteArrayView windows1252) {
+    qsizetype end = windows1252.size();
+    while (end > 0 && windows1252[end - 1] == ' ') {
+        --end;
+    }
+    // A country in brackets at the end: "Zell am See (A)", "Bining (F)".
+    if (end > 0 && windows1252[end - 1] == ')') {
+        qsizetype open = end - 2;
+        while (open >= 0 && std::isalpha(static_cast<unsigned char>(windows1252[open]))) {
+            --open;
+        }
+        const qsizetype letters = end - 2 - open;
+        if (open > 0 && windows1252[open] == '(' && letters >= 1 && letters <= 3) {
+            end = open;
+        }
+    }
+    QByteArray folded;
+    folded.reserve(end + 4);
+    for (qsizetype i = 0; i < end; ++i) {
+        for (const char* c = foldedCharacter(static_cast<unsigned char>(windows1252[i])); *c; ++c) {
+            // "ae", "oe", "ue" are how a file without umlauts spells them.
+            if (*c == 'e' && !folded.isEmpty() &&
+                (folded.back() == 'a' || folded.back() == 'o' || folded.back() == 'u')) {
+                continue;
+            }
+            folded.append(*c);
+        }
+    }
+    return folded;
+}
+
+QByteArray foldedName(const QString& name) {
+    return foldedNameOfBytes(common::encodeWindows1252(airfields::windows1252Text(name)));
+}
+
+namespace {
+
+// Cells of a tenth of a degree: at least 3 km wide in the flying area, so
 // every place within 2 km lies in a cell next to the searched one.
 qint64 cellOf(double latitude, double longitude) {
     const auto row = qint64(std::floor(latitude * 10));
@@ -31,165 +120,316 @@ qint64 cellOf(double latitude, double longitude) {
     return (row + 10000) * 100000 + (column + 10000);
 }
 
-// A record the source may match: one of the database, read in place until
-// a source matches it, or one new from the source.
-struct Candidate {
-    AirfieldRecord record;   // empty for a database record not matched yet
-    int databaseIndex = -1;  // -1 for a record new from the source
-    int addedIndex = -1;
+template <typename Visit>
+void forCellsAround(double latitude, double longitude, Visit&& visit) {
+    for (int row = -1; row <= 1; ++row) {
+        for (int column = -1; column <= 1; ++column) {
+            visit(cellOf(latitude + row * 0.1, longitude + column * 0.1));
+        }
+    }
+}
+
+quint32 packedIndicator(QLatin1StringView indicator) {
+    quint32 packed = 0;
+    for (const char c : indicator) {
+        packed = packed << 8 | quint32(static_cast<unsigned char>(c));
+    }
+    return packed;
+}
+
+QString distanceText(double km) {
+    if (km < 10) {
+        return QString::number(km, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(',')) +
+               QStringLiteral(" km");
+    }
+    return QString::number(std::lround(km)) + QStringLiteral(" km");
+}
+
+QString shownName(const QString& name) {
+    return airfields::toDisplayText(name).trimmed();
+}
+
+QString entryText(const SourceAirfield& source) {
+    QString text = QLatin1Char('"') + shownName(source.name) + QLatin1Char('"');
+    if (source.line > 0) {
+        text += QStringLiteral(" (Zeile %1)").arg(source.line);
+    }
+    return text;
+}
+
+// A record of the database a source points at, and how far from it.
+struct Found {
+    int index = 0;
     bool positioned = false;
-    double latitude = 0;
-    double longitude = 0;
-    QString indicator;  // four capitals, else empty
-    QStringList filled;
+    double km = 0;
 };
 
-class Matcher {
+// What the pass over the database found for one source.
+struct Findings {
+    std::vector<Found> byCode;
+    std::vector<Found> byName;      // the folded name, any distance
+    std::vector<Found> byPosition;  // within POSITION_MATCH_KM
+};
+
+enum class Evidence { None, Code, Name, Position };
+
+struct Resolution {
+    Evidence evidence = Evidence::None;
+    int index = -1;  // in the database
+    bool refused = false;
+    QString conflict;  // why nothing is taken; once for entries refused together
+};
+
+// The sources, indexed by code, folded name and place, and what one pass
+// over every record of the database finds for each. The database itself is
+// read in place and not indexed: a large database costs one pass, not an
+// index of each record.
+class SourceIndex {
   public:
-    explicit Matcher(const airfields::AirfieldStore& database) : database_(database) {
-        candidates_.reserve(std::size_t(database.size()));
-        database.scanPositions([this](const airfields::AirfieldStore::Position& position) {
-            Candidate candidate;
-            candidate.databaseIndex = position.index;
-            candidate.positioned = position.known;
-            candidate.latitude = position.latitude;
-            candidate.longitude = position.longitude;
-            candidate.indicator =
-                airfields::locationIndicatorIn(database_.recordBytes(position.index));
-            index(std::move(candidate), nameKey(database_.name(position.index)));
+    explicit SourceIndex(const std::vector<SourceAirfield>& sources)
+        : sources_(sources), findings_(sources.size()) {
+        folded_.reserve(qsizetype(sources.size()));
+        for (std::size_t i = 0; i < sources.size(); ++i) {
+            const SourceAirfield& source = sources[i];
+            folded_.append(foldedName(source.name));
+            if (!folded_.back().isEmpty()) {
+                byName_[folded_.back()].append(int(i));
+            }
+            if (!source.indicator.isEmpty()) {
+                byCode_[packedIndicator(QLatin1StringView(source.indicator.toLatin1()))].append(
+                    int(i));
+            }
+            forCellsAround(source.latitude, source.longitude,
+                           [&](qint64 cell) { byCell_[cell].append(int(i)); });
+        }
+    }
+
+    void scan(const airfields::AirfieldStore& database) {
+        database.scanPositions([this, &database](const airfields::AirfieldStore::Position& at) {
+            const QByteArrayView bytes = database.recordBytes(at.index);
+            const auto distance = [&](const SourceAirfield& source) {
+                return at.known ? common::distanceKm(source.latitude, source.longitude, at.latitude,
+                                                     at.longitude)
+                                      .distanceKm
+                                : 0.0;
+            };
+            const QLatin1StringView indicator = airfields::locationIndicatorIn(bytes);
+            if (!indicator.isEmpty() && !byCode_.isEmpty()) {
+                for (const int id : byCode_.value(packedIndicator(indicator))) {
+                    findings_[std::size_t(id)].byCode.push_back(
+                        {at.index, at.known, distance(sources_[std::size_t(id)])});
+                }
+            }
+            if (!byName_.isEmpty()) {
+                const auto named =
+                    byName_.constFind(foldedNameOfBytes(bytes.first(airfields::NAME_FIELD.width)));
+                if (named != byName_.cend()) {
+                    for (const int id : *named) {
+                        findings_[std::size_t(id)].byName.push_back(
+                            {at.index, at.known, distance(sources_[std::size_t(id)])});
+                    }
+                }
+            }
+            if (at.known) {
+                const auto near = byCell_.constFind(cellOf(at.latitude, at.longitude));
+                if (near != byCell_.cend()) {
+                    for (const int id : *near) {
+                        const double km = distance(sources_[std::size_t(id)]);
+                        if (km <= POSITION_MATCH_KM) {
+                            findings_[std::size_t(id)].byPosition.push_back({at.index, true, km});
+                        }
+                    }
+                }
+            }
+            return true;
         });
     }
 
-    int addNew(const AirfieldRecord& record, int addedIndex) {
-        Candidate candidate;
-        candidate.record = record;
-        candidate.addedIndex = addedIndex;
-        candidate.positioned = airfields::hasPosition(record);
-        if (candidate.positioned) {
-            candidate.latitude = airfields::latitudeOf(record);
-            candidate.longitude = airfields::longitudeOf(record);
-        }
-        candidate.indicator = airfields::locationIndicatorOf(record);
-        return index(std::move(candidate), nameKey(airfields::name(record)));
-    }
-
-    // The record of a matched candidate, read from the database the first
-    // time.
-    Candidate& matched(int id) {
-        Candidate& candidate = candidates_[std::size_t(id)];
-        if (candidate.record.isEmpty()) {
-            candidate.record = database_.record(candidate.databaseIndex);
-        }
-        return candidate;
-    }
-
-    // After fields were filled: the record can now be found by its place
-    // and its code.
-    void completed(int id) {
-        Candidate& candidate = candidates_[std::size_t(id)];
-        if (candidate.indicator.isEmpty()) {
-            candidate.indicator = airfields::locationIndicatorOf(candidate.record);
-            if (!candidate.indicator.isEmpty()) {
-                byIndicator_[candidate.indicator].append(id);
-            }
-        }
-        if (candidate.positioned || !airfields::hasPosition(candidate.record)) {
-            return;
-        }
-        candidate.positioned = true;
-        candidate.latitude = airfields::latitudeOf(candidate.record);
-        candidate.longitude = airfields::longitudeOf(candidate.record);
-        byCell_[cellOf(candidate.latitude, candidate.longitude)].append(id);
-    }
-
-    std::optional<int> match(const SourceAirfield& source) const {
-        if (!source.indicator.isEmpty()) {
-            const QList<int> coded = byIndicator_.value(source.indicator);
-            if (!coded.isEmpty()) {
-                // Two records with one code: the nearer; one without a
-                // position only when none has one.
-                const std::optional<int> near =
-                    nearest(coded, source, std::numeric_limits<double>::infinity(), Evidence::Code);
-                return near ? near : std::optional<int>(coded.first());
-            }
-        }
-        if (const std::optional<int> named = nearest(byName_.value(nameKey(source.name)), source,
-                                                     NAME_MATCH_KM, Evidence::Name)) {
-            return named;
-        }
-        QList<int> around;
-        const double latitude = source.latitude * 10;
-        const double longitude = source.longitude * 10;
-        for (int row = -1; row <= 1; ++row) {
-            for (int column = -1; column <= 1; ++column) {
-                around += byCell_.value(cellOf((std::floor(latitude) + row + 0.5) / 10,
-                                               (std::floor(longitude) + column + 0.5) / 10));
-            }
-        }
-        return nearest(around, source, POSITION_MATCH_KM, Evidence::Position);
-    }
-
-    Candidate& at(int id) { return candidates_[std::size_t(id)]; }
-    const std::vector<Candidate>& all() const { return candidates_; }
+    const Findings& findings(std::size_t id) const { return findings_[id]; }
+    const QByteArray& folded(std::size_t id) const { return folded_[qsizetype(id)]; }
 
   private:
-    enum class Evidence { Code, Name, Position };
+    const std::vector<SourceAirfield>& sources_;
+    std::vector<Findings> findings_;
+    QList<QByteArray> folded_;
+    QHash<QByteArray, QList<int>> byName_;
+    QHash<quint32, QList<int>> byCode_;
+    QHash<qint64, QList<int>> byCell_;
+};
 
-    int index(Candidate candidate, const QString& key) {
-        const int id = int(candidates_.size());
-        if (candidate.positioned) {
-            byCell_[cellOf(candidate.latitude, candidate.longitude)].append(id);
+// Two ICAO codes that differ are two airfields, however near. A place
+// alone is weaker still: it never joins one known to have no code with one
+// that has a code.
+bool mayBeTheSame(QLatin1StringView indicator, const SourceAirfield& source, Evidence evidence) {
+    const bool coded = !indicator.isEmpty();
+    if (coded && !source.indicator.isEmpty() && indicator != source.indicator) {
+        return false;
+    }
+    return !(evidence == Evidence::Position && coded && source.withoutIndicator);
+}
+
+const Found* nearestOf(const std::vector<Found>& found, double limitKm,
+                       const std::function<bool(const Found&)>& allowed) {
+    const Found* best = nullptr;
+    for (const Found& candidate : found) {
+        if (candidate.positioned && candidate.km <= limitKm && allowed(candidate) &&
+            (best == nullptr || candidate.km < best->km)) {
+            best = &candidate;
         }
-        if (!candidate.indicator.isEmpty()) {
-            byIndicator_[candidate.indicator].append(id);
+    }
+    return best;
+}
+
+// Which database record a source is, by what it found, before other
+// sources are weighed against it.
+Resolution resolve(const airfields::AirfieldStore& database, const SourceAirfield& source,
+                   const Findings& findings) {
+    Resolution result;
+    const auto indicatorOf = [&database](int index) {
+        return airfields::locationIndicatorIn(database.recordBytes(index));
+    };
+    const auto nameOf = [&database](int index) { return shownName(database.name(index)); };
+
+    const Found* byCode = nullptr;
+    if (!findings.byCode.empty()) {
+        byCode = nearestOf(findings.byCode, CODE_MATCH_KM, [](const Found&) { return true; });
+        if (byCode == nullptr) {
+            for (const Found& found : findings.byCode) {
+                if (!found.positioned) {
+                    byCode = &found;
+                    break;
+                }
+            }
         }
-        byName_[key].append(id);
-        candidates_.push_back(std::move(candidate));
-        return id;
+        if (byCode == nullptr) {
+            const Found* nearest = nearestOf(findings.byCode, std::numeric_limits<double>::max(),
+                                             [](const Found&) { return true; });
+            result.conflict =
+                QStringLiteral(
+                    "%1: der Eintrag liegt %2 von %3 entfernt und wurde nicht übernommen")
+                    .arg(source.indicator, distanceText(nearest->km), nameOf(nearest->index));
+            return result;
+        }
     }
 
-    // Two ICAO codes that differ are two airfields, however near. A place
-    // alone is weaker still: it never joins two airfields of one source
-    // (fields on one meadow under two names are two entries of the file),
-    // nor one known to have no code with one that has a code.
-    static bool mayBeTheSame(const Candidate& candidate, const SourceAirfield& source,
-                             Evidence evidence) {
-        const bool coded = !candidate.indicator.isEmpty();
-        if (coded && !source.indicator.isEmpty() && candidate.indicator != source.indicator) {
-            return false;
+    const Found* byName = nearestOf(findings.byName, NAME_MATCH_KM, [&](const Found& found) {
+        return mayBeTheSame(indicatorOf(found.index), source, Evidence::Name);
+    });
+    if (byName == nullptr) {
+        std::vector<const Found*> unplaced;
+        for (const Found& found : findings.byName) {
+            if (!found.positioned &&
+                mayBeTheSame(indicatorOf(found.index), source, Evidence::Name)) {
+                unplaced.push_back(&found);
+            }
         }
-        if (evidence == Evidence::Position &&
-            (candidate.addedIndex >= 0 || (coded && source.withoutIndicator))) {
-            return false;
+        if (unplaced.size() == 1) {
+            byName = unplaced.front();
+        } else if (unplaced.size() > 1 && byCode == nullptr) {
+            result.conflict = QStringLiteral(
+                                  "%1: %2 Flugplätze dieses Namens haben keine bekannte Lage; "
+                                  "der Eintrag wurde keinem zugeordnet und nicht übernommen")
+                                  .arg(entryText(source))
+                                  .arg(unplaced.size());
+            return result;
         }
-        return true;
     }
 
-    std::optional<int> nearest(const QList<int>& ids, const SourceAirfield& source, double limitKm,
-                               Evidence evidence) const {
+    if (byCode != nullptr && byName != nullptr && byCode->index != byName->index) {
+        const QString codeDistance =
+            byCode->positioned ? QStringLiteral(", %1 entfernt").arg(distanceText(byCode->km))
+                               : QString();
+        const QString nameDistance =
+            byName->positioned ? QStringLiteral(", %1 entfernt").arg(distanceText(byName->km))
+                               : QString();
+        result.conflict = QStringLiteral(
+                              "%1: der Eintrag %2 trägt die Ortskennung von %3%4, aber den "
+                              "Namen von %5%6, und wurde nicht übernommen")
+                              .arg(source.indicator, entryText(source), nameOf(byCode->index),
+                                   codeDistance, nameOf(byName->index), nameDistance);
+        return result;
+    }
+    if (byCode != nullptr) {
+        return {Evidence::Code, byCode->index, false, QString()};
+    }
+    if (byName != nullptr) {
+        return {Evidence::Name, byName->index, false, QString()};
+    }
+    if (const Found* near = nearestOf(findings.byPosition, POSITION_MATCH_KM, [&](const Found& f) {
+            return mayBeTheSame(indicatorOf(f.index), source, Evidence::Position);
+        })) {
+        return {Evidence::Position, near->index, false, QString()};
+    }
+    return result;
+}
+
+// The new records of a merge, found by the sources that follow: a file
+// that holds an airfield twice adds it once.
+class AddedIndex {
+  public:
+    struct Entry {
+        int added = 0;  // in the plan's added records
+        double latitude = 0;
+        double longitude = 0;
+        QString indicator;
+        QString name;
+    };
+
+    // The new record a source is, or a conflict.
+    std::optional<int> match(const SourceAirfield& source, const QByteArray& folded,
+                             QString& conflict) const {
+        const auto km = [&source](const Entry& entry) {
+            return common::distanceKm(source.latitude, source.longitude, entry.latitude,
+                                      entry.longitude)
+                .distanceKm;
+        };
+        if (!source.indicator.isEmpty()) {
+            const auto coded = byCode_.constFind(source.indicator);
+            if (coded != byCode_.cend()) {
+                const Entry& entry = entries_[std::size_t(*coded)];
+                if (km(entry) <= CODE_MATCH_KM) {
+                    return entry.added;
+                }
+                conflict =
+                    QStringLiteral(
+                        "%1: der Eintrag liegt %2 von %3 entfernt und wurde nicht "
+                        "übernommen")
+                        .arg(source.indicator, distanceText(km(entry)), shownName(entry.name));
+                return std::nullopt;
+            }
+        }
         std::optional<int> best;
-        double bestKm = limitKm;
-        for (const int id : ids) {
-            const Candidate& candidate = candidates_[std::size_t(id)];
-            if (!candidate.positioned || !mayBeTheSame(candidate, source, evidence)) {
+        double bestKm = NAME_MATCH_KM;
+        for (const int id : byName_.value(folded)) {
+            const Entry& entry = entries_[std::size_t(id)];
+            const bool coded = !entry.indicator.isEmpty();
+            if (coded && !source.indicator.isEmpty() && entry.indicator != source.indicator) {
                 continue;
             }
-            const double km = common::distanceKm(source.latitude, source.longitude,
-                                                 candidate.latitude, candidate.longitude)
-                                  .distanceKm;
-            if (km <= bestKm) {
-                best = id;
-                bestKm = km;
+            if (km(entry) <= bestKm) {
+                best = entry.added;
+                bestKm = km(entry);
             }
         }
         return best;
     }
 
-    const airfields::AirfieldStore& database_;
-    std::vector<Candidate> candidates_;
-    QHash<QString, QList<int>> byIndicator_;
-    QHash<QString, QList<int>> byName_;
-    QHash<qint64, QList<int>> byCell_;
+    void add(const SourceAirfield& source, const QByteArray& folded, int added) {
+        const int id = int(entries_.size());
+        entries_.push_back(
+            {added, source.latitude, source.longitude, source.indicator, source.name});
+        if (!source.indicator.isEmpty() && !byCode_.contains(source.indicator)) {
+            byCode_.insert(source.indicator, id);
+        }
+        if (!folded.isEmpty()) {
+            byName_[folded].append(id);
+        }
+    }
+
+  private:
+    std::vector<Entry> entries_;
+    QHash<QString, int> byCode_;
+    QHash<QByteArray, QList<int>> byName_;
 };
 
 }  // namespace
@@ -236,38 +476,102 @@ AirfieldRecord completedRecord(const AirfieldRecord& record, const SourceAirfiel
 
 AirfieldMergePlan planAirfieldMerge(const airfields::AirfieldStore& database,
                                     const std::vector<SourceAirfield>& sources) {
-    Matcher matcher(database);
-    AirfieldMergePlan plan;
-    for (const SourceAirfield& source : sources) {
-        const std::optional<int> matched = matcher.match(source);
-        if (!matched) {
-            matcher.addNew(source.newRecord, int(plan.added.size()));
-            plan.added.append(source.newRecord);
+    SourceIndex index(sources);
+    index.scan(database);
+
+    std::vector<Resolution> resolutions;
+    resolutions.reserve(sources.size());
+    // The sources that point at each database record: more than one, and
+    // none of them can say which is right.
+    std::map<int, std::vector<std::size_t>> claims;
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        resolutions.push_back(resolve(database, sources[i], index.findings(i)));
+        resolutions.back().refused = !resolutions.back().conflict.isEmpty();
+        if (resolutions.back().index >= 0) {
+            claims[resolutions.back().index].push_back(i);
+        }
+    }
+    for (auto& [record, claiming] : claims) {
+        // A place alone gives way to a code or a name: a second field on
+        // the same meadow is an airfield of its own.
+        const bool strong = std::any_of(claiming.cbegin(), claiming.cend(), [&](std::size_t i) {
+            return resolutions[i].evidence != Evidence::Position;
+        });
+        std::vector<std::size_t> kept;
+        for (const std::size_t i : claiming) {
+            if (strong && resolutions[i].evidence == Evidence::Position) {
+                resolutions[i] = Resolution();
+            } else {
+                kept.push_back(i);
+            }
+        }
+        if (kept.size() < 2) {
             continue;
         }
-        Candidate& candidate = matcher.matched(*matched);
-        QStringList filled;
-        candidate.record = completedRecord(candidate.record, source, filled);
-        if (filled.isEmpty() || candidate.addedIndex >= 0) {
-            if (candidate.addedIndex >= 0) {
-                plan.added[candidate.addedIndex] = candidate.record;
+        QStringList entries;
+        for (const std::size_t i : kept) {
+            entries.append(entryText(sources[i]));
+        }
+        const SourceAirfield& first = sources[kept[0]];
+        const SourceAirfield& second = sources[kept[1]];
+        const double apart =
+            common::distanceKm(first.latitude, first.longitude, second.latitude, second.longitude)
+                .distanceKm;
+        const QString conflict =
+            QStringLiteral(
+                "%1: die Einträge %2 liegen %3 auseinander und beschreiben beide "
+                "diesen Flugplatz; keiner wurde übernommen")
+                .arg(shownName(database.name(record)), entries.join(QStringLiteral(" und ")),
+                     distanceText(apart));
+        for (const std::size_t i : kept) {
+            resolutions[i] = Resolution();
+            resolutions[i].refused = true;
+        }
+        resolutions[kept[0]].conflict = conflict;
+    }
+
+    AirfieldMergePlan plan;
+    AddedIndex added;
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        const SourceAirfield& source = sources[i];
+        Resolution& resolution = resolutions[i];
+        if (resolution.refused) {
+            ++plan.refused;
+            if (!resolution.conflict.isEmpty()) {
+                plan.conflicts.append(resolution.conflict);
             }
+            continue;
+        }
+        if (resolution.index >= 0) {
+            QStringList filled;
+            const AirfieldRecord before = database.record(resolution.index);
+            AirfieldRecord record = completedRecord(before, source, filled);
+            if (filled.isEmpty()) {
+                ++plan.unchanged;
+            } else {
+                plan.completed.push_back({resolution.index, record, before, filled});
+            }
+            continue;
+        }
+        QString conflict;
+        const std::optional<int> again = added.match(source, index.folded(i), conflict);
+        if (!conflict.isEmpty()) {
+            ++plan.refused;
+            plan.conflicts.append(conflict);
+            continue;
+        }
+        if (again) {
+            QStringList filled;
+            plan.added[*again] = completedRecord(plan.added[*again], source, filled);
             ++plan.unchanged;
             continue;
         }
-        for (const QString& field : filled) {
-            if (!candidate.filled.contains(field)) {
-                candidate.filled.append(field);
-            }
-        }
-        matcher.completed(*matched);
+        added.add(source, index.folded(i), int(plan.added.size()));
+        plan.added.append(source.newRecord);
     }
-    for (const Candidate& candidate : matcher.all()) {
-        if (candidate.databaseIndex >= 0 && !candidate.filled.isEmpty()) {
-            plan.completed.push_back({candidate.databaseIndex, candidate.record,
-                                      database.record(candidate.databaseIndex), candidate.filled});
-        }
-    }
+    std::sort(
+        plan.completed.begin(), plan.completed.end(),
+        [](const CompletedAirfield& a, const CompletedAirfield& b) { return a.index < b.index; });
     return plan;
 }
 

@@ -27,8 +27,9 @@ QString waypointsCount(qsizetype count) {
                            QStringLiteral("weitere Wegpunkte"));
 }
 
+// The comma substitute of a stored name is a comma again.
 QString shownName(const QString& record) {
-    return airfields::name(record).trimmed();
+    return airfields::toDisplayText(airfields::name(record)).trimmed();
 }
 
 QString unreadText(const std::vector<UnreadLine>& unread) {
@@ -170,11 +171,15 @@ QString mergeQuestion(const MergeSource& source, const MergePlan& plan) {
     if (!source.airfields.empty()) {
         text += QStringLiteral(
                     "\n\nNeu aufgenommen würden: %1\nErgänzt würden: %2\n"
-                    "Schon vollständig bekannt: %3\n"
-                    "Was Ihre Flugplätze schon wissen, bleibt unverändert.")
+                    "Schon vollständig bekannt: %3\n")
                     .arg(airfieldsCount(airfields.added.size()),
                          airfieldsCount(qsizetype(airfields.completed.size())),
                          airfieldsCount(airfields.unchanged));
+        if (airfields.refused > 0) {
+            text += QStringLiteral("Wegen Widersprüchen nicht übernommen: %1\n")
+                        .arg(airfieldsCount(airfields.refused));
+        }
+        text += QStringLiteral("Was Ihre Flugplätze schon wissen, bleibt unverändert.");
     }
     if (!source.unread.empty()) {
         text += source.unread.size() == 1
@@ -232,6 +237,20 @@ QString mergeSummary(const MergeSource& source, const MergePlan& plan) {
     }
     lines.append(completed);
     lines.append(QStringLiteral("unverändert: ") + airfieldsCount(airfields.unchanged));
+    if (airfields.refused > 0) {
+        QString refused = QStringLiteral(
+                              "nicht übernommen, weil sie Ihren Flugplätzen oder "
+                              "einander widersprechen: ") +
+                          airfieldsCount(airfields.refused);
+        for (qsizetype i = 0; i < airfields.conflicts.size() && i < LISTED_AIRFIELDS; ++i) {
+            refused += QStringLiteral("\n    ") + airfields.conflicts[i];
+        }
+        if (airfields.conflicts.size() > LISTED_AIRFIELDS) {
+            refused += QStringLiteral("\n    und %1 weitere")
+                           .arg(airfields.conflicts.size() - LISTED_AIRFIELDS);
+        }
+        lines.append(refused);
+    }
 
     if (plan.placesTaken) {
         QString places = QStringLiteral("eigene Ziele neu: ") + placesCount(plan.newPlaces.size());

@@ -107,7 +107,8 @@ std::optional<SourceAirfield> sourceAirfieldOfCup(const CupWaypoint& point,
     source.latitude = point.latitude;
     source.longitude = point.longitude;
     source.coordinates = *coordinates;
-    const QString code = point.code.trimmed().toUpper();
+    // A code as written: "kars" is an abbreviation, no location indicator.
+    const QString code = point.code.trimmed();
     if (airfields::isLocationIndicator(code)) {
         source.indicator = code;
     }

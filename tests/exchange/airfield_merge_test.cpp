@@ -224,7 +224,14 @@ TEST(AirfieldMerge, FillsOnlyWhatARecordLacksAndAddsTheRestSorted) {
     // The same file once more finds everything in place.
     const exchange::MergePlan again = exchange::planMerge(lists.airfieldList, {}, source, false);
     EXPECT_FALSE(again.airfields.changesDatabase());
-    EXPECT_EQ(again.airfields.unchanged, 7);
+    EXPECT_EQ(again.airfields.unchanged, 5);
+    // Mosbach's two lines now both point at its record: neither is taken.
+    EXPECT_EQ(again.airfields.refused, 2);
+    EXPECT_EQ(again.airfields.conflicts,
+              QStringList{QStringLiteral(
+                  "Mosbach-Lohrbach Son: die Einträge \"Mosbach-Lohrbach Son\" (Zeile 6) und "
+                  "\"Mosbach-Lohrbach\" (Zeile 8) liegen 0,3 km auseinander und beschreiben "
+                  "beide diesen Flugplatz; keiner wurde übernommen")});
     EXPECT_TRUE(exchange::mergeSummary(source, again)
                     .endsWith(QStringLiteral("Es wurde nichts geändert.")));
 
@@ -305,8 +312,8 @@ TEST(AirfieldMerge, FillsBlankAndUnknownFieldsOnly) {
 }
 
 // The candidate at exactly the distance the rule allows is still the same
-// airfield; the next one beyond it is another: by name within 2 km, by
-// place within 1 km.
+// airfield; the next one beyond it is another: by name and by place within
+// 2 km.
 TEST(AirfieldMerge, ACandidateExactlyAtTheLimitMatches) {
     const AirfieldRecord reinheim = record({.name = "Reinheim", .coordinates = "4950N 0851E"});
     const double latitude = airfields::latitudeOf(reinheim);
@@ -343,6 +350,156 @@ TEST(AirfieldMerge, ACandidateExactlyAtTheLimitMatches) {
         }
     }
 }
+
+// What a source line must not do to the directory a pilot prints from:
+// each case a database, the lines of a file and what the merge makes of
+// them.
+struct MatchCase {
+    const char* what;
+    std::vector<AirfieldRecord> database;
+    std::vector<CupWaypoint> file;
+    int added = 0;
+    QStringList completed;  // "name: fields"
+    int unchanged = 0;
+    QStringList conflicts;
+};
+
+void PrintTo(const MatchCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class AirfieldMatching : public testing::TestWithParam<MatchCase> {};
+
+CupWaypoint withFrequency(CupWaypoint point, int kHz) {
+    point.frequencyKHz = kHz;
+    return point;
+}
+
+const AirfieldRecord AACHEN =
+    record({.name = "Aachen-Merzbrück", .coordinates = "5049N 0611E", .indicator = "EDKA"});
+const AirfieldRecord UETERSEN =
+    record({.name = "Uetersen-Heist", .coordinates = "5336N 0942E", .indicator = "EDHE"});
+
+TEST_P(AirfieldMatching, TakesOnlyWhatSurelyBelongsToARecord) {
+    const MatchCase& c = GetParam();
+    exchange::CupFile file;
+    file.waypoints = c.file;
+    int line = 2;
+    for (CupWaypoint& point : file.waypoints) {
+        point.line = line++;
+    }
+    const airfields::AirfieldStore database(QStringList(c.database.cbegin(), c.database.cend()));
+    const exchange::MergeSource source = exchange::mergeSourceOfCup(file, QStringLiteral("x.cup"));
+    const exchange::AirfieldMergePlan plan =
+        exchange::planMerge(database, {}, source, false).airfields;
+    QStringList completed;
+    for (const exchange::CompletedAirfield& airfield : plan.completed) {
+        completed << airfields::name(airfield.record).trimmed() + QStringLiteral(": ") +
+                         airfield.fields.join(QStringLiteral(", "));
+    }
+    EXPECT_EQ(plan.added.size(), c.added);
+    EXPECT_EQ(completed.join(QLatin1Char('\n')).toStdString(),
+              c.completed.join(QLatin1Char('\n')).toStdString());
+    EXPECT_EQ(plan.unchanged, c.unchanged);
+    EXPECT_EQ(plan.conflicts.join(QLatin1Char('\n')).toStdString(),
+              c.conflicts.join(QLatin1Char('\n')).toStdString());
+    EXPECT_EQ(plan.added.size() + qsizetype(plan.completed.size()) + plan.unchanged + plan.refused,
+              qsizetype(source.airfields.size()))
+        << "the totals add up";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, AirfieldMatching,
+    testing::Values(
+        MatchCase{"a code far from its airfield fills nothing and is named",
+                  {AACHEN},
+                  {withFrequency(waypoint("Aachen", "EDKA", 46.4, 8.0, 2), 122875)},
+                  0,
+                  {},
+                  0,
+                  {QStringLiteral("EDKA: der Eintrag liegt 509 km von Aachen-Merzbrück entfernt "
+                                  "und wurde nicht übernommen")}},
+        MatchCase{"a second line of the code 20 km away is no second Aachen",
+                  {AACHEN},
+                  {withFrequency(waypoint("Aachen Merzbrueck", "EDKA", 50.82, 6.19, 2), 122875),
+                   withFrequency(waypoint("Aachen Merzbrueck", "EDKA", 50.82, 6.47, 2), 123000)},
+                  0,
+                  {QStringLiteral("Aachen-Merzbrück: Frequenz, Belag")},
+                  0,
+                  {QStringLiteral("EDKA: der Eintrag liegt 20 km von Aachen-Merzbrück entfernt "
+                                  "und wurde nicht übernommen")}},
+        MatchCase{"code and name pointing at two records fill neither",
+                  {UETERSEN, record({.name = "Ahrenlohe", .coordinates = "5338N 0944E"})},
+                  {withFrequency(waypoint("Ahrenlohe", "EDHE", 53.635, 9.735, 2), 122875)},
+                  0,
+                  {},
+                  0,
+                  {QStringLiteral("EDHE: der Eintrag \"Ahrenlohe\" (Zeile 2) trägt die "
+                                  "Ortskennung von Uetersen-Heist, 4,5 km entfernt, aber den "
+                                  "Namen von Ahrenlohe, 0,2 km entfernt, und wurde nicht "
+                                  "übernommen")}},
+        MatchCase{"a lower-case abbreviation is no code",
+                  {record({.name = "Karlsruhe", .coordinates = "4904N 0826E"})},
+                  {waypoint("Karlsruhe", "kars", 49.07, 8.43, 5)},
+                  0,
+                  {QStringLiteral("Karlsruhe: Belag")},
+                  0,
+                  {}},
+        MatchCase{
+            "names spelled without umlauts, accents or the country are the same",
+            {record({.name = "Peenemünde", .coordinates = "5408N 1346E"}),
+             record({.name = "Zell am See (A)", .coordinates = "4718N 1247E"}),
+             record({.name = "Tábor", .coordinates = "4923N 1437E"}),
+             record({.name = "Groß-Gerau", .coordinates = "4955N 0826E"})},
+            // 1.5 km off the stored minute: beyond the old 1 km.
+            {waypoint("Peenemunde", "", 54.147, 13.78, 5),
+             waypoint("ZELL AM SEE", "", 47.29, 12.79, 5), waypoint("Tabor", "", 49.37, 14.6, 5),
+             waypoint("Gross Gerau", "", 49.93, 8.42, 5)},
+            0,
+            {QStringLiteral("Groß-Gerau: Belag"), QStringLiteral("Peenemünde: Belag"),
+             QStringLiteral("Tábor: Belag"), QStringLiteral("Zell am See (A): Belag")},
+            0,
+            {}},
+        MatchCase{"a record without position gets it from its unique name",
+                  {record({.name = "Reinheim", .coordinates = "????N ????E"}),
+                   record({.name = "Reinheim", .coordinates = "5200N 1000E"})},
+                  {waypoint("REINHEIM", "", 49.84, 8.84, 2)},
+                  0,
+                  {QStringLiteral("Reinheim: Koordinaten, Belag")},
+                  0,
+                  {}},
+        MatchCase{"two records of the name without position take nothing",
+                  {record({.name = "Reinheim", .coordinates = "????N ????E"}),
+                   record({.name = "Reinheim", .coordinates = "????N ????E", .surface = "1"})},
+                  {waypoint("Reinheim", "", 49.84, 8.84, 2)},
+                  0,
+                  {},
+                  0,
+                  {QStringLiteral("\"Reinheim\" (Zeile 2): 2 Flugplätze dieses Namens haben "
+                                  "keine bekannte Lage; der Eintrag wurde keinem zugeordnet und "
+                                  "nicht übernommen")}},
+        MatchCase{"two lines claiming one record fill nothing",
+                  {record({.name = "Reinheim", .coordinates = "4950N 0851E"})},
+                  {withFrequency(waypoint("Reinheim", "", 49.84, 8.84, 2), 122875),
+                   withFrequency(waypoint("Reinheim (D)", "", 49.835, 8.85, 2), 123000)},
+                  0,
+                  {},
+                  0,
+                  {QStringLiteral("Reinheim: die Einträge \"Reinheim\" (Zeile 2) und "
+                                  "\"Reinheim (D)\" (Zeile 3) liegen 0,9 km auseinander und "
+                                  "beschreiben beide diesen Flugplatz; keiner wurde "
+                                  "übernommen")}},
+        MatchCase{"a second field on the meadow of a named one is new",
+                  {record({.name = "Bining (F)", .coordinates = "4903N 0715E"})},
+                  {waypoint("Bining", "", 49.05, 7.25, 2),
+                   waypoint("Ailes Rohrbach (F)", "", 49.05, 7.25, 2)},
+                  1,
+                  {QStringLiteral("Bining (F): Belag")},
+                  0,
+                  {}}),
+    [](const testing::TestParamInfo<MatchCase>& info) {
+        return "Case" + std::to_string(info.index);
+    });
 
 // A record whose place is unknown is found by its code and gets the place.
 TEST(AirfieldMerge, AnUnknownPlaceIsFilledThroughTheCode) {

@@ -49,7 +49,7 @@ TEST(CupAirfield, BecomesARecordInItsStoredForms) {
     exchange::CupWaypoint point;
     point.line = 7;
     point.name = QStringLiteral("Mosbach-Lohrbach Sonderlandeplatz");
-    point.code = QStringLiteral("edgm");
+    point.code = QStringLiteral("EDGM");
     point.latitude = 49 + 23.9 / 60;
     point.longitude = 9 + 7.6 / 60;
     point.elevationMetres = 1040 * exchange::METRES_PER_FOOT;
@@ -80,13 +80,19 @@ TEST(CupAirfield, BecomesARecordInItsStoredForms) {
     EXPECT_EQ(record.mid(252, 16), airfields::DEFAULT_TAIL.left(16));
 
     point.style = exchange::STYLE_GLIDING_AIRFIELD;
-    point.code = QStringLiteral("MOSB1");
-    const auto glider = exchange::sourceAirfieldOfCup(point, QStringLiteral("x.cup"));
-    ASSERT_TRUE(glider);
-    EXPECT_EQ(airfields::approvalDigit(glider->newRecord), QStringLiteral("2"));
-    EXPECT_EQ(airfields::surfaceCode(glider->newRecord), QStringLiteral("0"));
-    EXPECT_EQ(airfields::locationIndicator(glider->newRecord), QStringLiteral("????"))
-        << "a code that is no ICAO code is not taken";
+    // A code is four capitals as written: an abbreviation in lower case
+    // is never made into one.
+    for (const QString& code : {QStringLiteral("MOSB1"), QStringLiteral("kars"),
+                                QStringLiteral("edgm"), QStringLiteral("EDG")}) {
+        point.code = code;
+        const auto glider = exchange::sourceAirfieldOfCup(point, QStringLiteral("x.cup"));
+        ASSERT_TRUE(glider);
+        EXPECT_EQ(airfields::approvalDigit(glider->newRecord), QStringLiteral("2"));
+        EXPECT_EQ(airfields::surfaceCode(glider->newRecord), QStringLiteral("0"));
+        EXPECT_EQ(airfields::locationIndicator(glider->newRecord), QStringLiteral("????"))
+            << code.toStdString() << " is no ICAO code";
+        EXPECT_TRUE(glider->indicator.isEmpty());
+    }
 
     point.longitude = -1;
     EXPECT_FALSE(exchange::sourceAirfieldOfCup(point, QStringLiteral("x.cup")));
