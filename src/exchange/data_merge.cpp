@@ -1,9 +1,12 @@
 #include "exchange/data_merge.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <optional>
 
 #include "airfields/airfield_file.h"
 #include "airfields/place_file.h"
+#include "common/file_state.h"
 #include "common/read_notes.h"
 
 namespace exchange {
@@ -127,35 +130,106 @@ void undoMerge(airfields::PlaceLists& lists, const MergeUndo& undo) {
     lists.placeList = undo.placeList;
 }
 
+namespace {
+
+// A file as it was before the merge wrote it, to put back when the other
+// file of the merge cannot be written.
+struct FileBefore {
+    QString path;
+    bool existed = false;
+    QByteArray bytes;
+};
+
+std::optional<FileBefore> readBefore(const QString& path) {
+    FileBefore before;
+    before.path = path;
+    before.existed = QFileInfo::exists(path);
+    if (before.existed) {
+        QFile file;
+        if (!common::openRegularFile(path, file)) {
+            return std::nullopt;
+        }
+        before.bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError) {
+            return std::nullopt;
+        }
+    }
+    return before;
+}
+
+// Puts the file back as it was and remembers it so, as the run had read it.
+bool restore(const FileBefore& before, common::FilesToKeep& toKeep) {
+    if (!before.existed) {
+        if (QFileInfo::exists(before.path) && !QFile::remove(before.path)) {
+            return false;
+        }
+        toKeep.remember(before.path, common::FileState{common::fileStampOf(before.path)});
+        return true;
+    }
+    if (!common::writeFileBytes(before.path, before.bytes).ok) {
+        return false;
+    }
+    common::ContentHash hash;
+    hash.add(before.bytes);
+    common::FileState state{common::fileStampOf(before.path), hash.value()};
+    toKeep.remember(before.path, state);
+    return true;
+}
+
+}  // namespace
+
 common::FileSave saveMerged(const QString& directory, airfields::PlaceLists& lists,
                             const MergePlan& plan, common::FilesToKeep& toKeep) {
     common::FileSave result;
-    QStringList failures;
-    if (plan.airfields.changesDatabase()) {
-        const QString path = common::findFileIgnoringCase(directory, airfields::AIRFIELD_FILE);
-        const QFileInfo existing(path);
+    const QString nothingTaken = QStringLiteral(" Es wurde nichts übernommen.");
+    const auto failed = [&result](const QString& message) {
+        result.ok = false;
+        result.message = message;
+        return result;
+    };
+    const QString airfieldPath = common::findFileIgnoringCase(directory, airfields::AIRFIELD_FILE);
+    const bool writesAirfields = plan.airfields.changesDatabase();
+    if (writesAirfields) {
+        const QFileInfo existing(airfieldPath);
         if (existing.exists() && (!existing.isFile() || !existing.isReadable())) {
-            failures.append(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden und wird "
-                                           "darum nicht überschrieben.")
-                                .arg(common::displayName(path)));
-        } else if (const common::FileSave saved =
-                       airfields::saveAirfieldFile(path, lists.airfieldList, toKeep);
-                   !saved.ok) {
-            failures.append(saved.message);
-        } else {
-            lists.airfieldList.noteSaved(path);
+            return failed(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden und wird "
+                                         "darum nicht überschrieben.")
+                              .arg(common::displayName(airfieldPath)) +
+                          nothingTaken);
         }
     }
+    // The small places file first: should the database then fail, the
+    // places file is put back as it was, and the merge leaves both files
+    // or neither.
+    std::optional<FileBefore> placesBefore;
     if (!plan.newPlaces.isEmpty()) {
         const QString path = common::findFileIgnoringCase(directory, airfields::PLACE_FILE);
+        placesBefore = readBefore(path);
+        if (!placesBefore) {
+            return failed(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden und wird "
+                                         "darum nicht überschrieben.")
+                              .arg(common::displayName(path)) +
+                          nothingTaken);
+        }
         if (const common::FileSave saved = airfields::savePlaceFile(path, lists.placeList, toKeep);
             !saved.ok) {
-            failures.append(saved.message);
+            return failed(saved.message + nothingTaken);
         }
     }
-    if (!failures.isEmpty()) {
-        result.ok = false;
-        result.message = failures.join(QLatin1Char(' '));
+    if (writesAirfields) {
+        if (const common::FileSave saved =
+                airfields::saveAirfieldFile(airfieldPath, lists.airfieldList, toKeep);
+            !saved.ok) {
+            if (!placesBefore || restore(*placesBefore, toKeep)) {
+                return failed(saved.message + nothingTaken);
+            }
+            return failed(saved.message +
+                          QStringLiteral(" Die neuen Orte stehen aber schon in \"%1\", das sich "
+                                         "nicht wiederherstellen ließ; die Flugplätze wurden "
+                                         "nicht übernommen.")
+                              .arg(common::displayName(placesBefore->path)));
+        }
+        lists.airfieldList.noteSaved(airfieldPath);
     }
     return result;
 }

@@ -55,8 +55,10 @@ void undoMerge(airfields::PlaceLists& lists, const MergeUndo& undo);
 // Writes what the plan changed: "flughafn.dat" once with every record
 // (a file read with faults is kept as ".bak" first, `toKeep`), noted in the
 // store as written, and "orte.dat" when places were added. Files it did not
-// change are not touched. A failed write leaves that file as it was and is
-// named in the message.
+// change are not touched. Both files or neither: "orte.dat" is written
+// first and put back as it was when the database then cannot be written.
+// The message of a failure names the file and says what was taken ("Es
+// wurde nichts übernommen." when the files are as they were).
 [[nodiscard]] common::FileSave saveMerged(const QString& directory, airfields::PlaceLists& lists,
                                           const MergePlan& plan, common::FilesToKeep& toKeep);
 

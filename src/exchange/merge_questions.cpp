@@ -23,8 +23,7 @@ bool carryOut(airfields::PlaceLists& lists, const QString& dataDirectory, const 
     const common::FileSave saved = saveMerged(dataDirectory, lists, plan, toKeep);
     if (!saved.ok) {
         undoMerge(lists, undo);
-        dialogs.message(saved.message + QStringLiteral(" Es wurde nichts übernommen."),
-                        SUMMARY_TITLE, platform::MB_STOP);
+        dialogs.message(saved.message, SUMMARY_TITLE, platform::MB_STOP);
         return false;
     }
     return true;

@@ -34,6 +34,40 @@ TEST_F(DataExchangeTest, WithoutADatabaseNothingIsImportedOrCreated) {
     EXPECT_FALSE(exists(QStringLiteral("orte.dat")));
 }
 
+// The places file is written first; when the database then cannot be
+// written, the places file is put back: both files as they were, and the
+// message says so.
+TEST_F(DataExchangeTest, AMergeThatFailsHalfWayLeavesBothFilesAsTheyWere) {
+    // A line the loader cannot take: the database is kept as ".bak" before
+    // it is written, and a folder there makes that write fail.
+    writeBytes(QStringLiteral("flughafn.dat"),
+               (EGELSBACH + QStringLiteral("\r\n") + QString(300, QLatin1Char('x')) +
+                QStringLiteral("\r\nlistenende\r\n"))
+                   .toLatin1());
+    QDir(dir()).mkdir(QStringLiteral("flughafn.dat.bak"));
+    ASSERT_TRUE(airfields::savePlaceFile(path(QStringLiteral("orte.dat")), {HOME}, toKeep).ok);
+    const QByteArray database = readBytes(QStringLiteral("flughafn.dat"));
+    const QByteArray places = readBytes(QStringLiteral("orte.dat"));
+    writeBytes(QStringLiteral("a.cup"),
+               "name,code,country,lat,lon,elev,style\r\n"
+               "\"Neuer Platz\",,,5000.000N,00800.000E,,2\r\n"
+               "\"Kirche\",,,5010.000N,00810.000E,,1\r\n");
+
+    const batch::ExchangeRun run = batch::importCup(dir(), path(QStringLiteral("a.cup")), true);
+    EXPECT_EQ(run.exitCode, 1);
+    ASSERT_FALSE(run.messages.isEmpty());
+    EXPECT_TRUE(run.messages.back().endsWith(QStringLiteral("Es wurde nichts übernommen.")))
+        << run.messages.back().toStdString();
+    EXPECT_EQ(readBytes(QStringLiteral("flughafn.dat")), database);
+    EXPECT_EQ(readBytes(QStringLiteral("orte.dat")), places);
+
+    // Without a places file before, none is left behind.
+    QFile::remove(path(QStringLiteral("orte.dat")));
+    EXPECT_EQ(batch::importCup(dir(), path(QStringLiteral("a.cup")), true).exitCode, 1);
+    EXPECT_FALSE(exists(QStringLiteral("orte.dat")));
+    EXPECT_EQ(readBytes(QStringLiteral("flughafn.dat")), database);
+}
+
 TEST_F(DataExchangeTest, ExportLeavesOutWhatHasNoPositionAndSaysSo) {
     const QString lost = airfields::replaceField(EGELSBACH, airfields::COORDINATES_FIELD,
                                                  airfields::UNKNOWN_COORDINATES);
