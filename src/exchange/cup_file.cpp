@@ -23,24 +23,50 @@ namespace {
 // quote is a fault of the file, not a long description.
 constexpr int MAXIMUM_LINES_OF_A_FIELD = 50;
 
-enum class Column { Name, Code, Country, Lat, Lon, Elev, Style, RwDir, RwLen, RwWidth, Freq, Desc };
+enum class Column {
+    Name,
+    Code,
+    Country,
+    Lat,
+    Lon,
+    Elev,
+    Style,
+    RwDir,
+    RwLen,
+    RwWidth,
+    Freq,
+    Desc,
+    UserData
+};
 
 // The column names files use, the older spellings and those of other
 // exchange formats among them.
 const QHash<QString, Column>& columnNames() {
     static const QHash<QString, Column> names = {
-        {QStringLiteral("name"), Column::Name},        {QStringLiteral("title"), Column::Name},
-        {QStringLiteral("code"), Column::Code},        {QStringLiteral("country"), Column::Country},
-        {QStringLiteral("lat"), Column::Lat},          {QStringLiteral("latitude"), Column::Lat},
-        {QStringLiteral("lon"), Column::Lon},          {QStringLiteral("longitude"), Column::Lon},
-        {QStringLiteral("elev"), Column::Elev},        {QStringLiteral("elevation"), Column::Elev},
-        {QStringLiteral("style"), Column::Style},      {QStringLiteral("rwdir"), Column::RwDir},
-        {QStringLiteral("rwydir"), Column::RwDir},     {QStringLiteral("direction"), Column::RwDir},
-        {QStringLiteral("rwlen"), Column::RwLen},      {QStringLiteral("rwylen"), Column::RwLen},
-        {QStringLiteral("length"), Column::RwLen},     {QStringLiteral("rwwidth"), Column::RwWidth},
-        {QStringLiteral("rwywidth"), Column::RwWidth}, {QStringLiteral("freq"), Column::Freq},
-        {QStringLiteral("frequency"), Column::Freq},   {QStringLiteral("desc"), Column::Desc},
+        {QStringLiteral("name"), Column::Name},
+        {QStringLiteral("title"), Column::Name},
+        {QStringLiteral("code"), Column::Code},
+        {QStringLiteral("country"), Column::Country},
+        {QStringLiteral("lat"), Column::Lat},
+        {QStringLiteral("latitude"), Column::Lat},
+        {QStringLiteral("lon"), Column::Lon},
+        {QStringLiteral("longitude"), Column::Lon},
+        {QStringLiteral("elev"), Column::Elev},
+        {QStringLiteral("elevation"), Column::Elev},
+        {QStringLiteral("style"), Column::Style},
+        {QStringLiteral("rwdir"), Column::RwDir},
+        {QStringLiteral("rwydir"), Column::RwDir},
+        {QStringLiteral("direction"), Column::RwDir},
+        {QStringLiteral("rwlen"), Column::RwLen},
+        {QStringLiteral("rwylen"), Column::RwLen},
+        {QStringLiteral("length"), Column::RwLen},
+        {QStringLiteral("rwwidth"), Column::RwWidth},
+        {QStringLiteral("rwywidth"), Column::RwWidth},
+        {QStringLiteral("freq"), Column::Freq},
+        {QStringLiteral("frequency"), Column::Freq},
+        {QStringLiteral("desc"), Column::Desc},
         {QStringLiteral("description"), Column::Desc},
+        {QStringLiteral("userdata"), Column::UserData},
     };
     return names;
 }
@@ -298,6 +324,7 @@ LineReading readWaypoint(const QStringList& fields, const ColumnMap& columns, in
     point.code = oneLine(columns.field(fields, Column::Code));
     point.country = oneLine(columns.field(fields, Column::Country));
     point.description = columns.field(fields, Column::Desc).trimmed();
+    point.userData = oneLine(columns.field(fields, Column::UserData));
 
     const QString elevation = columns.field(fields, Column::Elev);
     if (!elevation.isEmpty()) {
@@ -626,8 +653,9 @@ QString cupLongitude(double degrees) {
 }
 
 QByteArray cupFileText(const std::vector<CupWaypoint>& waypoints) {
-    QString text =
-        QStringLiteral("name,code,country,lat,lon,elev,style,rwdir,rwlen,rwwidth,freq,desc\r\n");
+    QString text = QStringLiteral(
+        "name,code,country,lat,lon,elev,style,rwdir,rwlen,rwwidth,freq,desc,"
+        "userdata\r\n");
     for (const CupWaypoint& point : waypoints) {
         const QString frequency = point.frequencyKHz > 0
                                       ? QStringLiteral("%1.%2")
@@ -647,6 +675,7 @@ QByteArray cupFileText(const std::vector<CupWaypoint>& waypoints) {
             metresText(point.runwayWidthMetres),
             frequency,
             quotedField(point.description),
+            quotedField(point.userData),
         };
         text += fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");
     }

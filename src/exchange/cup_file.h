@@ -47,6 +47,9 @@ struct CupWaypoint {
     std::optional<double> runwayWidthMetres;
     int frequencyKHz = 0;  // 122875 for 122.875 MHz; 0 when none
     QString description;
+    // The free "userdata" column, which other programs carry without
+    // reading it.
+    QString userData;
 };
 
 // A task: its name and its points in order (take-off, start, turn points,
@@ -90,8 +93,8 @@ common::FileLoad<CupFile> readCupFile(const QString& path);
 QString cupLatitude(double degrees);
 QString cupLongitude(double degrees);
 
-// A file that this reader and flight computers read back: the column line,
-// one line per waypoint, UTF-8, CR LF. Heading, length and elevation are
+// A file that this reader and flight computers read back: the column line
+// (with "userdata" last), one line per waypoint, UTF-8, CR LF. Heading, length and elevation are
 // written in whole units where they are whole.
 QByteArray cupFileText(const std::vector<CupWaypoint>& waypoints);
 

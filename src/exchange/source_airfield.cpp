@@ -15,7 +15,39 @@ namespace {
 using airfields::AirfieldRecord;
 using airfields::replaceField;
 
+const QString MARKS_START = QStringLiteral("Eintrag:");
+constexpr airfields::Field MARKED_FRONT{42, 9};
+constexpr airfields::Field MARKED_TAIL{252, 31};
+
+// The record that recordMarks() describe, from the CUP line's other
+// fields; nothing when the user data are no such marks.
+std::optional<AirfieldRecord> markedRecord(const CupWaypoint& point, const QString& coordinates) {
+    const QString& marks = point.userData;
+    if (marks.size() != MARKS_START.size() + MARKED_FRONT.width + 1 + MARKED_TAIL.width ||
+        !marks.startsWith(MARKS_START) ||
+        marks[MARKS_START.size() + MARKED_FRONT.width] != QLatin1Char('|') ||
+        airfields::windows1252Text(marks) != marks) {
+        return std::nullopt;
+    }
+    AirfieldRecord record = airfields::NEW_RECORD;
+    record = replaceField(record, airfields::NAME_FIELD, airfields::storableName(point.name));
+    record = replaceField(record, airfields::COORDINATES_FIELD, coordinates);
+    record = replaceField(record, airfields::FREQUENCY_FIELD, storedFrequency(point.frequencyKHz));
+    if (point.frequencyKHz == 0) {
+        record = replaceField(record, airfields::FREQUENCY_FIELD, airfields::UNKNOWN_FREQUENCY);
+    }
+    record = replaceField(record, MARKED_FRONT, marks.mid(MARKS_START.size(), MARKED_FRONT.width));
+    record = airfields::withRemarks(record, airfields::windows1252Text(point.description));
+    return replaceField(record, MARKED_TAIL, marks.right(MARKED_TAIL.width));
+}
+
 }  // namespace
+
+QString recordMarks(const AirfieldRecord& record) {
+    const AirfieldRecord full = airfields::normalizeRecord(record);
+    return MARKS_START + airfields::fieldText(full, MARKED_FRONT) + QLatin1Char('|') +
+           airfields::fieldText(full, MARKED_TAIL);
+}
 
 std::optional<QString> storedCoordinates(double latitude, double longitude) {
     if (!std::isfinite(latitude) || !std::isfinite(longitude) || latitude < 0 || longitude < 0) {
@@ -100,6 +132,13 @@ std::optional<SourceAirfield> sourceAirfieldOfCup(const CupWaypoint& point,
     const std::optional<QString> coordinates = storedCoordinates(point.latitude, point.longitude);
     if (!coordinates) {
         return std::nullopt;
+    }
+    if (const std::optional<AirfieldRecord> marked = markedRecord(point, *coordinates)) {
+        std::optional<SourceAirfield> source = sourceAirfieldOfRecord(*marked);
+        if (source) {
+            source->line = point.line;
+        }
+        return source;
     }
     SourceAirfield source;
     source.line = point.line;
@@ -225,7 +264,8 @@ std::optional<CupWaypoint> cupWaypointOfRecord(const AirfieldRecord& record) {
         point.style = STYLE_SOLID_AIRFIELD;
     } else {
         // Unknown is written as grass: a pilot who expects grass on a
-        // paved runway is the one who is not surprised.
+        // paved runway is the one who is not surprised. The marks keep
+        // that it is unknown.
         point.style = STYLE_GRASS_AIRFIELD;
     }
     point.runwayHeading = headingOfRunwayCode(airfields::runwayDirectionCode(record));
@@ -235,6 +275,7 @@ std::optional<CupWaypoint> cupWaypointOfRecord(const AirfieldRecord& record) {
     }
     point.frequencyKHz = frequencyKHzOfRecord(record);
     point.description = airfields::remarksDisplayText(record);
+    point.userData = recordMarks(record);
     return point;
 }
 

@@ -59,7 +59,16 @@ std::optional<double> metresOfField(const QString& field);
 // The record's frequency in kHz; 0 when unknown or not a frequency.
 int frequencyKHzOfRecord(const airfields::AirfieldRecord& record);
 
-// A CUP waypoint of style 2, 4 or 5 as a source airfield: the new record
+// What a CUP line has no column for, as the program's own export carries it
+// in the "userdata" column, which other programs pass over: "Eintrag:",
+// positions 42-50 of the record (surface, runway direction, approval, GAFOR
+// zone), "|", positions 252-282 (customs, hazards, fuel, length, elevation,
+// location indicator, "----" and "????" among them).
+QString recordMarks(const airfields::AirfieldRecord& record);
+
+// A CUP waypoint of style 2, 4 or 5 as a source airfield. A line that
+// carries recordMarks() is read as the record it was written from: those
+// fields from the marks, the description as its remarks. Otherwise: the new record
 // has its name, position, frequency, runway, approval (bit 2 for style 4),
 // length, elevation and ICAO code (a code of four letters), and remarks
 // starting "Quelle: <file name>", followed by its description. Nothing when
@@ -76,7 +85,8 @@ std::optional<SourceAirfield> sourceAirfieldOfRecord(const airfields::AirfieldRe
 std::optional<QString> placeOfCup(const CupWaypoint& point);
 
 // An airfield as a CUP waypoint (its name with commas for the comma
-// substitute, as shown): style 2 for grass or an unknown surface,
+// substitute, as shown), with recordMarks() as its user data: style 2 for
+// grass or an unknown surface,
 // 5 for a solid runway or both, 4 where the glider bit is the only
 // approval; heading, length, elevation and frequency where known, the ICAO
 // code where the record has one, the remarks as description. Nothing for an

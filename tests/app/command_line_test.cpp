@@ -477,7 +477,8 @@ TEST_F(CommandLineTest, CupExportReadsBackIntoAnEmptyDatabase) {
     EXPECT_EQ(again.exitCode, 0);
     EXPECT_TRUE(again.out.endsWith(QStringLiteral("Es wurde nichts geändert.\n")))
         << again.out.toStdString();
-    EXPECT_NE(readBytes(QStringLiteral("flughafn.dat")), database);
+    EXPECT_EQ(readBytes(QStringLiteral("flughafn.dat")), database)
+        << "the export carries what CUP has no column for, and the records come back whole";
 }
 
 TEST_F(CommandLineTest, HelpNamesTheOptionsInGerman) {

@@ -68,6 +68,62 @@ TEST_F(DataExchangeTest, AMergeThatFailsHalfWayLeavesBothFilesAsTheyWere) {
     EXPECT_EQ(readBytes(QStringLiteral("flughafn.dat")), database);
 }
 
+// Airfields that know what a CUP line has no column for: an unknown or a
+// mixed surface, approvals, GAFOR, customs and fuel, "----" and "????", a
+// comma in the name and the remarks.
+QStringList roundTripRecords() {
+    using airfields::replaceField;
+    QString known =
+        replaceField(EGELSBACH, airfields::FREQUENCY_FIELD, QStringLiteral("129\u00ce450"));
+    known = replaceField(known, airfields::SURFACE_FIELD, QStringLiteral("3"));
+    known = replaceField(known, airfields::RUNWAY_DIRECTION_FIELD, QStringLiteral("09"));
+    known = replaceField(known, airfields::APPROVAL_FIELD, QStringLiteral("5"));
+    known = replaceField(known, airfields::GAFOR_ZONE_FIELD, QStringLiteral("07"));
+    known = replaceField(known, airfields::CUSTOMS_FIELD, QStringLiteral("1"));
+    known = replaceField(known, airfields::FUEL_100LL_FIELD, QStringLiteral("1"));
+    known = replaceField(known, airfields::RUNWAY_LENGTH_FIELD, QStringLiteral("1400"));
+    known = replaceField(known, airfields::ELEVATION_FIELD, QStringLiteral(" 118"));
+    known = replaceField(known, airfields::LOCATION_INDICATOR_FIELD, QStringLiteral("EDFE"));
+    known = airfields::withRemarks(known, QStringLiteral("PPR, Tel. 06103 1234"));
+    QString uncoded =
+        replaceField(ANSPACH, airfields::LOCATION_INDICATOR_FIELD, QStringLiteral("----"));
+    uncoded = replaceField(uncoded, airfields::APPROVAL_FIELD, QStringLiteral("1"));
+    const QString comma = replaceField(airfields::NEW_RECORD, airfields::NAME_FIELD,
+                                       QStringLiteral("Wiese\u00ce Süd"));
+    QStringList records = {
+        known, uncoded,
+        replaceField(comma, airfields::COORDINATES_FIELD, QStringLiteral("5041N 0812E"))};
+    airfields::sortRecords(records);
+    return records;
+}
+
+// The program's own export changes nothing when imported into the same
+// data, and gives every record back into an empty directory.
+TEST_F(DataExchangeTest, TheOwnExportComesBackUnchanged) {
+    ASSERT_TRUE(airfields::saveAirfieldFile(path(QStringLiteral("flughafn.dat")),
+                                            airfields::AirfieldStore(roundTripRecords()), toKeep)
+                    .ok);
+    const QByteArray database = readBytes(QStringLiteral("flughafn.dat"));
+    ASSERT_EQ(batch::exportCup(dir(), path(QStringLiteral("alle.cup")), false).exitCode, 0);
+
+    const batch::ExchangeRun same =
+        batch::importCup(dir(), path(QStringLiteral("alle.cup")), false);
+    EXPECT_EQ(same.exitCode, 0);
+    EXPECT_TRUE(same.output.endsWith(QStringLiteral("Es wurde nichts geändert.")))
+        << same.output.toStdString();
+    EXPECT_EQ(readBytes(QStringLiteral("flughafn.dat")), database);
+
+    QDir(dir()).mkdir(QStringLiteral("leer"));
+    const QString empty = path(QStringLiteral("leer"));
+    ASSERT_TRUE(
+        airfields::saveAirfieldFile(empty + QStringLiteral("/flughafn.dat"), {}, toKeep).ok);
+    const batch::ExchangeRun into =
+        batch::importCup(empty, path(QStringLiteral("alle.cup")), false);
+    EXPECT_EQ(into.exitCode, 0) << into.messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(airfields::loadAirfieldFile(empty + QStringLiteral("/flughafn.dat")).value.records(),
+              roundTripRecords());
+}
+
 TEST_F(DataExchangeTest, ExportLeavesOutWhatHasNoPositionAndSaysSo) {
     const QString lost = airfields::replaceField(EGELSBACH, airfields::COORDINATES_FIELD,
                                                  airfields::UNKNOWN_COORDINATES);
