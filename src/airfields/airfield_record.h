@@ -161,6 +161,12 @@ inline constexpr int APPROVAL_POWERED = 4;
 QString toDisplayText(const QString& stored);
 QString toStoredText(const QString& display);
 
+// Positions 1-20 of a record or place text as a name is shown and printed:
+// each comma substitute a comma again, the width kept.
+inline QString shownName(const QString& text) {
+    return toDisplayText(name(text));
+}
+
 // A record or place text with each comma of its name (positions 1-20) as the
 // comma substitute; the name entries refuse commas, but an older "orte.dat"
 // or route file may hold a name typed with one.

@@ -146,7 +146,7 @@ QString distanceText(double km) {
 }
 
 QString shownName(const QString& name) {
-    return airfields::toDisplayText(name).trimmed();
+    return airfields::shownName(name).trimmed();
 }
 
 QString entryText(const SourceAirfield& source) {

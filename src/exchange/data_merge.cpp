@@ -32,7 +32,7 @@ QString waypointsCount(qsizetype count) {
 
 // The comma substitute of a stored name is a comma again.
 QString shownName(const QString& record) {
-    return airfields::toDisplayText(airfields::name(record)).trimmed();
+    return airfields::shownName(record).trimmed();
 }
 
 QString unreadText(const std::vector<UnreadLine>& unread) {
@@ -70,6 +70,12 @@ MergeSource mergeSourceOfCup(const CupFile& file, const QString& fileName) {
     source.title = QLatin1Char('"') + fileName + QLatin1Char('"');
     source.unread = file.unread;
     for (const CupWaypoint& point : file.waypoints) {
+        bool replaced = false;
+        const QString taken = airfields::storableName(point.name, replaced);
+        if (replaced) {
+            source.renamed.append(
+                replacedNameEntry(point.name.simplified(), airfields::toDisplayText(taken)));
+        }
         if (isAirfieldStyle(point.style)) {
             if (std::optional<SourceAirfield> airfield = sourceAirfieldOfCup(point, fileName)) {
                 source.airfields.push_back(std::move(*airfield));
@@ -346,6 +352,9 @@ QString mergeSummary(const MergeSource& source, const MergePlan& plan) {
     }
     if (!source.unread.empty()) {
         lines.append(unreadText(source.unread));
+    }
+    if (!source.renamed.isEmpty()) {
+        lines.append(replacedNamesNote(source.renamed));
     }
     if (!airfields.changesDatabase() && plan.newPlaces.isEmpty()) {
         lines.append(QStringLiteral("Es wurde nichts geändert."));

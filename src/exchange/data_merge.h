@@ -22,6 +22,9 @@ struct MergeSource {
     // west), by their lines.
     QList<int> outside;
     std::vector<UnreadLine> unread;
+    // Names in which characters Windows-1252 lacks became "?"
+    // (replacedNameEntry()).
+    QStringList renamed;
 };
 
 // A CUP file: styles 2, 4 and 5 are airfields, every other style a place.

@@ -49,6 +49,21 @@ QString recordMarks(const AirfieldRecord& record) {
            airfields::fieldText(full, MARKED_TAIL);
 }
 
+QString replacedNamesNote(const QStringList& entries) {
+    return entries.size() == 1 ? QStringLiteral(
+                                     "Im Namen %1 stehen Zeichen, die Windows-1252 nicht kennt; "
+                                     "sie wurden durch \"?\" ersetzt.")
+                                     .arg(entries.first())
+                               : QStringLiteral(
+                                     "In den Namen %1 stehen Zeichen, die Windows-1252 nicht "
+                                     "kennt; sie wurden durch \"?\" ersetzt.")
+                                     .arg(entries.join(QStringLiteral(", ")));
+}
+
+QString replacedNameEntry(const QString& name, const QString& taken) {
+    return QStringLiteral("\"%1\" (übernommen als \"%2\")").arg(name, taken);
+}
+
 std::optional<QString> storedCoordinates(double latitude, double longitude) {
     if (!std::isfinite(latitude) || !std::isfinite(longitude) || latitude < 0 || longitude < 0) {
         return std::nullopt;

@@ -29,6 +29,12 @@ struct SourceAirfield {
     airfields::AirfieldRecord newRecord;
 };
 
+// The note after an import that names the names in which characters
+// Windows-1252 lacks became "?": each entry as "\"Čáslav\" (übernommen als
+// \"?áslav\")".
+QString replacedNamesNote(const QStringList& entries);
+QString replacedNameEntry(const QString& name, const QString& taken);
+
 // "5041N 0812E" from decimal degrees, rounded to the whole minute; nothing
 // when the place lies south or west, or beyond what two digits of degrees
 // hold.

@@ -523,7 +523,7 @@ std::vector<BlockLine> blockLines(Canvas& page, const QString& timeMode, const Q
     if (locationIndicator(record) != QLatin1String("????")) {
         heading = locationIndicator(record) + QStringLiteral("  ");
     }
-    heading += name(record);
+    heading += shownName(record);
     const QString first = QStringLiteral("  Freq: ") +
                           fieldText(record, FREQUENCY_MEGAHERTZ_FIELD) + QStringLiteral(",") +
                           fieldText(record, FREQUENCY_KILOHERTZ_FIELD) +

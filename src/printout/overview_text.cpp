@@ -1,5 +1,6 @@
 #include "printout/overview_text.h"
 
+#include "airfields/airfield_record.h"
 #include "airfields/place_text.h"
 #include "common/number_text.h"
 #include "platform/color.h"
@@ -28,8 +29,8 @@ void writeLeg(platform::Canvas& canvas, const planning::RoutePlan& plan, int k) 
     const planning::LegPlan& leg = plan.legs[k];
     canvas.setTextColor(platform::RED);
     writeLine(canvas, number(k) + QStringLiteral(". ") + QStringLiteral(" Start in : ") +
-                          airfields::name(leg.from) + QStringLiteral("  Ziel ist : ") +
-                          airfields::name(leg.to));
+                          airfields::shownName(leg.from) + QStringLiteral("  Ziel ist : ") +
+                          airfields::shownName(leg.to));
     canvas.setTextColor(platform::BLACK);
 
     writeLine(canvas, QStringLiteral(" Entfernung:") + roundedNumber(leg.distanceKm) +

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "airfields/airfield_record.h"
 #include "airfields/place_text.h"
 #include "common/number_text.h"
 
@@ -326,8 +327,8 @@ WindTriangleLegChoice windTriangleLegChoice(const planning::RouteResults& result
         // The first leg always exists; a computed route has one at least.
         const bool shown = leg == 1 || leg <= results.legCount;
         choice.optionVisible[leg] = shown;
-        choice.labels[2 * leg - 1] = shown ? airfields::name(results.legFrom[leg]) : QString();
-        choice.labels[2 * leg] = shown ? airfields::name(results.legTo[leg]) : QString();
+        choice.labels[2 * leg - 1] = shown ? airfields::shownName(results.legFrom[leg]) : QString();
+        choice.labels[2 * leg] = shown ? airfields::shownName(results.legTo[leg]) : QString();
     }
     return choice;
 }

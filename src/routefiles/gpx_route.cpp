@@ -6,6 +6,7 @@
 
 #include "airfields/airfield_record.h"
 #include "airfields/place_file.h"
+#include "exchange/source_airfield.h"
 #include "planning/route.h"
 #include "routefiles/gpx_marks.h"
 #include "routefiles/track_turning_points.h"
@@ -104,17 +105,6 @@ QString mergedNote(int merged) {
                              "%1 Punkte lagen in derselben Bogenminute wie der Punkt davor und "
                              "wurden mit ihm zusammengefasst.")
                              .arg(merged);
-}
-
-QString replacedNote(const QStringList& entries) {
-    return entries.size() == 1 ? QStringLiteral(
-                                     "Im Namen %1 stehen Zeichen, die Windows-1252 nicht kennt; "
-                                     "sie wurden durch \"?\" ersetzt.")
-                                     .arg(entries.first())
-                               : QStringLiteral(
-                                     "In den Namen %1 stehen Zeichen, die Windows-1252 nicht "
-                                     "kennt; sie wurden durch \"?\" ersetzt.")
-                                     .arg(entries.join(QStringLiteral(", ")));
 }
 
 std::optional<bool> eitherLands(std::optional<bool> a, std::optional<bool> b) {
@@ -251,8 +241,7 @@ common::FileLoad<RouteFile> gpxRouteOf(const GpxFile& file, const QString& fileN
             namesakes << farNamesakeEntry(point.name, *match.farNamesake);
         }
         if (match.charactersReplaced) {
-            replaced << QStringLiteral("%1 (übernommen als %2)")
-                            .arg(quoted(point.name.simplified()), quoted(pointName(match.text)));
+            replaced << exchange::replacedNameEntry(point.name.simplified(), pointName(match.text));
         }
     }
     if (kept.size() < std::size_t(MINIMUM_ROUTE_POINTS)) {
@@ -281,7 +270,7 @@ common::FileLoad<RouteFile> gpxRouteOf(const GpxFile& file, const QString& fileN
         notes << farNamesakesNote(namesakes);
     }
     if (!replaced.isEmpty()) {
-        notes << replacedNote(replaced);
+        notes << exchange::replacedNamesNote(replaced);
     }
 
     bool typed = false;

@@ -45,9 +45,11 @@ QVariant RecordListModel::data(const QModelIndex& index, int role) const {
     // name and the coordinates, and not the first stored characters of the
     // frequency that a wide list would cut anywhere.
     if (store_ != nullptr) {
-        return index.row() < store_->size() ? store_->placeText(index.row()) : QString();
+        return index.row() < store_->size()
+                   ? airfields::toDisplayText(store_->placeText(index.row()))
+                   : QString();
     }
-    return airfields::placeText(records_.at(index.row()));
+    return airfields::toDisplayText(airfields::placeText(records_.at(index.row())));
 }
 
 bool RecordListModel::show(const QStringList& records) {

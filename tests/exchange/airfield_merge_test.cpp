@@ -501,6 +501,27 @@ INSTANTIATE_TEST_SUITE_P(
         return "Case" + std::to_string(info.index);
     });
 
+// Names are shown as the pilot reads them: a comma, and the names whose
+// characters became "?" named as the GPX import names them.
+TEST(AirfieldMerge, TheSummaryShowsCommasAndNamesTheChangedNames) {
+    exchange::CupFile file;
+    file.waypoints = {waypoint("Čáslav", "", 49.94, 15.38, 5),
+                      waypoint("Flugplatz, mit Komma", "", 50.5, 8.5, 2)};
+    const exchange::MergeSource source = exchange::mergeSourceOfCup(file, QStringLiteral("x.cup"));
+    const exchange::MergePlan plan = exchange::planMerge({}, {}, source, false);
+    EXPECT_EQ(airfields::name(plan.airfields.added[1]), QStringLiteral("Flugplatz\u00ce mit Komma"))
+        << "stored with the substitute";
+    const QString summary = exchange::mergeSummary(source, plan);
+    EXPECT_FALSE(summary.contains(airfields::COMMA_SUBSTITUTE)) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(
+        QStringLiteral("neu aufgenommen: 2 Flugplätze (?áslav, Flugplatz, mit Komma)")))
+        << summary.toStdString();
+    EXPECT_TRUE(summary.endsWith(
+        QStringLiteral("Im Namen \"Čáslav\" (übernommen als \"?áslav\") stehen Zeichen, die "
+                       "Windows-1252 nicht kennt; sie wurden durch \"?\" ersetzt.")))
+        << summary.toStdString();
+}
+
 // A record whose place is unknown is found by its code and gets the place.
 TEST(AirfieldMerge, AnUnknownPlaceIsFilledThroughTheCode) {
     const airfields::AirfieldStore database = {

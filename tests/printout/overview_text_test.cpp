@@ -43,4 +43,14 @@ TEST(RouteSummary, EachHeadingIsPrintedUnderItsOwnName) {
     EXPECT_EQ(lines[3], QStringLiteral(" Deviation: -3 Grad, also ist Compass Heading:  69  Grad"));
 }
 
+// A comma of a name is stored as its substitute and printed as a comma.
+TEST(RouteSummary, ACommaOfANameIsPrintedAsAComma) {
+    planning::RoutePlan plan = crossWindLeg();
+    plan.legs[1].to = QStringLiteral("Horka\u00ceNOL(GM)       5113N 1454E");
+    support::RecordingCanvas canvas;
+    printout::writeRouteSummary(canvas, plan, QStringLiteral("UTC"));
+    ASSERT_FALSE(canvas.textLines().isEmpty());
+    EXPECT_TRUE(canvas.textLines()[0].endsWith(QStringLiteral("Ziel ist : Horka,NOL(GM)       ")));
+}
+
 }  // namespace
