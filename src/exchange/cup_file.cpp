@@ -182,9 +182,14 @@ QString decodeText(const QByteArray& bytes, common::TextEncoding& encoding) {
             return QString::fromUtf8(marked ? bytes.mid(3) : bytes);
         }
         case common::TextEncoding::Utf16: {
-            QStringDecoder decoder(bytes.startsWith("\xFE\xFF") ? QStringConverter::Utf16BE
-                                                                : QStringConverter::Utf16LE);
-            return decoder.decode(bytes.mid(2));
+            // With or without its byte-order mark; without one, the zero
+            // byte of the first character tells the order.
+            const bool bigEndian = bytes.startsWith("\xFE\xFF") ||
+                                   (!bytes.startsWith("\xFF\xFE") && bytes.startsWith('\0'));
+            const bool marked = bytes.startsWith("\xFE\xFF") || bytes.startsWith("\xFF\xFE");
+            QStringDecoder decoder(bigEndian ? QStringConverter::Utf16BE
+                                             : QStringConverter::Utf16LE);
+            return decoder.decode(marked ? bytes.mid(2) : bytes);
         }
         case common::TextEncoding::Windows1252:
             break;
@@ -192,15 +197,21 @@ QString decodeText(const QByteArray& bytes, common::TextEncoding& encoding) {
     return common::decodeWindows1252(bytes);
 }
 
-// The physical lines, without their CR LF or LF.
+// The physical lines, without their CR LF, LF or CR: a file whose first
+// line ends with a CR alone ends every line so, as the data files are read.
 QStringList physicalLines(const QString& text) {
-    QStringList lines = text.split(QLatin1Char('\n'));
+    const qsizetype firstEnd = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+    const bool crOnly = firstEnd >= 0 && text[firstEnd] == QLatin1Char('\r') &&
+                        (firstEnd + 1 >= text.size() || text[firstEnd + 1] != QLatin1Char('\n'));
+    QStringList lines = text.split(QLatin1Char(crOnly ? '\r' : '\n'));
     if (!lines.isEmpty() && lines.last().isEmpty()) {
         lines.removeLast();
     }
-    for (QString& line : lines) {
-        if (line.endsWith(QLatin1Char('\r'))) {
-            line.chop(1);
+    if (!crOnly) {
+        for (QString& line : lines) {
+            if (line.endsWith(QLatin1Char('\r'))) {
+                line.chop(1);
+            }
         }
     }
     return lines;
@@ -458,7 +469,9 @@ void finishTask(std::optional<PendingTask>& pending, CupFile& file) {
         if (point == nullptr) {
             file.unread.push_back(
                 {pending->task.line,
-                 QStringLiteral("Wegpunkt \"%1\" der Aufgabe fehlt in der Datei").arg(name)});
+                 QStringLiteral("Wegpunkt \"%1\" der Aufgabe \"%2\" fehlt in der Datei")
+                     .arg(name, pending->task.name)});
+            file.unreadTasks.push_back(file.unread.back());
             pending.reset();
             return;
         }
@@ -621,6 +634,15 @@ common::FileLoad<CupFile> readCupFile(const QString& path) {
     if (!common::openRegularFile(path, input)) {
         result.ok = false;
         result.message = QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(name);
+        return result;
+    }
+    if (input.size() > CUP_FILE_LIMIT_BYTES) {
+        result.ok = false;
+        result.message = QStringLiteral(
+                             "Die Datei \"%1\" ist größer als %2 MB und wird nicht gelesen; "
+                             "so große Wegpunktdateien nimmt das Programm nicht an.")
+                             .arg(name)
+                             .arg(CUP_FILE_LIMIT_BYTES / 1'000'000);
         return result;
     }
     const QByteArray bytes = input.readAll();

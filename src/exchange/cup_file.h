@@ -70,13 +70,14 @@ struct CupFile {
     std::vector<CupWaypoint> waypoints;
     std::vector<CupTask> tasks;
     std::vector<UnreadLine> unread;
+    // The tasks among `unread`: a task naming a waypoint the file lacks.
+    std::vector<UnreadLine> unreadTasks;
     common::TextEncoding encoding = common::TextEncoding::Windows1252;
 };
 
-// The file's text: UTF-8 with or without byte-order mark, UTF-16 with its
-// byte-order mark (either byte order), or Windows-1252; lines end with CR LF
-// or LF. The first line names the columns (in any
-// order; name, lat and lon are needed, unknown ones are passed over); a file
+// The file's text: UTF-8 or UTF-16 with or without byte-order mark, or
+// Windows-1252; lines end with CR LF, LF, or CR alone. The first line names
+// the columns (in any order; name, lat and lon are needed, unknown ones are passed over); a file
 // without it is read in the columns' usual order. Fields are separated by
 // commas; a field in double quotes may hold commas, line breaks and doubled
 // quotes. Empty lines and lines starting with "*" are comments. A waypoint
@@ -85,8 +86,12 @@ struct CupFile {
 // CUP file at all (no column line and no line that reads as a waypoint).
 std::optional<CupFile> parseCupText(const QByteArray& bytes);
 
-// The same for a file; a missing, unreadable or foreign file gives ok false
-// and a German message naming it.
+// The largest CUP file read: the largest lists of a country hold a few
+// megabytes.
+inline constexpr qint64 CUP_FILE_LIMIT_BYTES = 100'000'000;
+
+// The same for a file; a missing, unreadable or foreign file, and one over
+// CUP_FILE_LIMIT_BYTES, gives ok false and a German message naming it.
 common::FileLoad<CupFile> readCupFile(const QString& path);
 
 // "5107.830N", "00624.765E": degrees and minutes with three decimals.

@@ -50,6 +50,18 @@ common::FileLoad<RouteFile> readCupRoute(const QString& path, const airfields::P
         result.message = cup.message + unchanged;
         return result;
     }
+    if (cup.value.tasks.empty() && !cup.value.unreadTasks.empty()) {
+        const exchange::UnreadLine& first = cup.value.unreadTasks.front();
+        result.ok = false;
+        result.message = QStringLiteral(
+                             "Die Datei \"%1\" enthält keine Aufgabe, die eine Route "
+                             "sein könnte: Zeile %2: %3.")
+                             .arg(file)
+                             .arg(first.line)
+                             .arg(first.reason) +
+                         unchanged;
+        return result;
+    }
     if (cup.value.tasks.empty()) {
         result.ok = false;
         result.message =

@@ -31,13 +31,17 @@ QString coordinatesAsWritten(const GpxPoint& point) {
     return QStringLiteral("lat=\"%1\" lon=\"%2\"").arg(point.latitudeText, point.longitudeText);
 }
 
+// As the schema has it: -90 to 90, and -180 up to but not including 180.
+bool hasValidPosition(const GpxPoint& point) {
+    return point.positionKnown && std::abs(point.latitude) <= 90 && point.longitude >= -180 &&
+           point.longitude < 180;
+}
+
 // Why no route can be made of the points, or empty.
 QString coordinateProblem(const std::vector<GpxPoint>& points, const QString& fileName) {
     for (std::size_t index = 0; index < points.size(); ++index) {
         const GpxPoint& point = points[index];
-        // As the schema has it: -90 to 90, and -180 up to but not including 180.
-        if (!point.positionKnown || !(std::abs(point.latitude) <= 90) ||
-            !(point.longitude >= -180 && point.longitude < 180)) {
+        if (!hasValidPosition(point)) {
             return QStringLiteral(
                        "Die Datei \"%1\" ist fehlerhaft: der Punkt %2 hat keine gültige Breite "
                        "und Länge (%3). Die Breite liegt zwischen -90 und 90 Grad, die Länge "
@@ -193,6 +197,29 @@ common::FileLoad<RouteFile> gpxRouteOf(const GpxFile& file, const QString& fileN
     }
     if (const QString problem = coordinateProblem(*points, fileName); !problem.isEmpty()) {
         return refuse(problem);
+    }
+    // The parts the route is not made of are only read: bad coordinates
+    // there are passed over and named.
+    const std::pair<const std::vector<GpxPoint>*, QString> parts[] = {
+        {&file.route.points, QStringLiteral("der Route")},
+        {&file.track.points, QStringLiteral("des Tracks")},
+        {&file.waypoints, QStringLiteral("der Wegpunkte")}};
+    for (const auto& [part, title] : parts) {
+        if (part == points) {
+            continue;
+        }
+        for (std::size_t index = 0; index < part->size(); ++index) {
+            const GpxPoint& point = (*part)[index];
+            if (!hasValidPosition(point)) {
+                notes << QStringLiteral(
+                             "In der Datei \"%1\" hat der Punkt %2 %3 keine gültige "
+                             "Breite und Länge (%4); dieser Teil wird nicht gebraucht "
+                             "und wurde übergangen.")
+                             .arg(fileName, pointLabel(point, index), title,
+                                  coordinatesAsWritten(point));
+                break;
+            }
+        }
     }
     RouteFile& route = result.value;
     route.description = gpxDescription(file);

@@ -167,17 +167,47 @@ TEST(CupReader, ReadsUtf8WithAndWithoutMarkAndWindows1252) {
         QString name;
         common::TextEncoding encoding;
     };
+    const QString text = QString::fromUtf8(HEADER + utf8);
+    const auto utf16 = [&text](bool bigEndian) {
+        QByteArray bytes;
+        for (const QChar c : text) {
+            const char high = char(c.unicode() >> 8);
+            const char low = char(c.unicode() & 0xFF);
+            bytes += bigEndian ? QByteArray{&high, 1} + QByteArray{&low, 1}
+                               : QByteArray{&low, 1} + QByteArray{&high, 1};
+        }
+        return bytes;
+    };
     const Case cases[] = {
         {HEADER + utf8, QStringLiteral("Mühlhausen"), common::TextEncoding::Utf8},
         {"\xEF\xBB\xBF" + HEADER + utf8, QStringLiteral("Mühlhausen"), common::TextEncoding::Utf8},
         {HEADER + latin, QStringLiteral("Mühlhausen €"), common::TextEncoding::Windows1252},
+        // UTF-16 in both byte orders, with and without its mark: the
+        // column line is the column line in each.
+        {"\xFF\xFE" + utf16(false), QStringLiteral("Mühlhausen"), common::TextEncoding::Utf16},
+        {"\xFE\xFF" + utf16(true), QStringLiteral("Mühlhausen"), common::TextEncoding::Utf16},
+        {utf16(false), QStringLiteral("Mühlhausen"), common::TextEncoding::Utf16},
+        {utf16(true), QStringLiteral("Mühlhausen"), common::TextEncoding::Utf16},
     };
     for (const Case& c : cases) {
         const CupFile file = parsed(c.bytes);
         ASSERT_EQ(file.waypoints.size(), 1u);
         EXPECT_EQ(file.waypoints[0].name, c.name);
+        EXPECT_EQ(file.waypoints[0].line, 2) << "after the column line";
         EXPECT_EQ(file.encoding, c.encoding);
+        EXPECT_TRUE(file.unread.empty());
     }
+}
+
+TEST(CupReader, LinesEndWithCrAloneAsInTheDataFiles) {
+    const CupFile file = parsed(
+        "name,code,country,lat,lon,elev,style\r"
+        "\"A\",,,5000.000N,00800.000E,,1\r"
+        "\"B\",,,5001.000N,00801.000E,,1\r");
+    ASSERT_EQ(file.waypoints.size(), 2u);
+    EXPECT_TRUE(file.unread.empty());
+    EXPECT_EQ(file.waypoints[1].name, QStringLiteral("B"));
+    EXPECT_EQ(file.waypoints[1].line, 3);
 }
 
 TEST(CupReader, LinesEndWithCrLfOrLf) {
@@ -289,7 +319,7 @@ TEST(CupReader, TasksFollowTheMarker) {
     ASSERT_EQ(file.unread.size(), 1u);
     EXPECT_EQ(file.unread[0].line, 9);
     EXPECT_EQ(file.unread[0].reason,
-              QStringLiteral("Wegpunkt \"Nirgendwo\" der Aufgabe fehlt in der Datei"));
+              QStringLiteral("Wegpunkt \"Nirgendwo\" der Aufgabe \"Fehlt\" fehlt in der Datei"));
 }
 
 class CupFileTest : public support::TempDirectoryTest {};
@@ -322,6 +352,19 @@ TEST_F(CupFileTest, FilesThatAreNoCupFilesAreRefused) {
     EXPECT_FALSE(folder.ok);
     EXPECT_EQ(folder.message,
               QStringLiteral("Die Datei \"ordner.cup\" kann nicht gelesen werden."));
+
+    // Beyond the limit: refused before it is read, the limit named.
+    {
+        QFile large(path(QStringLiteral("gross.cup")));
+        ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(large.write(HEADER) == HEADER.size());
+        ASSERT_TRUE(large.resize(exchange::CUP_FILE_LIMIT_BYTES + 1));
+    }
+    const auto tooLarge = exchange::readCupFile(path(QStringLiteral("gross.cup")));
+    EXPECT_FALSE(tooLarge.ok);
+    EXPECT_EQ(tooLarge.message,
+              QStringLiteral("Die Datei \"gross.cup\" ist größer als 100 MB und wird nicht "
+                             "gelesen; so große Wegpunktdateien nimmt das Programm nicht an."));
 }
 
 TEST_F(CupFileTest, WrittenFileReadsBackWithTheSameValues) {

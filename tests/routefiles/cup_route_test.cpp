@@ -93,11 +93,16 @@ TEST_F(CupRouteTest, FilesThatGiveNoRouteAreRefused) {
         {"\"Leer\",\"???\",\"???\"\r\n",
          "Die Aufgabe \"Leer\" der Datei \"aufgabe.cup\" hat keine Punkte. Die Route bleibt, "
          "wie sie ist."},
+        // A task whose waypoint is missing names it.
+        {"\"Taunus\",\"anspach\",\"Nirgendwo\"\r\n",
+         "Die Datei \"aufgabe.cup\" enthält keine Aufgabe, die eine Route sein könnte: "
+         "Zeile 10: Wegpunkt \"Nirgendwo\" der Aufgabe \"Taunus\" fehlt in der Datei. Die Route "
+         "bleibt, wie sie ist."},
     };
     for (const auto& [tasks, message] : cases) {
         const auto route = read(tasks);
         EXPECT_FALSE(route.ok);
-        EXPECT_EQ(route.message, QString::fromUtf8(message));
+        EXPECT_EQ(route.message.toStdString(), message);
     }
 }
 

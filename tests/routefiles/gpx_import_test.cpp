@@ -210,6 +210,14 @@ TEST(GpxImport, EachFaultOfForeignAndOwnFilesEndsInTheRightRouteOrARefusal) {
          {BAD_NAUHEIM, OBER_MOERLEN, place("Wiese\u00ce Süd", "5016", "0833"), NAHFELD},
          {1, 0, 1},
          {}},
+        {"bad coordinates in the waypoints beside the route are passed over and named",
+         gpx(point("wpt", "95", "8", named("Irgendwo")) +
+             rte(rtept("50.283333", "8.533333", named("Anspach")) + TO_EGELSBACH)),
+         {ANSPACH, EGELSBACH},
+         {},
+         {QStringLiteral("In der Datei \"t.gpx\" hat der Punkt \"Irgendwo\" der Wegpunkte keine "
+                         "gültige Breite und Länge (lat=\"95\" lon=\"8\"); dieser Teil wird nicht "
+                         "gebraucht und wurde übergangen.")}},
         {"a latitude beyond 90",
          gpx(rte(rtept("95", "8") + TO_EGELSBACH)),
          {QStringLiteral("Die Datei \"t.gpx\" ist fehlerhaft: der Punkt Nr. 1 hat keine "
