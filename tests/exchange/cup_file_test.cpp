@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QStringEncoder>
 
 #include "support/temp_directory.h"
 
@@ -169,14 +170,8 @@ TEST(CupReader, ReadsUtf8WithAndWithoutMarkAndWindows1252) {
     };
     const QString text = QString::fromUtf8(HEADER + utf8);
     const auto utf16 = [&text](bool bigEndian) {
-        QByteArray bytes;
-        for (const QChar c : text) {
-            const char high = char(c.unicode() >> 8);
-            const char low = char(c.unicode() & 0xFF);
-            bytes += bigEndian ? QByteArray{&high, 1} + QByteArray{&low, 1}
-                               : QByteArray{&low, 1} + QByteArray{&high, 1};
-        }
-        return bytes;
+        QStringEncoder encoder(bigEndian ? QStringConverter::Utf16BE : QStringConverter::Utf16LE);
+        return QByteArray(encoder.encode(text));
     };
     const Case cases[] = {
         {HEADER + utf8, QStringLiteral("Mühlhausen"), common::TextEncoding::Utf8},
