@@ -125,28 +125,30 @@ ExchangeRun exportCup(const QString& directory, const QString& outPath, bool pla
     if (!data.ok) {
         return refused(data.messages);
     }
-    std::vector<exchange::CupWaypoint> waypoints;
+    // One record made into a line at a time: a large database is never
+    // held as text.
     int unplaced = 0;
     const airfields::AirfieldStore& database = data.lists.airfieldList;
-    for (int index = 0; index < database.size(); ++index) {
-        if (const std::optional<exchange::CupWaypoint> point =
-                exchange::cupWaypointOfRecord(database.record(index))) {
-            waypoints.push_back(*point);
-        } else {
+    int nextRecord = 0;
+    qsizetype nextPlace = 0;
+    const auto next = [&]() -> std::optional<exchange::CupWaypoint> {
+        while (nextRecord < database.size()) {
+            if (std::optional<exchange::CupWaypoint> point =
+                    exchange::cupWaypointOfRecord(database.record(nextRecord++))) {
+                return point;
+            }
             ++unplaced;
         }
-    }
-    if (places) {
-        for (const QString& place : data.lists.placeList) {
-            if (const std::optional<exchange::CupWaypoint> point =
-                    exchange::cupWaypointOfPlace(place)) {
-                waypoints.push_back(*point);
-            } else {
-                ++unplaced;
+        while (places && nextPlace < data.lists.placeList.size()) {
+            if (std::optional<exchange::CupWaypoint> point =
+                    exchange::cupWaypointOfPlace(data.lists.placeList[nextPlace++])) {
+                return point;
             }
+            ++unplaced;
         }
-    }
-    const common::FileSave saved = exchange::writeCupFile(outPath, waypoints);
+        return std::nullopt;
+    };
+    const common::FileSave saved = exchange::writeCupFileWith(outPath, next);
     if (!saved.ok) {
         data.messages << saved.message;
         return refused(data.messages);

@@ -612,8 +612,13 @@ common::FileSave exportDirectory(const QString& directory, const QString& outPat
     airfields::PlaceLists lists;
     lists.airfieldList = std::move(airfieldLoad.value);
     lists.placeList = placeLoad.value;
-    const routefiles::GpxDirectory written = routefiles::gpxDirectoryText(lists);
-    result = common::writeFileBytes(outPath, written.text);
+    // Written as it is made: a large database is never held twice.
+    routefiles::GpxDirectory written;
+    result = common::writeFileWith(outPath, [&](QIODevice& device) {
+        const routefiles::GpxDirectoryWrite made = routefiles::writeGpxDirectory(device, lists);
+        written = made.counts;
+        return made.ok;
+    });
     if (result.ok) {
         dialogs.message(routefiles::gpxDirectorySummary(written, common::displayName(outPath)),
                         QStringLiteral("GPX-Wegpunkte"), platform::MB_OK);

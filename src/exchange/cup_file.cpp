@@ -8,6 +8,7 @@
 #include <QStringDecoder>
 #include <cmath>
 
+#include "common/buffered_writer.h"
 #include "common/windows1252.h"
 
 namespace exchange {
@@ -674,37 +675,53 @@ QString cupLongitude(double degrees) {
     return angleText(degrees, 3, QLatin1Char('E'), QLatin1Char('W'));
 }
 
+namespace {
+
+const QByteArray COLUMN_LINE =
+    "name,code,country,lat,lon,elev,style,rwdir,rwlen,rwwidth,freq,desc,userdata\r\n";
+
+QByteArray cupLine(const CupWaypoint& point) {
+    const QString frequency = point.frequencyKHz > 0
+                                  ? QStringLiteral("%1.%2")
+                                        .arg(point.frequencyKHz / 1000)
+                                        .arg(point.frequencyKHz % 1000, 3, 10, QLatin1Char('0'))
+                                  : QString();
+    const QStringList fields = {
+        quotedField(point.name),
+        quotedField(point.code),
+        countryText(point.country),
+        cupLatitude(point.latitude),
+        cupLongitude(point.longitude),
+        metresText(point.elevationMetres),
+        QString::number(point.style),
+        headingText(point),
+        metresText(point.runwayLengthMetres),
+        metresText(point.runwayWidthMetres),
+        frequency,
+        quotedField(point.description),
+        quotedField(point.userData),
+    };
+    return (fields.join(QLatin1Char(',')) + QStringLiteral("\r\n")).toUtf8();
+}
+
+}  // namespace
+
 QByteArray cupFileText(const std::vector<CupWaypoint>& waypoints) {
-    QString text = QStringLiteral(
-        "name,code,country,lat,lon,elev,style,rwdir,rwlen,rwwidth,freq,desc,"
-        "userdata\r\n");
+    QByteArray text = COLUMN_LINE;
     for (const CupWaypoint& point : waypoints) {
-        const QString frequency = point.frequencyKHz > 0
-                                      ? QStringLiteral("%1.%2")
-                                            .arg(point.frequencyKHz / 1000)
-                                            .arg(point.frequencyKHz % 1000, 3, 10, QLatin1Char('0'))
-                                      : QString();
-        const QStringList fields = {
-            quotedField(point.name),
-            quotedField(point.code),
-            countryText(point.country),
-            cupLatitude(point.latitude),
-            cupLongitude(point.longitude),
-            metresText(point.elevationMetres),
-            QString::number(point.style),
-            headingText(point),
-            metresText(point.runwayLengthMetres),
-            metresText(point.runwayWidthMetres),
-            frequency,
-            quotedField(point.description),
-            quotedField(point.userData),
-        };
-        text += fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+        text += cupLine(point);
     }
-    return text.toUtf8();
+    return text;
 }
 
 common::FileSave writeCupFile(const QString& path, const std::vector<CupWaypoint>& waypoints) {
+    std::size_t at = 0;
+    return writeCupFileWith(path, [&]() -> std::optional<CupWaypoint> {
+        return at < waypoints.size() ? std::optional<CupWaypoint>(waypoints[at++]) : std::nullopt;
+    });
+}
+
+common::FileSave writeCupFileWith(const QString& path, const NextWaypoint& next) {
     common::FileSave result;
     const QString name = common::displayName(path);
     const QFileInfo target(path);
@@ -715,9 +732,21 @@ common::FileSave writeCupFile(const QString& path, const std::vector<CupWaypoint
                 .arg(name);
         return result;
     }
-    const QByteArray bytes = cupFileText(waypoints);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    bool written = common::openForSafeWrite(file);
+    if (written) {
+        common::BufferedWriter buffered(file);
+        buffered.write(COLUMN_LINE);
+        while (buffered.ok()) {
+            const std::optional<CupWaypoint> point = next();
+            if (!point) {
+                break;
+            }
+            buffered.write(cupLine(*point));
+        }
+        written = buffered.finish() && file.commit();
+    }
+    if (!written) {
         result.ok = false;
         result.message = QStringLiteral(
                              "Die Datei \"%1\" konnte nicht geschrieben werden. Die bisherige "

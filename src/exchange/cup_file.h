@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -106,5 +107,11 @@ QByteArray cupFileText(const std::vector<CupWaypoint>& waypoints);
 // Writes cupFileText() through a safe write; the old file stays whole when
 // the write fails. Only a regular file is ever replaced.
 common::FileSave writeCupFile(const QString& path, const std::vector<CupWaypoint>& waypoints);
+
+// The same for waypoints made one at a time: `next` gives each in turn and
+// nothing after the last. Each line goes to the file as it is made, so that
+// a large database is never held as text.
+using NextWaypoint = std::function<std::optional<CupWaypoint>()>;
+common::FileSave writeCupFileWith(const QString& path, const NextWaypoint& next);
 
 }  // namespace exchange

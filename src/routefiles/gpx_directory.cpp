@@ -1,17 +1,21 @@
 #include "routefiles/gpx_directory.h"
 
+#include <QBuffer>
 #include <QXmlStreamWriter>
 
 #include "airfields/airfield_record.h"
+#include "common/buffered_writer.h"
 #include "common/read_notes.h"
 #include "routefiles/gpx_file.h"
 #include "routefiles/gpx_marks.h"
 
 namespace routefiles {
 
-GpxDirectory gpxDirectoryText(const airfields::PlaceLists& lists) {
-    GpxDirectory directory;
-    QXmlStreamWriter xml(&directory.text);
+GpxDirectoryWrite writeGpxDirectory(QIODevice& device, const airfields::PlaceLists& lists) {
+    GpxDirectoryWrite result;
+    GpxDirectory& directory = result.counts;
+    common::BufferedWriter buffered(device);
+    QXmlStreamWriter xml(&buffered);
     startGpxDocument(xml);
     xml.writeStartElement(GPX_NAMESPACE, QStringLiteral("metadata"));
     xml.writeTextElement(GPX_NAMESPACE, QStringLiteral("name"),
@@ -26,7 +30,7 @@ GpxDirectory gpxDirectoryText(const airfields::PlaceLists& lists) {
         ++count;
     };
     // One record of the store made into text at a time.
-    for (int index = 0; index < lists.airfieldList.size(); ++index) {
+    for (int index = 0; index < lists.airfieldList.size() && buffered.ok(); ++index) {
         write(lists.airfieldList.record(index), directory.airfields);
     }
     for (const QString& place : lists.placeList) {
@@ -34,6 +38,16 @@ GpxDirectory gpxDirectoryText(const airfields::PlaceLists& lists) {
     }
     xml.writeEndElement();
     xml.writeEndDocument();
+    result.ok = buffered.finish() && !xml.hasError();
+    return result;
+}
+
+GpxDirectory gpxDirectoryText(const airfields::PlaceLists& lists) {
+    QByteArray text;
+    QBuffer buffer(&text);
+    buffer.open(QIODevice::WriteOnly);
+    GpxDirectory directory = writeGpxDirectory(buffer, lists).counts;
+    directory.text = text;
     return directory;
 }
 

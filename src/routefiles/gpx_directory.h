@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 
 #include "routefiles/gpx_point_match.h"
@@ -18,6 +19,15 @@ struct GpxDirectory {
     int withoutPosition = 0;  // left out
 };
 GpxDirectory gpxDirectoryText(const airfields::PlaceLists& lists);
+
+// The same file written to `device` as it is made, one record after
+// another, never whole in memory (`text` stays empty); ok false when a
+// write failed.
+struct GpxDirectoryWrite {
+    GpxDirectory counts;
+    bool ok = true;
+};
+GpxDirectoryWrite writeGpxDirectory(QIODevice& device, const airfields::PlaceLists& lists);
 
 // What the file holds, for the user: "In die Datei \"x.gpx\" wurden 2024
 // Flugplätze und 687 eigene Orte geschrieben." and those left out.
