@@ -20,6 +20,7 @@
 #include "airfields/data_files.h"
 #include "airfields/place_file.h"
 #include "common/text_file.h"
+#include "exchange/data_merge.h"
 #include "planning/route_entry.h"
 #include "platform/qt/control_style.h"
 #include "platform/qt/qt_printer.h"
@@ -29,7 +30,8 @@
 #include "windows/shared_state.h"
 #include "windows/window_registry.h"
 
-// Loading, saving and searching a database of 100,000 airfields (about
+// Loading, saving, searching and merging a CUP file into a database of
+// 100,000 airfields (about
 // 28 MB), far more than any real file, so that START, "ENDE" and the radius
 // search stay quick with room to spare. Each figure is also given as a ratio
 // to a plain tool run on the same file in the same run ("x wc -l", "x cp"),
@@ -298,6 +300,55 @@ void ChangeInTheStore(benchmark::State& state) {
     }
 }
 
+// A club's CUP file of 1,000 airfields merged into the database, as
+// "--import-cup" and a dropped file do it: every second line an airfield of
+// the database under its name, 300 m off its stored minute and with a
+// frequency it lacks; the others new, far from every record. Planned (one pass over the database)
+// and carried out on the store; taken back outside the timing.
+exchange::MergeSource clubFile() {
+    std::mt19937 random(11);
+    exchange::CupFile file;
+    const airfields::AirfieldStore& store = files().store;
+    for (int i = 0; i < 1000; ++i) {
+        exchange::CupWaypoint point;
+        point.line = i + 2;
+        point.style = exchange::STYLE_GRASS_AIRFIELD;
+        point.frequencyKHz = 122500;
+        if (i % 2 == 0) {
+            const QString record = store.record(i * 97);
+            point.name = airfields::name(record).trimmed();
+            point.latitude = airfields::latitudeOf(record) + 0.003;
+            point.longitude = airfields::longitudeOf(record);
+        } else {
+            point.name = randomName(random) + QStringLiteral(" Nord");
+            // North of every record of the database.
+            point.latitude = 70 + double(random() % 9000) / 1000;
+            point.longitude = 2 + double(random() % 15000) / 1000;
+        }
+        file.waypoints.push_back(point);
+    }
+    return exchange::mergeSourceOfCup(file, QStringLiteral("verein.cup"));
+}
+
+void MergeCup(benchmark::State& state) {
+    const exchange::MergeSource source = clubFile();
+    airfields::PlaceLists lists{files().store, {}};
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const exchange::MergePlan plan = exchange::planMerge(lists.airfieldList, {}, source, false);
+        const exchange::MergeUndo undo = exchange::applyMerge(lists, plan);
+        const double seconds = since(start);
+        state.SetIterationTime(seconds);
+        total += seconds;
+        if (plan.airfields.completed.size() != 500 || plan.airfields.added.size() != 500) {
+            state.SkipWithError("the club's file did not merge as it should");
+        }
+        exchange::undoMerge(lists, undo);
+    }
+    reportRatio(state, "x wc -l", total * 1000, files().wcMilliseconds);
+}
+
 }  // namespace
 
 BENCHMARK(LoadSorted)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -307,6 +358,7 @@ BENCHMARK(OpenRadiusSearch)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenRadiusSearchAgain)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(RadiusSearchStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(ChangeInTheStore)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MergeCup)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The windows need an application object; the offscreen platform keeps the
 // benchmark free of a display.

@@ -166,30 +166,42 @@ std::vector<int> AirfieldStore::removeAndInsert(std::vector<int> removed,
     std::stable_sort(order.begin(), order.end(), [&added](int a, int b) {
         return airfieldBytesLess(added[size_t(a)], added[size_t(b)]);
     });
-    // Merged from the back, so that each kept record moves at most once; a
-    // new record goes after the kept ones equal to it.
+    // Each new record's place found by a binary search (after the kept
+    // records equal to it), then the kept records moved from the back in
+    // blocks, so that each moves at most once and only the few new records
+    // are compared.
+    std::vector<int> at(order.size());
+    int low = 0;
+    for (size_t k = 0; k < order.size(); ++k) {
+        const QByteArray& record = added[size_t(order[k])];
+        int high = kept;
+        while (low < high) {
+            const int middle = low + (high - low) / 2;
+            if (airfieldBytesLess(record, QByteArrayView(data + qsizetype(middle) * RECORD_LENGTH,
+                                                         RECORD_LENGTH))) {
+                high = middle;
+            } else {
+                low = middle + 1;
+            }
+        }
+        at[k] = low;
+    }
     const int total = kept + int(added.size());
     bytes_.resize(qsizetype(total) * RECORD_LENGTH);
     data = bytes_.data();
     std::vector<int> placed(added.size());
-    int from = kept - 1;
-    int taken = int(order.size()) - 1;
-    for (int place = total - 1; taken >= 0; --place) {
-        const QByteArray& record = added[size_t(order[size_t(taken)])];
-        char* target = data + qsizetype(place) * RECORD_LENGTH;
-        // Once every kept record has moved, only new ones are left.
-        if (from >= 0) {
-            const char* existing = data + qsizetype(from) * RECORD_LENGTH;
-            if (airfieldBytesLess(record, QByteArrayView(existing, RECORD_LENGTH))) {
-                std::memcpy(target, existing, RECORD_LENGTH);
-                --from;
-                continue;
-            }
-        }
+    int end = kept;
+    for (int k = int(order.size()) - 1; k >= 0; --k) {
+        const int start = at[size_t(k)];
+        std::memmove(data + qsizetype(start + k + 1) * RECORD_LENGTH,
+                     data + qsizetype(start) * RECORD_LENGTH,
+                     qsizetype(end - start) * RECORD_LENGTH);
+        const QByteArray& record = added[size_t(order[size_t(k)])];
+        char* target = data + qsizetype(start + k) * RECORD_LENGTH;
         // Every encoded record has the record length.
         std::copy_n(record.cbegin(), std::min<qsizetype>(record.size(), RECORD_LENGTH), target);
-        placed[size_t(order[size_t(taken)])] = place;
-        --taken;
+        placed[size_t(order[size_t(k)])] = start + k;
+        end = start;
     }
     changed();
     return placed;

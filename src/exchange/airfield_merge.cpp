@@ -75,7 +75,11 @@ const char* foldedCharacter(unsigned char byte) {
 
 }  // namespace
 
-QByteArray foldedNameOfBytes(QByteArrayView windows1252) {
+namespace {
+
+// Writes the folded name into `out`, which has room for twice the bytes
+// (no character folds to more than two letters), and gives its length.
+qsizetype foldInto(QByteArrayView windows1252, char* out) {
     qsizetype end = windows1252.size();
     while (end > 0 && windows1252[end - 1] == ' ') {
         --end;
@@ -91,18 +95,25 @@ QByteArray foldedNameOfBytes(QByteArrayView windows1252) {
             end = open;
         }
     }
-    QByteArray folded;
-    folded.reserve(end + 4);
+    qsizetype length = 0;
     for (qsizetype i = 0; i < end; ++i) {
         for (const char* c = foldedCharacter(static_cast<unsigned char>(windows1252[i])); *c; ++c) {
             // "ae", "oe", "ue" are how a file without umlauts spells them.
-            if (*c == 'e' && !folded.isEmpty() &&
-                (folded.back() == 'a' || folded.back() == 'o' || folded.back() == 'u')) {
+            if (*c == 'e' && length > 0 &&
+                (out[length - 1] == 'a' || out[length - 1] == 'o' || out[length - 1] == 'u')) {
                 continue;
             }
-            folded.append(*c);
+            out[length++] = *c;
         }
     }
+    return length;
+}
+
+}  // namespace
+
+QByteArray foldedNameOfBytes(QByteArrayView windows1252) {
+    QByteArray folded(2 * windows1252.size(), Qt::Uninitialized);
+    folded.resize(foldInto(windows1252, folded.data()));
     return folded;
 }
 
@@ -111,6 +122,10 @@ QByteArray foldedName(const QString& name) {
 }
 
 namespace {
+
+// A degree of latitude is never shorter than this, which rules out most
+// records before a distance is computed.
+constexpr double KM_PER_DEGREE_OF_LATITUDE = 110.5;
 
 // Cells of a tenth of a degree: at least 3 km wide in the flying area, so
 // every place within 2 km lies in a cell next to the searched one.
@@ -196,48 +211,76 @@ class SourceIndex {
                 byName_[folded_.back()].append(int(i));
             }
             if (!source.indicator.isEmpty()) {
-                byCode_[packedIndicator(QLatin1StringView(source.indicator.toLatin1()))].append(
-                    int(i));
+                const quint32 code =
+                    packedIndicator(QLatin1StringView(source.indicator.toLatin1()));
+                byCode_[code].append(int(i));
+                codeBits_[code % BITMAP_SIZE] = true;
             }
             forCellsAround(source.latitude, source.longitude,
                            [&](qint64 cell) { byCell_[cell].append(int(i)); });
+            markNear(source.latitude, source.longitude);
         }
     }
 
+    // One pass over the database. A record with a position is compared
+    // by name only with the sources near it, for a name counts only within
+    // NAME_MATCH_KM of its position: most records of a large database cost
+    // a look at their code and one at a bitmap of the sources' cells.
     void scan(const airfields::AirfieldStore& database) {
-        database.scanPositions([this, &database](const airfields::AirfieldStore::Position& at) {
+        const double reachKm = std::max(NAME_MATCH_KM, POSITION_MATCH_KM);
+        database.scanPositions([&](const airfields::AirfieldStore::Position& at) {
             const QByteArrayView bytes = database.recordBytes(at.index);
             const auto distance = [&](const SourceAirfield& source) {
-                return at.known ? common::distanceKm(source.latitude, source.longitude, at.latitude,
-                                                     at.longitude)
-                                      .distanceKm
-                                : 0.0;
+                return common::distanceKm(source.latitude, source.longitude, at.latitude,
+                                          at.longitude)
+                    .distanceKm;
             };
             const QLatin1StringView indicator = airfields::locationIndicatorIn(bytes);
             if (!indicator.isEmpty() && !byCode_.isEmpty()) {
-                for (const int id : byCode_.value(packedIndicator(indicator))) {
-                    findings_[std::size_t(id)].byCode.push_back(
-                        {at.index, at.known, distance(sources_[std::size_t(id)])});
-                }
-            }
-            if (!byName_.isEmpty()) {
-                const auto named =
-                    byName_.constFind(foldedNameOfBytes(bytes.first(airfields::NAME_FIELD.width)));
-                if (named != byName_.cend()) {
-                    for (const int id : *named) {
-                        findings_[std::size_t(id)].byName.push_back(
-                            {at.index, at.known, distance(sources_[std::size_t(id)])});
+                const quint32 code = packedIndicator(indicator);
+                if (codeBits_[code % BITMAP_SIZE]) {
+                    for (const int id : byCode_.value(code)) {
+                        findings_[std::size_t(id)].byCode.push_back(
+                            {at.index, at.known,
+                             at.known ? distance(sources_[std::size_t(id)]) : 0.0});
                     }
                 }
             }
-            if (at.known) {
-                const auto near = byCell_.constFind(cellOf(at.latitude, at.longitude));
-                if (near != byCell_.cend()) {
-                    for (const int id : *near) {
-                        const double km = distance(sources_[std::size_t(id)]);
-                        if (km <= POSITION_MATCH_KM) {
-                            findings_[std::size_t(id)].byPosition.push_back({at.index, true, km});
-                        }
+            const QByteArrayView name = bytes.first(airfields::NAME_FIELD.width);
+            if (!at.known) {
+                const auto named = byName_.constFind(foldedNameOfBytes(name));
+                if (named != byName_.cend()) {
+                    for (const int id : *named) {
+                        findings_[std::size_t(id)].byName.push_back({at.index, false, 0.0});
+                    }
+                }
+                return true;
+            }
+            if (!nearBits_[nearBit(at.latitude, at.longitude)]) {
+                return true;
+            }
+            const qint64 cell = cellOf(at.latitude, at.longitude);
+            const auto near = byCell_.constFind(cell);
+            if (near == byCell_.cend()) {
+                return true;
+            }
+            char folded[2 * 20];
+            qsizetype foldedLength = -1;
+            for (const int id : *near) {
+                const SourceAirfield& source = sources_[std::size_t(id)];
+                if (std::abs(source.latitude - at.latitude) * KM_PER_DEGREE_OF_LATITUDE > reachKm) {
+                    continue;
+                }
+                const double km = distance(source);
+                if (km <= POSITION_MATCH_KM) {
+                    findings_[std::size_t(id)].byPosition.push_back({at.index, true, km});
+                }
+                if (km <= NAME_MATCH_KM) {
+                    if (foldedLength < 0) {
+                        foldedLength = foldInto(name, folded);
+                    }
+                    if (QByteArrayView(folded, foldedLength) == folded_[id]) {
+                        findings_[std::size_t(id)].byName.push_back({at.index, true, km});
                     }
                 }
             }
@@ -255,6 +298,35 @@ class SourceIndex {
     QHash<QByteArray, QList<int>> byName_;
     QHash<quint32, QList<int>> byCode_;
     QHash<qint64, QList<int>> byCell_;
+    // Which codes the sources have, and which squares of a fiftieth of a
+    // degree lie within reach of a source, by a hash into a bitmap: a
+    // record whose bit is clear is passed over without a lookup.
+    static constexpr std::size_t BITMAP_SIZE = std::size_t(1) << 20;
+    static constexpr double SQUARES_PER_DEGREE = 50;
+    std::vector<bool> codeBits_ = std::vector<bool>(BITMAP_SIZE);
+    std::vector<bool> nearBits_ = std::vector<bool>(BITMAP_SIZE);
+
+    static std::size_t squareBit(qint64 row, qint64 column) {
+        return std::size_t((row + 100000) * 1000003 + column + 100000) % BITMAP_SIZE;
+    }
+    static std::size_t nearBit(double latitude, double longitude) {
+        return squareBit(qint64(std::floor(latitude * SQUARES_PER_DEGREE)),
+                         qint64(std::floor(longitude * SQUARES_PER_DEGREE)));
+    }
+    void markNear(double latitude, double longitude) {
+        const double reachKm = std::max(NAME_MATCH_KM, POSITION_MATCH_KM);
+        const double rows = reachKm / KM_PER_DEGREE_OF_LATITUDE * SQUARES_PER_DEGREE + 1;
+        const double cosine = std::max(std::cos(std::abs(latitude) * M_PI / 180), 0.01);
+        const double columns =
+            reachKm / (KM_PER_DEGREE_OF_LATITUDE * cosine) * SQUARES_PER_DEGREE + 1;
+        const auto row = qint64(std::floor(latitude * SQUARES_PER_DEGREE));
+        const auto column = qint64(std::floor(longitude * SQUARES_PER_DEGREE));
+        for (qint64 r = row - qint64(rows); r <= row + qint64(rows); ++r) {
+            for (qint64 c = column - qint64(columns); c <= column + qint64(columns); ++c) {
+                nearBits_[squareBit(r, c)] = true;
+            }
+        }
+    }
 };
 
 // Two ICAO codes that differ are two airfields, however near. A place
