@@ -31,9 +31,9 @@
 #include "windows/window_registry.h"
 
 // Loading, saving, searching and merging a CUP file into a database of
-// 100,000 airfields (about
-// 28 MB), far more than any real file, so that START, "ENDE" and the radius
-// search stay quick with room to spare. Each figure is also given as a ratio
+// 100,000 airfields (about 28 MB), far more than any real file, so that
+// START, "ENDE", the radius search and the merge stay quick with room to
+// spare. Each figure is also given as a ratio
 // to a plain tool run on the same file in the same run ("x wc -l", "x cp"),
 // which tells more than milliseconds on a machine that may be busy. The
 // explanations go to standard error, so that the figures on standard output

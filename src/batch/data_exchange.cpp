@@ -74,7 +74,7 @@ LoadedData loadData(const QString& directory, bool withPlaces) {
 }  // namespace
 
 ExchangeRun importCup(const QString& directory, const QString& cupPath, bool places) {
-    const common::FileLoad<exchange::CupFile> cup = exchange::readCupFile(cupPath);
+    common::FileLoad<exchange::CupFile> cup = exchange::readCupFile(cupPath);
     if (!cup.ok) {
         return refused({cup.message + QStringLiteral(" Es wurde nichts geändert.")});
     }
@@ -84,6 +84,9 @@ ExchangeRun importCup(const QString& directory, const QString& cupPath, bool pla
     }
     const exchange::MergeSource source =
         exchange::mergeSourceOfCup(cup.value, common::displayName(cupPath));
+    // The waypoints as read are not needed any more: a large file is not
+    // held twice while the merge is planned.
+    cup.value = exchange::CupFile();
     const exchange::MergePlan plan =
         exchange::planMerge(data.lists.airfieldList, data.lists.placeList, source, places);
     exchange::applyMerge(data.lists, plan);
