@@ -129,17 +129,22 @@ constexpr double KM_PER_DEGREE_OF_LATITUDE = 110.5;
 
 // Cells of a tenth of a degree: at least 3 km wide in the flying area, so
 // every place within 2 km lies in a cell next to the searched one.
-qint64 cellOf(double latitude, double longitude) {
-    const auto row = qint64(std::floor(latitude * 10));
-    const auto column = qint64(std::floor(longitude * 10));
+qint64 cellKey(qint64 row, qint64 column) {
     return (row + 10000) * 100000 + (column + 10000);
 }
 
+qint64 cellOf(double latitude, double longitude) {
+    return cellKey(qint64(std::floor(latitude * 10)), qint64(std::floor(longitude * 10)));
+}
+
+// The cell of a place and the eight around it, each once.
 template <typename Visit>
 void forCellsAround(double latitude, double longitude, Visit&& visit) {
-    for (int row = -1; row <= 1; ++row) {
-        for (int column = -1; column <= 1; ++column) {
-            visit(cellOf(latitude + row * 0.1, longitude + column * 0.1));
+    const auto row = qint64(std::floor(latitude * 10));
+    const auto column = qint64(std::floor(longitude * 10));
+    for (qint64 r = row - 1; r <= row + 1; ++r) {
+        for (qint64 c = column - 1; c <= column + 1; ++c) {
+            visit(cellKey(r, c));
         }
     }
 }
@@ -216,8 +221,7 @@ class SourceIndex {
                 byCode_[code].append(int(i));
                 codeBits_[code % BITMAP_SIZE] = true;
             }
-            forCellsAround(source.latitude, source.longitude,
-                           [&](qint64 cell) { byCell_[cell].append(int(i)); });
+            byCell_[cellOf(source.latitude, source.longitude)].append(int(i));
             markNear(source.latitude, source.longitude);
         }
     }
@@ -225,9 +229,8 @@ class SourceIndex {
     // One pass over the database. A record with a position is compared
     // by name only with the sources near it, for a name counts only within
     // NAME_MATCH_KM of its position: most records of a large database cost
-    // a look at their code and one at a bitmap of the sources' cells.
+    // a look at their code and one at a bitmap of the squares near a source.
     void scan(const airfields::AirfieldStore& database) {
-        const double reachKm = std::max(NAME_MATCH_KM, POSITION_MATCH_KM);
         database.scanPositions([&](const airfields::AirfieldStore::Position& at) {
             const QByteArrayView bytes = database.recordBytes(at.index);
             const auto distance = [&](const SourceAirfield& source) {
@@ -259,33 +262,42 @@ class SourceIndex {
             if (!nearBits_[nearBit(at.latitude, at.longitude)]) {
                 return true;
             }
-            const qint64 cell = cellOf(at.latitude, at.longitude);
-            const auto near = byCell_.constFind(cell);
-            if (near == byCell_.cend()) {
-                return true;
-            }
             char folded[2 * 20];
             qsizetype foldedLength = -1;
-            for (const int id : *near) {
-                const SourceAirfield& source = sources_[std::size_t(id)];
-                if (std::abs(source.latitude - at.latitude) * KM_PER_DEGREE_OF_LATITUDE > reachKm) {
-                    continue;
+            forCellsAround(at.latitude, at.longitude, [&](qint64 cell) {
+                const auto near = byCell_.constFind(cell);
+                if (near != byCell_.cend()) {
+                    compareNear(*near, at, name, folded, foldedLength);
                 }
-                const double km = distance(source);
-                if (km <= POSITION_MATCH_KM) {
-                    findings_[std::size_t(id)].byPosition.push_back({at.index, true, km});
-                }
-                if (km <= NAME_MATCH_KM) {
-                    if (foldedLength < 0) {
-                        foldedLength = foldInto(name, folded);
-                    }
-                    if (QByteArrayView(folded, foldedLength) == folded_[id]) {
-                        findings_[std::size_t(id)].byName.push_back({at.index, true, km});
-                    }
-                }
-            }
+            });
             return true;
         });
+    }
+
+    // The sources of one cell compared with a record of known position.
+    void compareNear(const QList<int>& near, const airfields::AirfieldStore::Position& at,
+                     QByteArrayView name, char* folded, qsizetype& foldedLength) {
+        const double reachKm = std::max(NAME_MATCH_KM, POSITION_MATCH_KM);
+        for (const int id : near) {
+            const SourceAirfield& source = sources_[std::size_t(id)];
+            if (std::abs(source.latitude - at.latitude) * KM_PER_DEGREE_OF_LATITUDE > reachKm) {
+                continue;
+            }
+            const double km =
+                common::distanceKm(source.latitude, source.longitude, at.latitude, at.longitude)
+                    .distanceKm;
+            if (km <= POSITION_MATCH_KM) {
+                findings_[std::size_t(id)].byPosition.push_back({at.index, true, km});
+            }
+            if (km <= NAME_MATCH_KM) {
+                if (foldedLength < 0) {
+                    foldedLength = foldInto(name, folded);
+                }
+                if (QByteArrayView(folded, foldedLength) == folded_[id]) {
+                    findings_[std::size_t(id)].byName.push_back({at.index, true, km});
+                }
+            }
+        }
     }
 
     const Findings& findings(std::size_t id) const { return findings_[id]; }
