@@ -141,18 +141,19 @@ std::vector<int> AirfieldStore::removeAndInsert(std::vector<int> removed,
     std::sort(removed.begin(), removed.end());
     char* data = bytes_.data();
     const int count = size();
-    int kept = 0;
-    size_t next = 0;
-    for (int index = 0; index < count; ++index) {
-        if (next < removed.size() && removed[next] == index) {
-            ++next;
-            continue;
+    // The runs of kept records between the removed ones, each moved in one
+    // piece.
+    removed.erase(std::unique(removed.begin(), removed.end()), removed.end());
+    int kept = removed.empty() ? count : removed.front();
+    for (size_t next = 0; next < removed.size(); ++next) {
+        const int from = removed[next] + 1;
+        const int to = next + 1 < removed.size() ? removed[next + 1] : count;
+        if (to > from) {
+            std::memmove(data + qsizetype(kept) * RECORD_LENGTH,
+                         data + qsizetype(from) * RECORD_LENGTH,
+                         qsizetype(to - from) * RECORD_LENGTH);
+            kept += to - from;
         }
-        if (kept != index) {
-            std::memcpy(data + qsizetype(kept) * RECORD_LENGTH,
-                        data + qsizetype(index) * RECORD_LENGTH, RECORD_LENGTH);
-        }
-        ++kept;
     }
     std::vector<QByteArray> added;
     added.reserve(size_t(inserted.size()));
