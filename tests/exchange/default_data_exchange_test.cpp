@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <algorithm>
+#include <cctype>
 
 #include "airfields/airfield_file.h"
 #include "exchange/airfield_merge.h"
@@ -8,7 +10,7 @@
 #include "exchange/data_merge.h"
 
 // The shipped airfields taken out to a flight computer and brought back
-// into an empty database: every value a flight computer keeps survives.
+// into an empty database: every record comes back as it was.
 
 namespace {
 
@@ -40,23 +42,81 @@ TEST(DefaultDataExchange, EveryAirfieldComesBackFromItsCupFile) {
         const QString before = defaults.value.record(i);
         const QString& after = plan.airfields.added[i];
         ASSERT_GE(lists.airfieldList.indexOf(after), 0);
-        const std::string name = airfields::name(before).toStdString();
-        EXPECT_EQ(airfields::name(after), airfields::name(before)) << name;
-        EXPECT_EQ(airfields::coordinatesText(after), airfields::coordinatesText(before)) << name;
-        EXPECT_EQ(airfields::runwayDirectionCode(after), airfields::runwayDirectionCode(before))
-            << name;
-        EXPECT_EQ(airfields::runwayLengthField(after).trimmed(),
-                  airfields::runwayLengthField(before).trimmed())
-            << name;
-        EXPECT_EQ(airfields::elevationField(after).trimmed(),
-                  airfields::elevationField(before).trimmed())
-            << name;
-        EXPECT_EQ(airfields::frequencyField(after), airfields::frequencyField(before)) << name;
-        const QString indicator = airfields::locationIndicator(before);
-        if (indicator != QStringLiteral("----")) {
-            EXPECT_EQ(airfields::locationIndicator(after), indicator) << name;
-        }
+        // The marks carry what CUP has no column for: the record comes back
+        // whole.
+        EXPECT_EQ(after, before) << airfields::name(before).toStdString();
     }
 }
+
+// CUP files of other programs, kept unchanged (NOTICE beside them): what
+// each holds and what merging it into an empty database, again, and into
+// the shipped airfields does.
+struct ForeignFile {
+    const char* file;
+    int airfields;
+    int places;
+    int outside;
+    int unread;
+    int newIntoEmpty;
+    // Into the shipped airfields.
+    int added;
+    int completed;
+    int refused;
+};
+
+class ForeignCupFiles : public testing::TestWithParam<ForeignFile> {};
+
+TEST_P(ForeignCupFiles, MergeAsTheirRowSays) {
+    const ForeignFile& f = GetParam();
+    const auto read =
+        exchange::readCupFile(QStringLiteral(ZIRKAVO_SOURCE_DIR "/tests/exchange/foreign/") +
+                              QString::fromLatin1(f.file));
+    ASSERT_TRUE(read.ok) << read.message.toStdString();
+    const exchange::MergeSource source =
+        exchange::mergeSourceOfCup(read.value, QString::fromLatin1(f.file));
+    EXPECT_EQ(int(source.airfields.size()), f.airfields);
+    EXPECT_EQ(int(source.places.size()), f.places);
+    EXPECT_EQ(int(source.outside.size()), f.outside);
+    EXPECT_EQ(int(source.unread.size()), f.unread);
+
+    airfields::PlaceLists empty;
+    const exchange::MergePlan first = exchange::planMerge(empty.airfieldList, {}, source, false);
+    EXPECT_EQ(int(first.airfields.added.size()), f.newIntoEmpty);
+    exchange::applyMerge(empty, first);
+    const exchange::MergePlan again = exchange::planMerge(empty.airfieldList, {}, source, false);
+    EXPECT_FALSE(again.airfields.changesDatabase()) << "a second time changes nothing";
+
+    const auto shipped = airfields::loadAirfieldFile(
+        QDir(QStringLiteral(ZIRKAVO_SOURCE_DIR "/data")).filePath(QStringLiteral("flughafn.dat")));
+    const exchange::AirfieldMergePlan plan =
+        exchange::planMerge(shipped.value, {}, source, false).airfields;
+    EXPECT_EQ(int(plan.added.size()), f.added);
+    EXPECT_EQ(int(plan.completed.size()), f.completed);
+    EXPECT_EQ(plan.refused, f.refused) << plan.conflicts.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(plan.added.size() + qsizetype(plan.completed.size()) + plan.unchanged + plan.refused,
+              qsizetype(source.airfields.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(OtherPrograms, ForeignCupFiles,
+                         testing::Values(
+                             // The format's own example: one airfield, a task of names it lacks.
+                             ForeignFile{"docs-example.cup", 1, 0, 0, 2, 1, 0, 1, 0},
+                             // A regional list of turn points: no airfield among them.
+                             ForeignFile{"euregio9.cup", 0, 99, 0, 0, 0, 0, 0, 0},
+                             // A club's area file: its fields are the shipped ones under other
+                             // spellings, two of them new.
+                             ForeignFile{"test.cup", 17, 73, 0, 0, 17, 2, 15, 0},
+                             // South and west, and a line with a quote inside its description.
+                             ForeignFile{"waypoints.cup", 0, 1, 3, 1, 0, 0, 0, 0}),
+                         [](const testing::TestParamInfo<ForeignFile>& info) {
+                             std::string name = info.param.file;
+                             name.erase(std::remove_if(name.begin(), name.end(),
+                                                       [](char c) {
+                                                           return !std::isalnum(
+                                                               static_cast<unsigned char>(c));
+                                                       }),
+                                        name.end());
+                             return name;
+                         });
 
 }  // namespace
