@@ -82,13 +82,15 @@ ExchangeRun importCup(const QString& directory, const QString& cupPath, bool pla
     if (!data.ok) {
         return refused(data.messages);
     }
-    const exchange::MergeSource source =
+    exchange::MergeSource source =
         exchange::mergeSourceOfCup(cup.value, common::displayName(cupPath));
-    // The waypoints as read are not needed any more: a large file is not
-    // held twice while the merge is planned.
+    // What was read goes once the next step has what it needs: a large
+    // file is not held two or three times over. The summary needs no
+    // source airfield, and the plan shares the records it adds.
     cup.value = exchange::CupFile();
     const exchange::MergePlan plan =
         exchange::planMerge(data.lists.airfieldList, data.lists.placeList, source, places);
+    std::vector<exchange::SourceAirfield>().swap(source.airfields);
     exchange::applyMerge(data.lists, plan);
     const common::FileSave saved =
         exchange::saveMerged(directory, data.lists, plan, data.filesToKeep);

@@ -200,20 +200,27 @@ QString decodeText(const QByteArray& bytes, common::TextEncoding& encoding) {
 
 // The physical lines, without their CR LF, LF or CR: a file whose first
 // line ends with a CR alone ends every line so, as the data files are read.
-QStringList physicalLines(const QString& text) {
+// Views into the decoded text: a large file's lines are not copied.
+using Lines = std::vector<QStringView>;
+
+Lines physicalLines(const QString& text) {
     const qsizetype firstEnd = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
     const bool crOnly = firstEnd >= 0 && text[firstEnd] == QLatin1Char('\r') &&
                         (firstEnd + 1 >= text.size() || text[firstEnd + 1] != QLatin1Char('\n'));
-    QStringList lines = text.split(QLatin1Char(crOnly ? '\r' : '\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty()) {
-        lines.removeLast();
-    }
-    if (!crOnly) {
-        for (QString& line : lines) {
-            if (line.endsWith(QLatin1Char('\r'))) {
-                line.chop(1);
-            }
+    const QChar separator(QLatin1Char(crOnly ? '\r' : '\n'));
+    Lines lines;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = text.indexOf(separator, start);
+        if (end < 0) {
+            end = text.size();
         }
+        QStringView line = QStringView(text).sliced(start, end - start);
+        if (!crOnly && line.endsWith(QLatin1Char('\r'))) {
+            line.chop(1);
+        }
+        lines.push_back(line);
+        start = end + 1;
     }
     return lines;
 }
@@ -392,7 +399,7 @@ LineReading readWaypoint(const QStringList& fields, const ColumnMap& columns, in
     return result;
 }
 
-bool isTaskMarker(const QString& line) {
+bool isTaskMarker(QStringView line) {
     return line.trimmed().startsWith(CUP_TASK_MARKER, Qt::CaseInsensitive);
 }
 
@@ -405,15 +412,16 @@ struct LogicalLine {
 
 // Reads the logical lines from `next` on (advancing it), joining physical
 // lines while a quoted field is open.
-LogicalLine nextLogicalLine(const QStringList& lines, qsizetype& next) {
+LogicalLine nextLogicalLine(const Lines& lines, qsizetype& next) {
     LogicalLine logical;
     logical.line = int(next + 1);
-    QString text = lines[next++];
+    QString text = lines[std::size_t(next++)].toString();
     logical.split = splitFields(text, logical.fields);
     int joined = 1;
-    while (logical.split == Split::OpenQuote && next < lines.size() &&
-           joined < MAXIMUM_LINES_OF_A_FIELD && !isTaskMarker(lines[next])) {
-        text += QLatin1Char('\n') + lines[next++];
+    while (logical.split == Split::OpenQuote && next < qsizetype(lines.size()) &&
+           joined < MAXIMUM_LINES_OF_A_FIELD && !isTaskMarker(lines[std::size_t(next)])) {
+        text += QLatin1Char('\n');
+        text += lines[std::size_t(next++)];
         ++joined;
         logical.split = splitFields(text, logical.fields);
     }
@@ -429,8 +437,8 @@ QString splitProblem(Split split) {
                                      : QStringLiteral("Anführungszeichen falsch gesetzt");
 }
 
-bool isComment(const QString& line) {
-    const QString trimmed = line.trimmed();
+bool isComment(QStringView line) {
+    const QStringView trimmed = line.trimmed();
     return trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('*'));
 }
 
@@ -482,10 +490,10 @@ void finishTask(std::optional<PendingTask>& pending, CupFile& file) {
     pending.reset();
 }
 
-void readTasks(const QStringList& lines, qsizetype next, const ColumnMap& columns, CupFile& file) {
+void readTasks(const Lines& lines, qsizetype next, const ColumnMap& columns, CupFile& file) {
     std::optional<PendingTask> pending;
-    while (next < lines.size()) {
-        if (isComment(lines[next])) {
+    while (next < qsizetype(lines.size())) {
+        if (isComment(lines[std::size_t(next)])) {
             ++next;
             continue;
         }
@@ -572,18 +580,21 @@ QString metresText(const std::optional<double>& metres) {
 
 }  // namespace
 
-std::optional<CupFile> parseCupText(const QByteArray& bytes) {
+namespace {
+
+std::optional<CupFile> parseDecoded(const QString& decoded, common::TextEncoding encoding) {
     CupFile file;
-    const QStringList lines = physicalLines(decodeText(bytes, file.encoding));
+    file.encoding = encoding;
+    const Lines lines = physicalLines(decoded);
     qsizetype next = 0;
-    while (next < lines.size() && isComment(lines[next])) {
+    while (next < qsizetype(lines.size()) && isComment(lines[std::size_t(next)])) {
         ++next;
     }
     ColumnMap columns = usualColumns();
     bool sawColumnLine = false;
-    if (next < lines.size()) {
+    if (next < qsizetype(lines.size())) {
         QStringList fields;
-        if (splitFields(lines[next], fields) == Split::Complete) {
+        if (splitFields(lines[std::size_t(next)].toString(), fields) == Split::Complete) {
             if (const std::optional<ColumnMap> named = columnLine(fields)) {
                 columns = *named;
                 sawColumnLine = true;
@@ -591,12 +602,12 @@ std::optional<CupFile> parseCupText(const QByteArray& bytes) {
             }
         }
     }
-    while (next < lines.size()) {
-        if (isComment(lines[next])) {
+    while (next < qsizetype(lines.size())) {
+        if (isComment(lines[std::size_t(next)])) {
             ++next;
             continue;
         }
-        if (isTaskMarker(lines[next])) {
+        if (isTaskMarker(lines[std::size_t(next)])) {
             readTasks(lines, next + 1, columns, file);
             break;
         }
@@ -623,6 +634,14 @@ std::optional<CupFile> parseCupText(const QByteArray& bytes) {
     return file;
 }
 
+}  // namespace
+
+std::optional<CupFile> parseCupText(const QByteArray& bytes) {
+    common::TextEncoding encoding = common::TextEncoding::Windows1252;
+    const QString decoded = decodeText(bytes, encoding);
+    return parseDecoded(decoded, encoding);
+}
+
 common::FileLoad<CupFile> readCupFile(const QString& path) {
     common::FileLoad<CupFile> result;
     const QString name = common::displayName(path);
@@ -646,13 +665,17 @@ common::FileLoad<CupFile> readCupFile(const QString& path) {
                              .arg(CUP_FILE_LIMIT_BYTES / 1'000'000);
         return result;
     }
-    const QByteArray bytes = input.readAll();
+    QByteArray bytes = input.readAll();
     if (input.error() != QFileDevice::NoError) {
         result.ok = false;
         result.message = QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(name);
         return result;
     }
-    std::optional<CupFile> parsed = parseCupText(bytes);
+    // The bytes go once they are text: a large file is not held twice.
+    common::TextEncoding encoding = common::TextEncoding::Windows1252;
+    const QString decoded = decodeText(bytes, encoding);
+    bytes = QByteArray();
+    std::optional<CupFile> parsed = parseDecoded(decoded, encoding);
     if (!parsed) {
         result.ok = false;
         result.message = QStringLiteral(
