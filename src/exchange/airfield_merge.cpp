@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <numbers>
 #include <optional>
 
 #include "common/geo.h"
@@ -177,6 +178,12 @@ QString entryText(const SourceAirfield& source) {
     return text;
 }
 
+// A source whose code belongs to an airfield farther than CODE_MATCH_KM.
+QString farCodeConflict(const SourceAirfield& source, double km, const QString& airfield) {
+    return QStringLiteral("%1: der Eintrag liegt %2 von %3 entfernt und wurde nicht übernommen")
+        .arg(source.indicator, distanceText(km), airfield);
+}
+
 // A record of the database a source points at, and how far from it.
 struct Found {
     int index = 0;
@@ -187,7 +194,7 @@ struct Found {
 // What the pass over the database found for one source.
 struct Findings {
     std::vector<Found> byCode;
-    std::vector<Found> byName;      // the folded name, any distance
+    std::vector<Found> byName;      // the folded name: within reach, or no position
     std::vector<Found> byPosition;  // within POSITION_MATCH_KM
 };
 
@@ -328,7 +335,7 @@ class SourceIndex {
     void markNear(double latitude, double longitude) {
         const double reachKm = std::max(NAME_MATCH_KM, POSITION_MATCH_KM);
         const double rows = reachKm / KM_PER_DEGREE_OF_LATITUDE * SQUARES_PER_DEGREE + 1;
-        const double cosine = std::max(std::cos(std::abs(latitude) * M_PI / 180), 0.01);
+        const double cosine = std::max(std::cos(std::abs(latitude) * std::numbers::pi / 180), 0.01);
         const double columns =
             reachKm / (KM_PER_DEGREE_OF_LATITUDE * cosine) * SQUARES_PER_DEGREE + 1;
         const auto row = qint64(std::floor(latitude * SQUARES_PER_DEGREE));
@@ -388,10 +395,7 @@ Resolution resolve(const airfields::AirfieldStore& database, const SourceAirfiel
         if (byCode == nullptr) {
             const Found* nearest = nearestOf(findings.byCode, std::numeric_limits<double>::max(),
                                              [](const Found&) { return true; });
-            result.conflict =
-                QStringLiteral(
-                    "%1: der Eintrag liegt %2 von %3 entfernt und wurde nicht übernommen")
-                    .arg(source.indicator, distanceText(nearest->km), nameOf(nearest->index));
+            result.conflict = farCodeConflict(source, nearest->km, nameOf(nearest->index));
             return result;
         }
     }
@@ -474,11 +478,7 @@ class AddedIndex {
                 if (km(entry) <= CODE_MATCH_KM) {
                     return entry.added;
                 }
-                conflict =
-                    QStringLiteral(
-                        "%1: der Eintrag liegt %2 von %3 entfernt und wurde nicht "
-                        "übernommen")
-                        .arg(source.indicator, distanceText(km(entry)), shownName(entry.name));
+                conflict = farCodeConflict(source, km(entry), shownName(entry.name));
                 return std::nullopt;
             }
         }
