@@ -236,38 +236,48 @@ class SourceIndex {
     // One pass over the database. A record with a position is compared
     // by name only with the sources near it, for a name counts only within
     // NAME_MATCH_KM of its position: most records of a large database cost
-    // a look at their code and one at a bitmap of the squares near a source.
+    // a look at their code and one at a bitmap of the minutes near a source.
     void scan(const airfields::AirfieldStore& database) {
-        database.scanPositions([&](const airfields::AirfieldStore::Position& at) {
-            const QByteArrayView bytes = database.recordBytes(at.index);
-            const auto distance = [&](const SourceAirfield& source) {
-                return common::distanceKm(source.latitude, source.longitude, at.latitude,
-                                          at.longitude)
-                    .distanceKm;
-            };
-            const QLatin1StringView indicator = airfields::locationIndicatorIn(bytes);
-            if (!indicator.isEmpty() && !byCode_.isEmpty()) {
+        const int count = database.size();
+        for (int index = 0; index < count; ++index) {
+            const QByteArrayView bytes = database.recordBytes(index);
+            // The code at the record's end is read only when a source has one.
+            const QLatin1StringView indicator =
+                byCode_.isEmpty() ? QLatin1StringView() : airfields::locationIndicatorIn(bytes);
+            if (!indicator.isEmpty()) {
                 const quint32 code = packedIndicator(indicator);
                 if (codeBits_[code % BITMAP_SIZE]) {
+                    const airfields::AirfieldStore::Position at = database.positionAt(index);
                     for (const int id : byCode_.value(code)) {
+                        const SourceAirfield& source = sources_[std::size_t(id)];
                         findings_[std::size_t(id)].byCode.push_back(
-                            {at.index, at.known,
-                             at.known ? distance(sources_[std::size_t(id)]) : 0.0});
+                            {index, at.known,
+                             at.known ? common::distanceKm(source.latitude, source.longitude,
+                                                           at.latitude, at.longitude)
+                                            .distanceKm
+                                      : 0.0});
                     }
                 }
             }
+            // The minutes as written, read without making a position: most
+            // records lie near no source.
+            const std::optional<int> latitude =
+                minutesIn(bytes, airfields::LATITUDE_FIELD.position - 1);
+            const std::optional<int> longitude =
+                minutesIn(bytes, airfields::LONGITUDE_FIELD.position - 1);
+            if (latitude && longitude && !nearBits_[minuteBit(*latitude, *longitude)]) {
+                continue;
+            }
+            const airfields::AirfieldStore::Position at = database.positionAt(index);
             const QByteArrayView name = bytes.first(airfields::NAME_FIELD.width);
             if (!at.known) {
                 const auto named = byName_.constFind(foldedNameOfBytes(name));
                 if (named != byName_.cend()) {
                     for (const int id : *named) {
-                        findings_[std::size_t(id)].byName.push_back({at.index, false, 0.0});
+                        findings_[std::size_t(id)].byName.push_back({index, false, 0.0});
                     }
                 }
-                return true;
-            }
-            if (!nearBits_[nearBit(at.latitude, at.longitude)]) {
-                return true;
+                continue;
             }
             char folded[2 * 20];
             qsizetype foldedLength = -1;
@@ -277,8 +287,7 @@ class SourceIndex {
                     compareNear(*near, at, name, folded, foldedLength);
                 }
             });
-            return true;
-        });
+        }
     }
 
     // The sources of one cell compared with a record of known position.
@@ -317,32 +326,45 @@ class SourceIndex {
     QHash<QByteArray, QList<int>> byName_;
     QHash<quint32, QList<int>> byCode_;
     QHash<qint64, QList<int>> byCell_;
-    // Which codes the sources have, and which squares of a fiftieth of a
-    // degree lie within reach of a source, by a hash into a bitmap: a
-    // record whose bit is clear is passed over without a lookup.
+    // Which codes the sources have, and which whole minutes lie within
+    // reach of a source, by a hash into a bitmap: a record whose bit is
+    // clear is passed over without a lookup.
     static constexpr std::size_t BITMAP_SIZE = std::size_t(1) << 20;
-    static constexpr double SQUARES_PER_DEGREE = 50;
     std::vector<bool> codeBits_ = std::vector<bool>(BITMAP_SIZE);
     std::vector<bool> nearBits_ = std::vector<bool>(BITMAP_SIZE);
 
-    static std::size_t squareBit(qint64 row, qint64 column) {
-        return std::size_t((row + 100000) * 1000003 + column + 100000) % BITMAP_SIZE;
+    // Four digits of degrees and minutes at `at` as whole minutes; nothing
+    // when they are no digits ("????").
+    static std::optional<int> minutesIn(QByteArrayView bytes, qsizetype at) {
+        int digits[4];
+        for (int i = 0; i < 4; ++i) {
+            const char c = bytes[at + i];
+            if (c < '0' || c > '9') {
+                return std::nullopt;
+            }
+            digits[i] = c - '0';
+        }
+        return (digits[0] * 10 + digits[1]) * 60 + digits[2] * 10 + digits[3];
     }
-    static std::size_t nearBit(double latitude, double longitude) {
-        return squareBit(qint64(std::floor(latitude * SQUARES_PER_DEGREE)),
-                         qint64(std::floor(longitude * SQUARES_PER_DEGREE)));
+    static std::size_t minuteBit(qint64 latitudeMinutes, qint64 longitudeMinutes) {
+        return std::size_t((latitudeMinutes + 100000) * 1000003 + longitudeMinutes + 100000) %
+               BITMAP_SIZE;
     }
+    // Marks every whole minute a record may stand on and still lie within
+    // reach of the source, with a minute to spare.
     void markNear(double latitude, double longitude) {
         const double reachKm = std::max(NAME_MATCH_KM, POSITION_MATCH_KM);
-        const double rows = reachKm / KM_PER_DEGREE_OF_LATITUDE * SQUARES_PER_DEGREE + 1;
-        const double cosine = std::max(std::cos(std::abs(latitude) * std::numbers::pi / 180), 0.01);
-        const double columns =
-            reachKm / (KM_PER_DEGREE_OF_LATITUDE * cosine) * SQUARES_PER_DEGREE + 1;
-        const auto row = qint64(std::floor(latitude * SQUARES_PER_DEGREE));
-        const auto column = qint64(std::floor(longitude * SQUARES_PER_DEGREE));
-        for (qint64 r = row - qint64(rows); r <= row + qint64(rows); ++r) {
-            for (qint64 c = column - qint64(columns); c <= column + qint64(columns); ++c) {
-                nearBits_[squareBit(r, c)] = true;
+        const double kmPerMinute = KM_PER_DEGREE_OF_LATITUDE / 60;
+        const double rows = reachKm / kmPerMinute + 1;
+        const double cosine = std::max(
+            std::cos(std::min(std::abs(latitude) + 1, 90.0) * std::numbers::pi / 180), 0.01);
+        const double columns = reachKm / (kmPerMinute * cosine) + 1;
+        const double row = latitude * 60;
+        const double column = longitude * 60;
+        for (auto r = qint64(std::floor(row - rows)); r <= qint64(std::ceil(row + rows)); ++r) {
+            for (auto c = qint64(std::floor(column - columns));
+                 c <= qint64(std::ceil(column + columns)); ++c) {
+                nearBits_[minuteBit(r, c)] = true;
             }
         }
     }
