@@ -43,6 +43,7 @@ namespace {
 
 constexpr int RECORD_COUNT = 100000;
 constexpr int PLACE_COUNT = 300;
+constexpr std::size_t NEAR_CENTRE = RECORD_COUNT / 100;
 const QString CENTRE = QStringLiteral("Nordsee              5700N 0800E");
 
 QString randomName(std::mt19937& random) {
@@ -64,10 +65,18 @@ QStringList makeRecords() {
     for (int i = 0; i < RECORD_COUNT; ++i) {
         QString record = airfields::replaceField(airfields::NEW_RECORD, airfields::NAME_FIELD,
                                                  randomName(random));
-        record = airfields::replaceField(record, airfields::COORDINATES_FIELD,
-                                         QStringLiteral("%1N %2E")
-                                             .arg(4500 + i % 1100)
-                                             .arg(200 + i % 1500, 4, 10, QLatin1Char('0')));
+        // Every hundredth airfield lies within 32 km of the search centre,
+        // so that the search lists 1,000 of them (and the few of the others
+        // that lie within its 50 km).
+        const QString coordinates =
+            i % 100 == 0 ? QStringLiteral("%1N %2E")
+                               .arg(i / 100 % 30 < 15 ? 5645 + i / 100 % 15 : 5700 + i / 100 % 15)
+                               .arg(i / 100 % 31 < 15 ? 745 + i / 100 % 31 : 785 + i / 100 % 31, 4,
+                                    10, QLatin1Char('0'))
+                         : QStringLiteral("%1N %2E")
+                               .arg(4500 + i % 1100)
+                               .arg(200 + i % 1500, 4, 10, QLatin1Char('0'));
+        record = airfields::replaceField(record, airfields::COORDINATES_FIELD, coordinates);
         record = airfields::replaceField(record, airfields::APPROVAL_FIELD, QString::number(i % 8));
         record = airfields::withRemarks(record, QStringLiteral("Platzrunde, PPR, Tel. %1").arg(i));
         records.append(record);
@@ -248,6 +257,12 @@ void timeOpening(benchmark::State& state, bool firstClick) {
         const double seconds = since(start);
         state.SetIterationTime(seconds);
         total += seconds;
+        if (window.listing().entries.size() < NEAR_CENTRE) {
+            state.SkipWithError("the listing does not hold every airfield near the centre");
+        }
+        if (window.listing().entries.size() < NEAR_CENTRE) {
+            state.SkipWithError("the listing does not hold every airfield near the centre");
+        }
         // "zurück".
         window.hide();
         run.state.search.searchCentreKept = false;

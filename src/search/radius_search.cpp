@@ -10,9 +10,7 @@ namespace search {
 
 namespace {
 
-constexpr int EMPTY_LINES_ABOVE_LISTING = 13;
 constexpr int RIGHT_COLUMN = 40;
-constexpr double LISTING_TOP = 2520;
 const QString LISTING_FONT = QStringLiteral("courier");
 constexpr double LISTING_POINTS = 8.25;
 
@@ -20,40 +18,42 @@ bool approvalHas(int approvalBits, int bit) {
     return (approvalBits & bit) != 0;
 }
 
-// The entries of one file that lie inside the radius; stops at the first
-// match beyond MAX_LISTED and reports it.
+// The entries of one part that lie inside the radius, with their distance.
 class Collector {
   public:
     Collector(SearchListing& listing, double radiusKm) : listing_(listing), radiusKm_(radiusKm) {}
 
-    // False when the listing is full and the place would have been one
-    // more. Its text is made only when it is listed.
+    // Its text is made only when the place is listed.
     template <typename Text>
-    bool offer(double latitude, double longitude, platform::Color color, Text placeText) {
+    void offer(double latitude, double longitude, platform::Color color, Text placeText) {
         // Most places of a large database lie too far north or south; they
         // are told without the cosines.
         if (common::certainlyNotCloser(listing_.centre.latitude, latitude, radiusKm_)) {
-            return true;
+            return;
         }
         const double distance = common::distanceKm(listing_.centre.latitude,
                                                    listing_.centre.longitude, latitude, longitude)
                                     .distanceKm;
-        if (!(distance < radiusKm_)) {
-            return true;
+        if (distance < radiusKm_) {
+            listing_.entries.push_back({placeText(), color, 0, distance});
         }
-        if (int(listing_.entries.size()) == MAX_LISTED) {
-            return false;
-        }
-        listing_.entries.push_back({placeText(), color, column_});
-        column_ = 1 - column_;
-        return true;
     }
-    void newLine() { column_ = 0; }
+
+    // Sorts the part begun at `first` nearest first and gives its entries
+    // their columns, the first at the start of a line.
+    void endPart(std::size_t first) {
+        const auto begin = listing_.entries.begin() + std::ptrdiff_t(first);
+        std::stable_sort(
+            begin, listing_.entries.end(),
+            [](const ListedEntry& a, const ListedEntry& b) { return a.distanceKm < b.distanceKm; });
+        for (std::size_t i = first; i < listing_.entries.size(); ++i) {
+            listing_.entries[i].column = int((i - first) % 2);
+        }
+    }
 
   private:
     SearchListing& listing_;
     double radiusKm_;
-    int column_ = 0;
 };
 
 }  // namespace
@@ -168,96 +168,90 @@ SearchListing runRadiusSearch(const QString& centreText, double radiusKm, const 
     listing.centre = positionOf(centreText);
     Collector collector(listing, radiusKm);
     const airfields::AirfieldStore& store = data.airfields;
-    bool full = false;
     store.scanPositionsNear(
         listing.centre.latitude, radiusKm, [&](const airfields::AirfieldStore::Position& airfield) {
-            if (!passesApprovalFilter(airfield.approval, boxes)) {
-                return true;
+            if (passesApprovalFilter(airfield.approval, boxes)) {
+                collector.offer(airfield.latitude, airfield.longitude,
+                                listingColor(airfield.approval),
+                                [&] { return store.placeText(airfield.index); });
             }
-            full = !collector.offer(airfield.latitude, airfield.longitude,
-                                    listingColor(airfield.approval),
-                                    [&] { return store.placeText(airfield.index); });
-            return !full;
+            return true;
         });
+    collector.endPart(0);
     listing.airfieldCount = int(listing.entries.size());
-    if (full) {
-        listing.closingMessage = TOO_MANY_AIRFIELDS;
-        return listing;
-    }
     if (!boxes.all) {
         return listing;
     }
     listing.placesSearched = true;
-    collector.newLine();
     for (const QString& place : data.places) {
         const Position position = positionOf(place);
-        if (!collector.offer(position.latitude, position.longitude, platform::BLACK,
-                             [&place] { return airfields::placeText(place); })) {
-            listing.closingMessage = TOO_MANY_PLACES;
-            return listing;
-        }
+        collector.offer(position.latitude, position.longitude, platform::BLACK,
+                        [&place] { return airfields::placeText(place); });
     }
+    collector.endPart(std::size_t(listing.airfieldCount));
     return listing;
 }
 
-void printSearchListing(platform::Canvas& canvas, const SearchListing& listing) {
-    canvas.setFont(LISTING_FONT, LISTING_POINTS, false);
-    canvas.setTextColor(platform::BLACK);
-    for (int line = 0; line < EMPTY_LINES_ABOVE_LISTING; ++line) {
-        canvas.endLine();
+std::vector<ListingLine> listingLines(const SearchListing& listing) {
+    std::vector<ListingLine> lines;
+    for (const QString& problem : listing.problems) {
+        lines.push_back({ListingCell{QLatin1Char(' ') + problem, LIGHT_RED}, std::nullopt});
     }
-    // The empty lines were meant to reach below the controls; with a font
-    // whose lines are lower the listing would start under them.
-    if (canvas.currentY() < LISTING_TOP) {
-        canvas.moveTo(0, LISTING_TOP);
-    }
-    if (!listing.problems.isEmpty()) {
-        canvas.setTextColor(LIGHT_RED);
-        for (const QString& problem : listing.problems) {
-            canvas.print(QLatin1Char(' ') + problem);
-            canvas.endLine();
-        }
-        canvas.setTextColor(platform::BLACK);
-    }
-    const double rightColumnX = (RIGHT_COLUMN - 1) * canvas.textWidth(QStringLiteral(" "));
     for (int index = 0; index < int(listing.entries.size()); ++index) {
         if (listing.placesSearched && index == listing.airfieldCount) {
-            canvas.endLine();
+            lines.emplace_back();
         }
         const ListedEntry& entry = listing.entries[std::size_t(index)];
-        canvas.setTextColor(entry.color);
         if (entry.column == 0) {
-            canvas.print(QLatin1Char(' ') + entry.text);
+            lines.push_back(
+                {ListingCell{QLatin1Char(' ') + entry.text, entry.color}, std::nullopt});
         } else {
-            canvas.moveTo(rightColumnX, canvas.currentY());
-            canvas.print(entry.text);
-            canvas.endLine();
+            lines.back().right = ListingCell{entry.text, entry.color};
         }
-        canvas.setTextColor(platform::BLACK);
     }
-    if (listing.placesSearched && listing.airfieldCount == int(listing.entries.size())) {
-        canvas.endLine();
-    }
-    if (!listing.closingMessage.isEmpty()) {
-        canvas.setTextColor(LIGHT_RED);
-        canvas.endLine();
-        canvas.print(listing.closingMessage);
-        canvas.endLine();
-        canvas.setTextColor(platform::BLACK);
-    }
+    return lines;
 }
 
-bool searchAround(platform::Canvas& canvas, platform::Dialogs& dialogs, SearchState& search,
-                  const QString& centreText, const FilterBoxes& boxes, const SearchData& data) {
-    if (!acceptCentre(dialogs, centreText)) {
-        return false;
+void setListingFont(platform::Canvas& canvas) {
+    canvas.setFont(LISTING_FONT, LISTING_POINTS, false);
+}
+
+void printListingLines(platform::Canvas& canvas, const std::vector<ListingLine>& lines, int first,
+                       int end) {
+    setListingFont(canvas);
+    const double height = canvas.textHeight();
+    const double rightColumnX = (RIGHT_COLUMN - 1) * canvas.textWidth(QStringLiteral(" "));
+    first = std::max(first, 0);
+    end = std::min(end, int(lines.size()));
+    for (int index = first; index < end; ++index) {
+        const ListingLine& line = lines[std::size_t(index)];
+        const double y = index * height;
+        for (const auto& [cell, x] : {std::pair{&line.left, 0.0}, {&line.right, rightColumnX}}) {
+            if (*cell) {
+                canvas.setTextColor((*cell)->color);
+                canvas.moveTo(x, y);
+                canvas.print((*cell)->text);
+            }
+        }
     }
-    canvas.clear();
-    const SearchListing listing = runRadiusSearch(centreText, search.searchRadiusKm, boxes, data);
+    canvas.setTextColor(platform::BLACK);
+}
+
+void printSearchListing(platform::Canvas& canvas, const SearchListing& listing) {
+    const std::vector<ListingLine> lines = listingLines(listing);
+    printListingLines(canvas, lines, 0, int(lines.size()));
+}
+
+std::optional<SearchListing> searchAround(platform::Dialogs& dialogs, SearchState& search,
+                                          const QString& centreText, const FilterBoxes& boxes,
+                                          const SearchData& data) {
+    if (!acceptCentre(dialogs, centreText)) {
+        return std::nullopt;
+    }
+    SearchListing listing = runRadiusSearch(centreText, search.searchRadiusKm, boxes, data);
     search.searchCentreLatitude = listing.centre.latitude;
     search.searchCentreLongitude = listing.centre.longitude;
-    printSearchListing(canvas, listing);
-    return true;
+    return listing;
 }
 
 namespace {

@@ -45,16 +45,11 @@ int sliderRadiusKm(int sliderValue);
 // " 50 km".
 QString radiusLabelText(int radiusKm);
 
-inline constexpr int MAX_LISTED = 40;
 inline const platform::Color DARK_BLUE = platform::paletteColor(1);
 inline const platform::Color LIGHT_RED = platform::paletteColor(12);
 
 inline const QString NO_CENTRE_MESSAGE = QStringLiteral("Bitte suchen Sie einen Flugplatz aus");
 inline const QString NO_CENTRE_TITLE = QStringLiteral("Hinweis");
-inline const QString TOO_MANY_AIRFIELDS =
-    QStringLiteral("Nicht genug Platz für alle Flugplätze. Bitte verringern Sie den Radius.");
-inline const QString TOO_MANY_PLACES =
-    QStringLiteral("Nicht genug Platz für alle individuellen Plätze. Bitte den Radius verringern.");
 
 // Decimal degrees north and east read from the coordinate positions of a
 // place text; unreadable parts count as 0.
@@ -80,12 +75,11 @@ struct ListedEntry {
     QString text;
     platform::Color color;
     int column = 0;
+    double distanceKm = 0;
 };
 
 struct SearchListing {
     std::vector<ListedEntry> entries;
-    // The red line under a listing that had to stop; empty otherwise.
-    QString closingMessage;
     // Whether the own places were searched: their part begins on a new line.
     bool placesSearched = false;
     // The number of airfield entries before the own places begin.
@@ -94,28 +88,45 @@ struct SearchListing {
     Position centre;
 };
 
-// The places closer than `radiusKm` (strictly) to the centre, airfields
-// first, each part in file order; own places only with "alles". At most
-// MAX_LISTED entries; the closing message says when a further place would
-// have matched. The airfields are scanned in the store, and text is made
-// only of the listed ones.
+// Every place closer than `radiusKm` (strictly) to the centre, airfields
+// first, each part nearest first (equally near ones in file order); own
+// places only with "alles". The airfields are scanned in the store, and
+// text is made only of the listed ones.
 SearchListing runRadiusSearch(const QString& centreText, double radiusKm, const FilterBoxes& boxes,
                               const SearchData& data);
 
-// Writes a listing onto the window surface below the controls: Courier,
-// 13 empty lines, two places a line with the second at text column 40.
+// The lines of a listing as the window shows them: the data problems in
+// light red, then two places a line, the own places from a line of their
+// own after an empty one.
+struct ListingCell {
+    QString text;
+    platform::Color color;
+};
+struct ListingLine {
+    std::optional<ListingCell> left;
+    std::optional<ListingCell> right;
+};
+std::vector<ListingLine> listingLines(const SearchListing& listing);
+
+// The listing's font: Courier, and its lines one text line apart.
+void setListingFont(platform::Canvas& canvas);
+// Writes the lines `first` up to (not including) `end` of a listing onto
+// a surface whose top is the first line's top: Courier, the second place
+// of a line at text column 40.
+void printListingLines(platform::Canvas& canvas, const std::vector<ListingLine>& lines, int first,
+                       int end);
 void printSearchListing(platform::Canvas& canvas, const SearchListing& listing);
 
-// The search as the window runs it: refuses an empty centre and one
-// without coordinates with a message (the surface stays as it was),
-// otherwise clears the surface, lists, and keeps the centre in the shared
-// state for the map. False when refused.
 // The two refusals of a centre, shown with a stop icon; true when the
 // centre can be searched around (or drawn on a map).
 bool acceptCentre(platform::Dialogs& dialogs, const QString& centreText);
 
-bool searchAround(platform::Canvas& canvas, platform::Dialogs& dialogs, SearchState& search,
-                  const QString& centreText, const FilterBoxes& boxes, const SearchData& data);
+// The search as the window runs it: refuses an empty centre and one
+// without coordinates with a message (nothing then), otherwise lists and
+// keeps the centre in the shared state for the map.
+std::optional<SearchListing> searchAround(platform::Dialogs& dialogs, SearchState& search,
+                                          const QString& centreText, const FilterBoxes& boxes,
+                                          const SearchData& data);
 
 // "Koordinaten": asks for latitude and longitude as four digits each and
 // gives the centre label for the typed point; nothing when the user ends

@@ -25,6 +25,7 @@
 #include "search/search_data.h"
 #include "search/search_info_texts.h"
 #include "windows/controls.h"
+#include "windows/listing_view.h"
 #include "windows/radius_map_window.h"
 #include "windows/record_list_view.h"
 #include "windows/shared_state.h"
@@ -38,6 +39,7 @@ namespace {
 constexpr double WINDOW_WIDTH = 9480;
 constexpr double WINDOW_HEIGHT = 6915;
 constexpr double LINE_Y = 2475;
+const TwipsRect LISTING_AREA{30, 2520, 9420, 4350};
 
 const QString CONTROL_FONT = QStringLiteral("MS Sans Serif");
 constexpr double CONTROL_POINTS = 8.25;
@@ -142,6 +144,9 @@ void RadiusSearchWindow::buildControls() {
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setVisible(false);
 
+    // Every place found, nearest first, scrolled below the line.
+    Liste3 = makeControl<ListingView>(this, QStringLiteral("Liste3"), LISTING_AREA);
+
     Linie1 = new QFrame(this);
     Linie1->setObjectName(QStringLiteral("Linie1"));
     Linie1->setFrameShape(QFrame::HLine);
@@ -202,6 +207,7 @@ void RadiusSearchWindow::connectActions() {
     }
     Liste1->viewport()->installEventFilter(this);
     Liste2->viewport()->installEventFilter(this);
+    Liste3->viewport()->installEventFilter(this);
     connect(Befehl1, &QPushButton::clicked, this, [this] { runSearch(); });
     connect(Befehl2, &QPushButton::clicked, this, [this] { onCoordinates(); });
     connect(Befehl3, &QPushButton::clicked, this, [this] { onShowMap(); });
@@ -242,8 +248,11 @@ void RadiusSearchWindow::runSearch() {
         state.dataDirectory, state.lists.airfieldList, state.filesToKeep, boxes().all);
     // The store may just have been read again from disk.
     showLists();
-    search::searchAround(surface_->canvas(), registry_.dialogs(), state.search, centreText(),
-                         boxes(), data);
+    if (std::optional<search::SearchListing> listing =
+            search::searchAround(registry_.dialogs(), state.search, centreText(), boxes(), data)) {
+        listing_ = std::move(*listing);
+        Liste3->showListing(listing_);
+    }
 }
 
 void RadiusSearchWindow::activate() {
@@ -382,7 +391,11 @@ bool RadiusSearchWindow::eventFilter(QObject* watched, QEvent* event) {
         if (watched == Liste1->viewport() || watched == Liste2->viewport()) {
             control = watched->parent();
         }
-        const QString text = search::searchInfoText(control->objectName());
+        // The listing explains its colours, as the surface around it did.
+        const QString text =
+            watched == Liste3->viewport()
+                ? search::searchSurfaceInfoText(LISTING_AREA.left + 1, LISTING_AREA.top + 1)
+                : search::searchInfoText(control->objectName());
         if (!text.isEmpty()) {
             Bezeichnung6->setText(text);
         }

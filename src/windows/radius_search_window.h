@@ -21,6 +21,7 @@ namespace windows {
 class WindowRegistry;
 
 class RecordListView;
+class ListingView;
 
 // Form1: the radius search. It lists the places around a centre on its own
 // surface below the controls and leads to the map of the same search.
@@ -32,6 +33,8 @@ class RadiusSearchWindow : public QWidget {
     explicit RadiusSearchWindow(windows::WindowRegistry& registry, QWidget* parent = nullptr);
 
     platform::DrawingSurfaceWidget& surface() { return *surface_; }
+    // What the last search listed.
+    const search::SearchListing& listing() const { return listing_; }
     QString centreText() const;
     void setCentreText(const QString& text);
 
@@ -93,6 +96,8 @@ class RadiusSearchWindow : public QWidget {
     QPlainTextEdit* Text1 = nullptr;
     QLabel* Bezeichnung6 = nullptr;
     QFrame* Linie1 = nullptr;
+    ListingView* Liste3 = nullptr;
+    search::SearchListing listing_;
 };
 
 }  // namespace windows

@@ -55,7 +55,7 @@ QStringList names(const SearchListing& listing) {
     return result;
 }
 
-TEST(RadiusSearchTest, ListsAirfieldsThenOwnPlacesInFileOrderInAlternatingColumns) {
+TEST(RadiusSearchTest, ListsAirfieldsThenOwnPlacesNearestFirstInAlternatingColumns) {
     const SearchListing listing = runRadiusSearch(CENTRE, 50, FilterBoxes{}, smallData());
     EXPECT_EQ(names(listing),
               (QStringList{"Egelsbach", "Mainz-Finthen", "Aschaffenburg", "Heimatort"}));
@@ -67,29 +67,35 @@ TEST(RadiusSearchTest, ListsAirfieldsThenOwnPlacesInFileOrderInAlternatingColumn
     EXPECT_EQ(listing.entries[2].column, 0);
     EXPECT_EQ(listing.entries[3].column, 0);
     EXPECT_EQ(listing.entries[1].column, 1);
-    EXPECT_TRUE(listing.closingMessage.isEmpty());
+    EXPECT_LT(listing.entries[0].distanceKm, listing.entries[1].distanceKm);
     EXPECT_DOUBLE_EQ(listing.centre.latitude, 50 + 3 / 60.0);
     EXPECT_DOUBLE_EQ(listing.centre.longitude, 8 + 34 / 60.0);
 }
 
-TEST(RadiusSearchTest, PrintsBelowThirteenEmptyLinesWithTheRightColumnAtTextColumn40) {
+TEST(RadiusSearchTest, PrintsTwoPlacesALineWithTheRightColumnAtTextColumn40) {
     RecordingCanvas canvas;
     const SearchListing listing = runRadiusSearch(CENTRE, 50, FilterBoxes{}, smallData());
     printSearchListing(canvas, listing);
     const auto texts = canvas.texts();
     ASSERT_EQ(texts.size(), 4u);
-    const double top = 13 * RecordingCanvas::LINE_HEIGHT;
     EXPECT_EQ(texts[0].text, QLatin1Char(' ') + listing.entries[0].text);
-    EXPECT_EQ(texts[0].y1, top);
+    EXPECT_EQ(texts[0].y1, 0);
     EXPECT_EQ(texts[0].x1, 0);
     EXPECT_EQ(texts[0].fontFamily, QStringLiteral("courier"));
     EXPECT_EQ(texts[0].color, DARK_BLUE);
     EXPECT_EQ(texts[1].x1, 39 * RecordingCanvas::CHARACTER_WIDTH);
-    EXPECT_EQ(texts[1].y1, top);
-    EXPECT_EQ(texts[2].y1, top + RecordingCanvas::LINE_HEIGHT);
-    // After a half line of airfields the places start on the next line.
-    EXPECT_EQ(texts[3].y1, top + 2 * RecordingCanvas::LINE_HEIGHT);
+    EXPECT_EQ(texts[1].y1, 0);
+    EXPECT_EQ(texts[2].y1, RecordingCanvas::LINE_HEIGHT);
+    // After a half line of airfields the places start on a line of their
+    // own, after an empty one.
+    EXPECT_EQ(texts[3].y1, 3 * RecordingCanvas::LINE_HEIGHT);
     EXPECT_EQ(texts[3].x1, 0);
+
+    // A part of the lines is drawn where it stands in the whole.
+    RecordingCanvas part;
+    printListingLines(part, listingLines(listing), 1, 2);
+    ASSERT_EQ(part.texts().size(), 1u);
+    EXPECT_EQ(part.texts()[0].y1, RecordingCanvas::LINE_HEIGHT);
 }
 
 TEST(RadiusSearchTest, APlaceExactlyAtTheRadiusIsNotListed) {
@@ -157,7 +163,6 @@ TEST(RadiusSearchTest, WithoutAllesOwnPlacesAreNotSearchedAndNoBoxListsNothing) 
     const SearchListing empty =
         runRadiusSearch(CENTRE, 50, FilterBoxes{false, false, false, false}, smallData());
     EXPECT_TRUE(empty.entries.empty());
-    EXPECT_TRUE(empty.closingMessage.isEmpty());
 }
 
 TEST(RadiusSearchTest, FilterBoxesFollowTheirRules) {
@@ -188,17 +193,6 @@ TEST(RadiusSearchTest, FilterBoxesFollowTheirRules) {
     EXPECT_FALSE(state.filterAll);
     EXPECT_TRUE(state.filterUltralight && state.filterGlider && !state.filterPowered);
     EXPECT_EQ(filterOf(state), ulGlider);
-}
-
-SearchData nearAirfields(int count) {
-    QStringList records;
-    for (int i = 0; i < count; ++i) {
-        records << airfield(QStringLiteral("Platz %1").arg(i), QStringLiteral("5003"),
-                            QStringLiteral("0834"));
-    }
-    SearchData data;
-    data.airfields = airfields::AirfieldStore(records);
-    return data;
 }
 
 // The search passes over records by their latitude digits before it
@@ -238,40 +232,67 @@ TEST(RadiusSearchTest, TheLatitudeShortcutListsWhatTheDistanceSays) {
                 expected << airfields::name(record).trimmed();
             }
         }
-        ASSERT_LT(expected.size(), MAX_LISTED);
         EXPECT_EQ(
             names(runRadiusSearch(CENTRE, radius, FilterBoxes{false, true, true, true}, data)),
             QStringList())
             << "no approval, no entry";
-        EXPECT_EQ(names(runRadiusSearch(CENTRE, radius, FilterBoxes{}, data)), expected) << radius;
+        // Nearest first: the same places, in another order.
+        QStringList listed = names(runRadiusSearch(CENTRE, radius, FilterBoxes{}, data));
+        listed.sort();
+        expected.sort();
+        EXPECT_EQ(listed, expected) << radius;
     }
 }
 
-TEST(RadiusSearchTest, TheFullMessageAppearsOnlyWhenAFurtherPlaceMatches) {
-    SearchData forty = nearAirfields(40);
-    EXPECT_EQ(runRadiusSearch(CENTRE, 50, FilterBoxes{}, forty).entries.size(), 40u);
-    EXPECT_TRUE(runRadiusSearch(CENTRE, 50, FilterBoxes{}, forty).closingMessage.isEmpty());
-
-    const SearchData fortyOne = nearAirfields(41);
-    const SearchListing full = runRadiusSearch(CENTRE, 50, FilterBoxes{}, fortyOne);
-    EXPECT_EQ(full.entries.size(), 40u);
-    EXPECT_EQ(full.closingMessage, TOO_MANY_AIRFIELDS);
-
-    forty.places = {
-        place(QStringLiteral("Heimatort"), QStringLiteral("5010"), QStringLiteral("0840"))};
-    const SearchListing withPlace = runRadiusSearch(CENTRE, 50, FilterBoxes{}, forty);
-    EXPECT_EQ(withPlace.entries.size(), 40u);
-    EXPECT_EQ(withPlace.closingMessage, TOO_MANY_PLACES);
-    EXPECT_TRUE(runRadiusSearch(CENTRE, 50, FilterBoxes{false, false, false, true}, forty)
-                    .closingMessage.isEmpty());
-
-    RecordingCanvas canvas;
-    printSearchListing(canvas, full);
-    const auto texts = canvas.texts();
-    EXPECT_EQ(texts.back().text, TOO_MANY_AIRFIELDS);
-    EXPECT_EQ(texts.back().color, LIGHT_RED);
-    // 20 full lines, then an empty one.
-    EXPECT_EQ(texts.back().y1, (13 + 21) * RecordingCanvas::LINE_HEIGHT);
+// Far more places than the window shows: every one is listed, once, in
+// the order of its distance, and the count is what an own count says.
+TEST(RadiusSearchTest, EveryPlaceWithinTheRadiusIsListedNearestFirst) {
+    QStringList records;
+    QStringList places;
+    for (int i = 0; i < 600; ++i) {
+        const QString latitude = QStringLiteral("%1").arg(4930 + (i * 7) % 70);
+        const QString longitude = QStringLiteral("%1").arg(800 + (i * 13) % 60, 4, 10, QChar('0'));
+        records << airfield(QStringLiteral("Platz %1").arg(i), latitude, longitude,
+                            QString::number(i % 8));
+        if (i % 3 == 0) {
+            places << place(QStringLiteral("Ort %1").arg(i), latitude, longitude);
+        }
+    }
+    SearchData data;
+    data.airfields = airfields::AirfieldStore(records);
+    data.places = places;
+    const Position c = positionOf(CENTRE);
+    const auto within = [&](const QStringList& lines) {
+        int count = 0;
+        for (const QString& line : lines) {
+            count += common::distanceKm(c.latitude, c.longitude, airfields::latitudeOf(line),
+                                        airfields::longitudeOf(line))
+                                 .distanceKm < 60
+                         ? 1
+                         : 0;
+        }
+        return count;
+    };
+    const SearchListing listing = runRadiusSearch(CENTRE, 60, FilterBoxes{}, data);
+    ASSERT_GT(within(records), 100);
+    EXPECT_EQ(listing.airfieldCount, within(records));
+    EXPECT_EQ(int(listing.entries.size()), within(records) + within(places));
+    QStringList seen = names(listing);
+    seen.removeDuplicates();
+    EXPECT_EQ(seen.size(), int(listing.entries.size()));
+    for (int i = 1; i < int(listing.entries.size()); ++i) {
+        if (i != listing.airfieldCount) {
+            EXPECT_LE(listing.entries[std::size_t(i - 1)].distanceKm,
+                      listing.entries[std::size_t(i)].distanceKm)
+                << i;
+        }
+    }
+    // Two a line, the own places after an empty line, nothing more.
+    const std::vector<ListingLine> lines = listingLines(listing);
+    const int airfieldLines = (listing.airfieldCount + 1) / 2;
+    const int placeLines = (int(listing.entries.size()) - listing.airfieldCount + 1) / 2;
+    EXPECT_EQ(int(lines.size()), airfieldLines + 1 + placeLines);
+    EXPECT_FALSE(lines[std::size_t(airfieldLines)].left.has_value());
 }
 
 TEST(RadiusSearchTest, SliderRoundsDownToFiveKilometres) {
@@ -282,22 +303,21 @@ TEST(RadiusSearchTest, SliderRoundsDownToFiveKilometres) {
     EXPECT_EQ(radiusLabelText(50), QStringLiteral(" 50 km"));
 }
 
-TEST(RadiusSearchTest, AnEmptyCentreIsRefusedAndTheSurfaceStays) {
-    RecordingCanvas canvas;
+TEST(RadiusSearchTest, AnEmptyCentreIsRefused) {
     support::ScriptedDialogs dialogs;
     search::SearchState state;
     state.searchRadiusKm = 50;
-    EXPECT_FALSE(searchAround(canvas, dialogs, state, QString(), FilterBoxes{}, smallData()));
+    EXPECT_FALSE(searchAround(dialogs, state, QString(), FilterBoxes{}, smallData()));
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].text, QStringLiteral("Bitte suchen Sie einen Flugplatz aus"));
     EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("Hinweis"));
     EXPECT_EQ(dialogs.messages()[0].style, platform::MB_STOP);
-    EXPECT_TRUE(canvas.operations().empty());
 
-    EXPECT_TRUE(searchAround(canvas, dialogs, state, CENTRE, FilterBoxes{}, smallData()));
-    EXPECT_EQ(canvas.operations().front().kind, support::CanvasOperation::Kind::Clear);
+    const std::optional<SearchListing> listing =
+        searchAround(dialogs, state, CENTRE, FilterBoxes{}, smallData());
+    ASSERT_TRUE(listing.has_value());
     EXPECT_DOUBLE_EQ(state.searchCentreLatitude, 50.05);
-    EXPECT_EQ(canvas.texts().size(), 4u);
+    EXPECT_EQ(listing->entries.size(), 4u);
 }
 
 TEST(RadiusSearchTest, ACentreWithoutCoordinatesIsRefusedNamingThePlace) {
@@ -311,14 +331,13 @@ TEST(RadiusSearchTest, ACentreWithoutCoordinatesIsRefusedNamingThePlace) {
         {"                     ????N ????E", "diesen Platz"},
     };
     for (const auto& c : cases) {
-        RecordingCanvas canvas;
         support::ScriptedDialogs dialogs;
         search::SearchState state;
         state.searchRadiusKm = 50;
         state.searchCentreLatitude = 50.05;
         const QString centre = QString::fromUtf8(c.centre);
         EXPECT_FALSE(hasCoordinates(centre)) << c.centre;
-        EXPECT_FALSE(searchAround(canvas, dialogs, state, centre, FilterBoxes{}, smallData()));
+        EXPECT_FALSE(searchAround(dialogs, state, centre, FilterBoxes{}, smallData()));
         ASSERT_EQ(dialogs.messages().size(), 1u) << c.centre;
         EXPECT_EQ(dialogs.messages()[0].text,
                   QStringLiteral("Für %1 sind keine Koordinaten gespeichert, deshalb kann um den "
@@ -326,8 +345,7 @@ TEST(RadiusSearchTest, ACentreWithoutCoordinatesIsRefusedNamingThePlace) {
                                  "Koordinaten oder geben Sie sie mit \"Koordinaten\" ein.")
                       .arg(QString::fromUtf8(c.named)));
         EXPECT_EQ(dialogs.messages()[0].style, platform::MB_STOP);
-        // No search: nothing drawn, the centre of the last search kept.
-        EXPECT_TRUE(canvas.operations().empty()) << c.centre;
+        // No search: the centre of the last search kept.
         EXPECT_DOUBLE_EQ(state.searchCentreLatitude, 50.05);
     }
     EXPECT_TRUE(hasCoordinates(CENTRE));

@@ -25,6 +25,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/temp_directory.h"
 #include "windows/airfield/airfield_info_window.h"
+#include "windows/listing_view.h"
 #include "windows/radius_map_window.h"
 #include "windows/record_list_view.h"
 #include "windows/window_names.h"
@@ -112,6 +113,45 @@ TEST_F(RadiusWindowsTest, TheSearchStartsFromThePlacePickedInTheMainWindow) {
     EXPECT_EQ(state.search.searchRadiusKm, 50);
     control<QScrollBar>(window, "HBildlauf1")->setValue(77);
     EXPECT_EQ(control<QLabel>(window, "Bezeichnung5")->text(), QStringLiteral(" 75 km"));
+}
+
+// A search around a crowded place lists every airfield and own place in
+// the listing below the line, which scrolls by keyboard.
+TEST_F(RadiusWindowsTest, TheListingHoldsEveryPlaceAndScrollsByKeyboard) {
+    QByteArray airfieldFile;
+    for (int i = 0; i < 300; ++i) {
+        airfieldFile += (airfieldLine(QStringLiteral("Platz %1").arg(i).leftJustified(20) +
+                                          QStringLiteral(" 50%1N 08%2E")
+                                              .arg(30 + i % 30)
+                                              .arg(i / 10, 2, 10, QLatin1Char('0')),
+                                      '1') +
+                         "\r\n")
+                            .toLatin1();
+    }
+    writeBytes("flughafn.dat", airfieldFile + "listenende\r\n");
+    airfields::StartupData data;
+    support::ScriptedDialogs startDialogs;
+    (void)airfields::loadStartupData(dir(), data, startDialogs);
+    state.lists = std::move(data.lists);
+    RadiusSearchWindow& window = openSearch(WETZLAR);
+    window.show();
+    EXPECT_EQ(window.listing().airfieldCount, 300);
+    EXPECT_EQ(window.listing().entries.size(), 301u);
+    auto* listing = control<windows::ListingView>(window, "Liste3");
+    // 150 lines of airfields, an empty one and the own place.
+    EXPECT_EQ(listing->lines().size(), 152u);
+    QScrollBar* bar = listing->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    listing->setFocus();
+    QTest::keyClick(listing, Qt::Key_PageDown);
+    const int page = bar->value();
+    EXPECT_GT(page, 0);
+    QTest::keyClick(listing, Qt::Key_Down);
+    EXPECT_GT(bar->value(), page);
+    QTest::keyClick(listing, Qt::Key_End);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    QTest::keyClick(listing, Qt::Key_Home);
+    EXPECT_EQ(bar->value(), 0);
 }
 
 TEST_F(RadiusWindowsTest, FilterBoxesKeepEachOtherAndTheSharedFilterInStep) {

@@ -359,13 +359,15 @@ catalogue::Window searchWindow() {
     c.push_back(control(text("Text1"), Kind::TextBox, search::hardcopyFooter(QString())));
     c.push_back(control(text("Linie1"), Kind::Line));
     c.push_back(control(text("Bezeichnung6"), Kind::Label, text("Infozeile")));
+    // The listing below the line, scrolled as long as it is.
+    c.push_back(control(text("Liste3"), Kind::Picture, {}, Rect{30, 2520, 9420, 4350}));
     // "Umkreis-Suche" is never shown. The footer is shown only while the
     // window is printed, in the place of the info line.
     w.mayOverlap = {{text("Befehl1"), text("Befehl2")}, {text("Text1"), text("Bezeichnung6")}};
     return w;
 }
 
-// The listing is written below the line at y 2475, so every control lies
+// The listing stands below the line at y 2475, and every other control
 // above it; "Umkreis-Suche" and the footer start hidden.
 void searchWindowRegions(QWidget& window) {
     for (const char* hidden : {"Befehl1", "Text1"}) {
@@ -380,7 +382,8 @@ void searchWindowRegions(QWidget& window) {
     EXPECT_EQ(line->y() + line->height() / 2, platform::twips(2475));
     for (QWidget* control : window.findChildren<QWidget*>()) {
         if (control->parentWidget() == &window && control != line &&
-            control->objectName() != text("Form1_surface")) {
+            control->objectName() != text("Form1_surface") &&
+            control->objectName() != text("Liste3")) {
             EXPECT_LE(control->geometry().bottom(), line->y())
                 << control->objectName().toStdString() << " lies on the listing";
         }
