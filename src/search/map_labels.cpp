@@ -1,7 +1,9 @@
 #include "search/map_labels.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 #include <numeric>
 
 namespace search {
@@ -22,6 +24,7 @@ class BoxIndex {
     int add(const QRectF& box) {
         const int number = int(boxes_.size());
         boxes_.push_back(box);
+        alive_.push_back(true);
         const Cells cells = cellsOf(box);
         for (int r = cells.top; r <= cells.bottom; ++r) {
             for (int c = cells.left; c <= cells.right; ++c) {
@@ -31,19 +34,31 @@ class BoxIndex {
         return number;
     }
 
-    // Whether `box` overlaps any box but the one numbered `except`.
-    bool overlaps(const QRectF& box, int except = -1) const {
-        const Cells cells = cellsOf(box);
+    // Whether `meets(number, box)` holds for a box in the cells `area`
+    // touches; each box may be asked more than once.
+    template <typename Meets>
+    bool anyNear(const QRectF& area, Meets&& meets) const {
+        const Cells cells = cellsOf(area);
         for (int r = cells.top; r <= cells.bottom; ++r) {
             for (int c = cells.left; c <= cells.right; ++c) {
                 for (const int number : cells_[index(r, c)]) {
-                    if (number != except && boxes_[std::size_t(number)].intersects(box)) {
+                    if (alive_[std::size_t(number)] && meets(number, boxes_[std::size_t(number)])) {
                         return true;
                     }
                 }
             }
         }
         return false;
+    }
+
+    // The box no longer counts.
+    void remove(int number) { alive_[std::size_t(number)] = false; }
+
+    // Whether `box` overlaps any box but the one numbered `except`.
+    bool overlaps(const QRectF& box, int except = -1) const {
+        return anyNear(box, [&](int number, const QRectF& other) {
+            return number != except && other.intersects(box);
+        });
     }
 
   private:
@@ -72,6 +87,7 @@ class BoxIndex {
     int rows_ = 1;
     std::vector<std::vector<int>> cells_;
     std::vector<QRectF> boxes_;
+    std::vector<bool> alive_;
 };
 
 bool inside(const QRectF& bounds, const QRectF& box) {
@@ -79,16 +95,186 @@ bool inside(const QRectF& bounds, const QRectF& box) {
            box.right() <= bounds.right() && box.bottom() <= bounds.bottom();
 }
 
-// A box index over `bounds` that holds the `blocked` boxes.
-BoxIndex boxIndexOf(const QRectF& bounds, const std::vector<QRectF>& blocked) {
-    BoxIndex taken(bounds);
-    for (const QRectF& box : blocked) {
-        taken.add(box);
+QRectF withHalo(const QRectF& box) {
+    return box.adjusted(-LABEL_HALO, -LABEL_HALO, LABEL_HALO, LABEL_HALO);
+}
+
+QRectF segmentBounds(const QLineF& segment) {
+    return QRectF(segment.p1(), segment.p2()).normalized();
+}
+
+// The point of `box` nearest to `point`.
+QPointF nearestPointOf(const QRectF& box, const QPointF& point) {
+    return {std::clamp(point.x(), box.left(), box.right()),
+            std::clamp(point.y(), box.top(), box.bottom())};
+}
+
+// The gap between a dot and a name beside it.
+constexpr double NAME_GAP = 15;
+// How far a name may move from its dot, in steps of this many twips.
+constexpr double LEADER_STEP = 100;
+constexpr int LEADER_STEPS = 30;
+constexpr int LEADER_DIRECTIONS = 32;
+// On a map so full that this many names in a row found no place away from
+// their dots, the names after them will not either: they are not tried.
+constexpr int HOPELESS_IN_A_ROW = 60;
+constexpr double PI = 3.14159265358979323846;
+
+// The boxes a name takes farther from its dot, nearest first: at each
+// distance one in every direction, the side of the box that faces the dot
+// at that distance.
+std::vector<QPointF> fartherPositions(const QPointF& dot, double dotRadius, const QSizeF& size) {
+    std::vector<QPointF> corners;
+    const double w = size.width();
+    const double h = size.height();
+    for (int step = 1; step <= LEADER_STEPS; ++step) {
+        const double reach = dotRadius + NAME_GAP + step * LEADER_STEP;
+        for (int k = 0; k < LEADER_DIRECTIONS; ++k) {
+            const double angle = 2 * PI * k / LEADER_DIRECTIONS;
+            const double dx = std::cos(angle);
+            const double dy = std::sin(angle);
+            const QPointF at(dot.x() + reach * dx, dot.y() + reach * dy);
+            const double left = dx > 0.35 ? at.x() : dx < -0.35 ? at.x() - w : at.x() - w / 2;
+            const double top = dy > 0.35 ? at.y() : dy < -0.35 ? at.y() - h : at.y() - h / 2;
+            corners.emplace_back(left, top);
+        }
     }
-    return taken;
+    return corners;
+}
+
+// The marks, names and leaders placed so far, and what is blocked.
+class Occupied {
+  public:
+    Occupied(const std::vector<MapLabel>& labels, const MapObstacles& obstacles,
+             const QRectF& bounds)
+        : bounds_(bounds),
+          rings_(obstacles.rings),
+          taken_(bounds),
+          dots_(bounds),
+          leaders_(bounds) {
+        for (const QRectF& box : obstacles.blocked) {
+            taken_.add(box);
+        }
+        blockedCount_ = int(obstacles.blocked.size());
+        for (const MapLabel& label : labels) {
+            const double r = label.dotRadius;
+            dots_.add(QRectF(label.dot.x() - r, label.dot.y() - r, 2 * r, 2 * r));
+            isRing_.push_back(label.ownPlace);
+        }
+        for (const QRectF& mark : obstacles.marks) {
+            dots_.add(mark);
+        }
+    }
+
+    // Whether a name may stand in `box`: inside the surface, its halo off
+    // every dot and ring, the box off every name, leader and blocked box.
+    bool freeFor(const QRectF& box) const { return !taken_.overlaps(box) && freeButForNames(box); }
+
+    // Whether only names keep a name from standing in `box`.
+    bool freeButForNames(const QRectF& box) const {
+        const QRectF halo = withHalo(box);
+        if (!inside(bounds_, box) || dots_.overlaps(halo)) {
+            return false;
+        }
+        if (taken_.anyNear(box, [&](int number, const QRectF& other) {
+                return number < blockedCount_ && other.intersects(box);
+            })) {
+            return false;
+        }
+        if (std::any_of(rings_.begin(), rings_.end(),
+                        [&](const MapRing& ring) { return crossesRing(halo, ring); })) {
+            return false;
+        }
+        return !leaders_.anyNear(halo, [&](int number, const QRectF&) {
+            return segmentMeetsRect(leaderLines_[std::size_t(number)], halo);
+        });
+    }
+
+    // Whether a leader may run there: over no other dot, mark or name; over
+    // the rings of own places only when `overRings`.
+    bool freeForLeader(const QLineF& leader, int ownDot, bool overRings) const {
+        const QRectF area = segmentBounds(leader);
+        return !dots_.anyNear(area, [&](int number, const QRectF& dot) {
+            return number != ownDot &&
+                   !(overRings && number < int(isRing_.size()) && isRing_[std::size_t(number)]) &&
+                   segmentMeetsRect(leader, dot);
+        }) && !taken_.anyNear(area, [&](int, const QRectF& box) {
+            return segmentMeetsRect(leader, box);
+        });
+    }
+
+    // The number the name is known by, for namesIn() and release().
+    int takeName(const QRectF& box) { return taken_.add(withHalo(box)); }
+    void release(int name) { taken_.remove(name); }
+    // The names that `box` meets.
+    std::vector<int> namesIn(const QRectF& box) const {
+        std::vector<int> names;
+        taken_.anyNear(box, [&](int number, const QRectF& other) {
+            if (number >= blockedCount_ && other.intersects(box) &&
+                std::find(names.begin(), names.end(), number) == names.end()) {
+                names.push_back(number);
+            }
+            return false;
+        });
+        return names;
+    }
+    void takeLeader(const QLineF& leader) {
+        leaders_.add(segmentBounds(leader));
+        leaderLines_.push_back(leader);
+    }
+
+  private:
+    QRectF bounds_;
+    std::vector<MapRing> rings_;
+    int blockedCount_ = 0;
+    std::vector<bool> isRing_;
+    BoxIndex taken_;
+    BoxIndex dots_;
+    BoxIndex leaders_;
+    std::vector<QLineF> leaderLines_;
+};
+
+// The leader from the edge of the dot to the nearest point of the name.
+QLineF leaderTo(const MapLabel& label, const QRectF& box) {
+    const QPointF end = nearestPointOf(box, label.dot);
+    const QLineF whole(label.dot, end);
+    const double length = whole.length();
+    if (length <= label.dotRadius) {
+        return QLineF(end, end);
+    }
+    return QLineF(whole.pointAt(label.dotRadius / length), end);
 }
 
 }  // namespace
+
+bool segmentMeetsRect(const QLineF& segment, const QRectF& rect) {
+    if (rect.contains(segment.p1()) || rect.contains(segment.p2())) {
+        return true;
+    }
+    // A level or upright segment has bounds without area, which QRectF
+    // never lets intersect; the bounds are compared by hand.
+    const QRectF bounds = segmentBounds(segment);
+    if (bounds.right() < rect.left() || bounds.left() > rect.right() ||
+        bounds.bottom() < rect.top() || bounds.top() > rect.bottom()) {
+        return false;
+    }
+    const std::array<QLineF, 4> edges = {
+        QLineF(rect.topLeft(), rect.topRight()), QLineF(rect.topRight(), rect.bottomRight()),
+        QLineF(rect.bottomRight(), rect.bottomLeft()), QLineF(rect.bottomLeft(), rect.topLeft())};
+    return std::any_of(edges.begin(), edges.end(), [&](const QLineF& edge) {
+        return segment.intersects(edge) == QLineF::BoundedIntersection;
+    });
+}
+
+bool crossesRing(const QRectF& rect, const MapRing& ring, double halfWidth) {
+    const QPointF c = ring.centre;
+    const QPointF near = nearestPointOf(rect, c);
+    const double nearest = std::hypot(near.x() - c.x(), near.y() - c.y());
+    const double dx = std::max(std::abs(rect.left() - c.x()), std::abs(rect.right() - c.x()));
+    const double dy = std::max(std::abs(rect.top() - c.y()), std::abs(rect.bottom() - c.y()));
+    const double farthest = std::hypot(dx, dy);
+    return nearest <= ring.radius + halfWidth && farthest >= ring.radius - halfWidth;
+}
 
 std::vector<QPointF> labelPositionsAround(const QPointF& dot, double dotRadius,
                                           const QSizeF& size) {
@@ -96,21 +282,32 @@ std::vector<QPointF> labelPositionsAround(const QPointF& dot, double dotRadius,
     const double y = dot.y();
     const double w = size.width();
     const double h = size.height();
+    const double d = dotRadius + NAME_GAP;
+    // The corners keep the dot's diagonal clear of the box.
+    const double c = d * 0.75;
     return {
-        {x, y},                          // where the map has always written it
-        {x, y - h},                      // above, to the right
-        {x - w, y},                      // to the left
-        {x - w, y - h},                  // above, to the left
-        {x + dotRadius, y - h / 2},      // right beside the dot
-        {x - dotRadius - w, y - h / 2},  // left beside the dot
-        {x - w / 2, y + dotRadius},      // below the dot
-        {x - w / 2, y - dotRadius - h},  // above the dot
+        {x + d, y - h / 2},          // right beside the dot
+        {x - d - w, y - h / 2},      // left beside the dot
+        {x + c, y - c - h},          // above, to the right
+        {x + c, y + c},              // below, to the right
+        {x - c - w, y - c - h},      // above, to the left
+        {x - c - w, y + c},          // below, to the left
+        {x - w / 2, y + d},          // below the dot
+        {x - w / 2, y - d - h},      // above the dot
+        {x + d, y - h / 2 - h / 3},  // beside it, a little higher or lower
+        {x + d, y - h / 2 + h / 3},
+        {x - d - w, y - h / 2 - h / 3},
+        {x - d - w, y - h / 2 + h / 3},
+        {x - w / 4, y + d},  // below and above, a little to one side
+        {x - 3 * w / 4, y + d},
+        {x - w / 4, y - d - h},
+        {x - 3 * w / 4, y - d - h},
     };
 }
 
-std::vector<std::optional<QPointF>> placeMapLabels(const std::vector<MapLabel>& labels,
-                                                   const std::vector<QRectF>& blocked,
-                                                   const QRectF& bounds) {
+std::vector<std::optional<PlacedLabel>> placeMapLabels(const std::vector<MapLabel>& labels,
+                                                       const MapObstacles& obstacles,
+                                                       const QRectF& bounds) {
     std::vector<std::size_t> order(labels.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
@@ -122,53 +319,117 @@ std::vector<std::optional<QPointF>> placeMapLabels(const std::vector<MapLabel>& 
         return first.distanceKm < second.distanceKm;
     });
 
-    BoxIndex taken = boxIndexOf(bounds, blocked);
-    BoxIndex dots(bounds);
-    std::vector<int> dotNumber(labels.size());
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        const MapLabel& label = labels[i];
-        const double r = label.dotRadius;
-        dotNumber[i] = dots.add(QRectF(label.dot.x() - r, label.dot.y() - r, 2 * r, 2 * r));
-    }
-
-    std::vector<std::optional<QPointF>> placed(labels.size());
-    for (const std::size_t i : order) {
-        const MapLabel& label = labels[i];
-        if (label.size.isEmpty()) {
-            continue;
+    Occupied occupied(labels, obstacles, bounds);
+    std::vector<std::optional<PlacedLabel>> placed(labels.size());
+    // The number of each placed name in `occupied`, and whose name each is.
+    std::vector<int> nameNumber(labels.size(), -1);
+    std::map<int, std::size_t> labelOfName;
+    const auto take = [&](std::size_t i, const QRectF& box, std::optional<QLineF> leader) {
+        nameNumber[i] = occupied.takeName(box);
+        labelOfName[nameNumber[i]] = i;
+        if (leader) {
+            occupied.takeLeader(*leader);
         }
-        std::optional<QRectF> chosen;
+        placed[i] = PlacedLabel{box.topLeft(), leader};
+    };
+    const auto near = [&](std::size_t i) {
+        const MapLabel& label = labels[i];
         for (const QPointF& corner : labelPositionsAround(label.dot, label.dotRadius, label.size)) {
             const QRectF box(corner, label.size);
-            if (!inside(bounds, box) || taken.overlaps(box)) {
-                continue;
-            }
-            if (!dots.overlaps(box, dotNumber[i])) {
-                chosen = box;
-                break;
-            }
-            if (!chosen) {
-                chosen = box;  // free of names; kept unless one also clears the dots
+            if (occupied.freeFor(box)) {
+                take(i, box, std::nullopt);
+                return;
             }
         }
-        if (chosen) {
-            taken.add(*chosen);
-            placed[i] = chosen->topLeft();
+    };
+    const auto farther = [&](std::size_t i) {
+        const MapLabel& label = labels[i];
+        const std::vector<QPointF> corners =
+            fartherPositions(label.dot, label.dotRadius, label.size);
+        // Over the small rings of own places only where no other way is free.
+        for (const bool overRings : {false, true}) {
+            for (const QPointF& corner : corners) {
+                const QRectF box(corner, label.size);
+                if (!occupied.freeFor(box)) {
+                    continue;
+                }
+                const QLineF leader = leaderTo(label, box);
+                if (occupied.freeForLeader(leader, int(i), overRings)) {
+                    take(i, box, leader);
+                    return;
+                }
+            }
+        }
+    };
+    // A name without a place takes the place beside its dot of one name
+    // without a leader, if that name then finds another place.
+    const auto makeRoom = [&](std::size_t i) {
+        const MapLabel& label = labels[i];
+        for (const QPointF& corner : labelPositionsAround(label.dot, label.dotRadius, label.size)) {
+            const QRectF box(corner, label.size);
+            if (!occupied.freeButForNames(box)) {
+                continue;
+            }
+            const std::vector<int> names = occupied.namesIn(box);
+            if (names.size() != 1) {
+                continue;
+            }
+            const std::size_t other = labelOfName[names.front()];
+            if (placed[other]->leader || labels[other].ownPlace != label.ownPlace) {
+                continue;
+            }
+            const QRectF before(placed[other]->corner, labels[other].size);
+            occupied.release(names.front());
+            placed[other].reset();
+            take(i, box, std::nullopt);
+            near(other);
+            if (!placed[other]) {
+                farther(other);
+            }
+            if (placed[other]) {
+                return;
+            }
+            occupied.release(nameNumber[i]);
+            placed[i].reset();
+            take(other, before, std::nullopt);
+        }
+    };
+    // The airfields first, then the own places; of each kind first every
+    // name that finds room right at its dot, and only then, with leaders,
+    // the others, so that a leader takes no place a name near its dot
+    // could have had.
+    for (const bool ownPlaces : {false, true}) {
+        for (const bool withLeader : {false, true}) {
+            int failedInARow = 0;
+            for (const std::size_t i : order) {
+                if (labels[i].ownPlace != ownPlaces || labels[i].size.isEmpty() || placed[i]) {
+                    continue;
+                }
+                if (!withLeader) {
+                    near(i);
+                } else if (failedInARow < HOPELESS_IN_A_ROW) {
+                    farther(i);
+                    if (!placed[i]) {
+                        makeRoom(i);
+                    }
+                    failedInARow = placed[i] ? 0 : failedInARow + 1;
+                }
+            }
         }
     }
     return placed;
 }
 
 std::vector<std::optional<QPointF>> placeGridLabels(const std::vector<GridLabel>& labels,
-                                                    const std::vector<QRectF>& blocked,
+                                                    const MapObstacles& obstacles,
                                                     const QRectF& bounds) {
-    BoxIndex taken = boxIndexOf(bounds, blocked);
+    Occupied occupied({}, obstacles, bounds);
     std::vector<std::optional<QPointF>> placed(labels.size());
     for (std::size_t i = 0; i < labels.size(); ++i) {
         for (const QPointF& corner : labels[i].positions) {
             const QRectF box(corner, labels[i].size);
-            if (inside(bounds, box) && !taken.overlaps(box)) {
-                taken.add(box);
+            if (occupied.freeFor(box)) {
+                occupied.takeName(box);
                 placed[i] = corner;
                 break;
             }

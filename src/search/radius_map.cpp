@@ -17,6 +17,9 @@ using common::intPart;
 
 const QString MAP_FONT = QStringLiteral("MS Sans Serif");
 constexpr double MAP_FONT_POINTS = 8.25;
+// The names of the places, a little smaller than the grid labels, so that
+// a crowded map still finds room for them.
+constexpr double NAME_POINTS = 7;
 
 constexpr double GRID_TOP = 100;
 constexpr double GRID_BOTTOM = 7200;
@@ -29,6 +32,7 @@ constexpr double FUEL_DOT_RADIUS = 45;
 constexpr double PLACE_RING_RADIUS = 20;
 constexpr double NO_NEAREST_YET = 9999;
 constexpr double KM_PER_DEGREE_OF_LATITUDE = 111;
+const platform::Color LEADER_GREY = platform::Color{128, 128, 128};
 
 // Degrees and minutes of a centre as the grid is based on them.
 struct DegreesMinutes {
@@ -50,15 +54,34 @@ double roundedToHundredths(double value) {
     return double(intPart(value * 100 + 0.5)) / 100;
 }
 
-void labelAt(platform::Canvas& canvas, const QPointF& corner, const QString& text) {
+// A text written on its light halo, which breaks the grid lines under it.
+void labelAt(platform::Canvas& canvas, const QPointF& corner, const QString& text,
+             platform::Color color, double points) {
+    canvas.setFontSize(points);
+    const QRectF box(corner, QSizeF(canvas.textWidth(text), canvas.textHeight()));
+    const QRectF halo = box.adjusted(-LABEL_HALO, -LABEL_HALO, LABEL_HALO, LABEL_HALO);
+    canvas.box(halo.left(), halo.top(), halo.right(), halo.bottom(), platform::WHITE,
+               platform::WHITE);
+    canvas.setTextColor(color);
     canvas.moveTo(corner.x(), corner.y());
     canvas.print(text);
 }
 
-// The grid: dotted lines every 10 minutes around the base lines, each
-// labelled at its upper or left end. A label that would stand on another
-// one, run off the surface or hide under a control moves one text line
-// down (or, at the lower edge, up), and is left out when that is taken too.
+// Where the grid labels stand: in the margin outside the circle, the
+// longitude labels centred on their lines along the top edge (in a second
+// row where the first is taken), the latitude labels at the left edge (or
+// the right one, where the left leaves no room).
+constexpr double MARGIN_EDGE = 15;
+
+struct Text {
+    QString text;
+    QPointF corner;
+    platform::Color color;
+    double points = MAP_FONT_POINTS;
+};
+
+// The grid: dotted lines every 10 minutes around the base lines; their
+// labels are placed after the dots are known.
 class Grid {
   public:
     Grid(platform::Canvas& canvas, const QRectF& surface) : canvas_(canvas), surface_(surface) {}
@@ -66,24 +89,32 @@ class Grid {
     void latitudeLine(double y, platform::Color color, const QString& label) {
         canvas_.line(GRID_RIGHT, y, GRID_LEFT, y, color);
         const double h = canvas_.textHeight();
+        const double w = canvas_.textWidth(label);
+        const double edge = MARGIN_EDGE + LABEL_HALO;
         latitudeLabels_.push_back(
             {label,
              y >= surface_.top() && y <= surface_.bottom()
-                 ? std::vector<QPointF>{{GRID_LEFT, y}, {GRID_LEFT, y + h}, {GRID_LEFT, y - h}}
+                 ? std::vector<QPointF>{{edge, y - h / 2}, {surface_.right() - edge - w, y - h / 2}}
                  : std::vector<QPointF>{}});
     }
 
     void longitudeLine(double x, platform::Color color, const QString& label) {
         canvas_.line(x, GRID_BOTTOM, x, GRID_TOP, color);
         const double h = canvas_.textHeight();
+        const double w = canvas_.textWidth(label);
+        const double edge = MARGIN_EDGE + LABEL_HALO;
+        // Near a side of the surface the label keeps inside it, still on
+        // its line.
+        const double left = std::clamp(x - w / 2, edge, surface_.right() - edge - w);
         longitudeLabels_.push_back(
             {label, x >= surface_.left() && x <= surface_.right()
-                        ? std::vector<QPointF>{{x, GRID_TOP}, {x, GRID_TOP + h}}
+                        ? std::vector<QPointF>{{left, edge}, {left, edge + h + 2 * LABEL_HALO}}
                         : std::vector<QPointF>{}});
     }
 
-    // Writes the labels where `taken` leaves room, and adds their boxes to it.
-    void writeLabels(std::vector<QRectF>& taken) {
+    // The labels where `obstacles` leave room; their boxes are added to
+    // what is blocked.
+    std::vector<Text> placeLabels(MapObstacles& obstacles) {
         std::vector<Pending> pending = longitudeLabels_;
         pending.insert(pending.end(), latitudeLabels_.begin(), latitudeLabels_.end());
         std::vector<GridLabel> requests;
@@ -92,13 +123,17 @@ class Grid {
                 {QSizeF(canvas_.textWidth(label.text), canvas_.textHeight()), label.positions});
         }
         const std::vector<std::optional<QPointF>> placed =
-            placeGridLabels(requests, taken, surface_);
+            placeGridLabels(requests, obstacles, surface_);
+        std::vector<Text> texts;
         for (std::size_t i = 0; i < pending.size(); ++i) {
             if (placed[i]) {
-                labelAt(canvas_, *placed[i], pending[i].text);
-                taken.emplace_back(*placed[i], requests[i].size);
+                texts.push_back({pending[i].text, *placed[i], platform::BLACK});
+                obstacles.blocked.push_back(
+                    QRectF(*placed[i], requests[i].size)
+                        .adjusted(-LABEL_HALO, -LABEL_HALO, LABEL_HALO, LABEL_HALO));
             }
         }
+        return texts;
     }
 
   private:
@@ -230,37 +265,35 @@ MapResult drawRadiusMap(platform::Canvas& canvas, const MapRequest& request,
         }
     }
     canvas.setLineStyle(platform::LineStyle::Solid);
-    std::vector<QRectF> taken = request.controls;
-    if (!data.problems.isEmpty()) {
-        canvas.setTextColor(LIGHT_RED);
-        canvas.moveTo(GRID_LEFT, GRID_TOP + 2 * canvas.textHeight());
-        for (const QString& problem : data.problems) {
-            taken.emplace_back(canvas.currentX(), canvas.currentY(), canvas.textWidth(problem),
-                               canvas.textHeight());
-            canvas.print(problem);
-            canvas.moveTo(GRID_LEFT, canvas.currentY() + canvas.textHeight());
-        }
-        canvas.setTextColor(platform::BLACK);
-    }
+    // Here, under the dots and names, further outlines may be drawn; what
+    // they leave free for names goes into the obstacles below.
 
-    grid.writeLabels(taken);
-    canvas.circle(MAP_CENTRE_X, MAP_CENTRE_Y, CENTRE_MARK_RADIUS, platform::BLACK);
-
-    // Every dot and ring first; the names follow where they find room.
-    struct Name {
-        QString text;
-        platform::Color color;
+    // The dots and rings with their names, collected before anything is
+    // written, so that the names can keep clear of every one of them.
+    struct Dot {
+        QPointF at;
+        double radius;
+        platform::Color outline;
+        std::optional<platform::Color> fill;
+        QString name;
+        platform::Color nameColor;
     };
-    std::vector<Name> names;
+    std::vector<Dot> dots;
     std::vector<MapLabel> labels;
-    const auto addName = [&](const QString& name, const QPointF& dot, double radius,
-                             platform::Color color, bool ownPlace, double distance) {
-        result.dots.emplace_back(dot.x() - radius, dot.y() - radius, 2 * radius, 2 * radius);
-        const QString text = common::withoutTrailingBlanks(name);
-        names.push_back({text, color});
+    const auto addDot = [&](const Dot& dot, bool ownPlace, double distance) {
+        result.dots.emplace_back(dot.at.x() - dot.radius, dot.at.y() - dot.radius, 2 * dot.radius,
+                                 2 * dot.radius);
+        dots.push_back(dot);
+        canvas.setFontSize(NAME_POINTS);
         const QSizeF size =
-            text.isEmpty() ? QSizeF() : QSizeF(canvas.textWidth(text), canvas.textHeight());
-        labels.push_back({dot, radius, size, ownPlace, distance});
+            dot.name.isEmpty() ? QSizeF() : QSizeF(canvas.textWidth(dot.name), canvas.textHeight());
+        canvas.setFontSize(MAP_FONT_POINTS);
+        // A place at the centre lies under the centre mark, which its name
+        // keeps clear of as of its dot.
+        const bool underMark =
+            QLineF(dot.at, QPointF(MAP_CENTRE_X, MAP_CENTRE_Y)).length() < CENTRE_MARK_RADIUS;
+        labels.push_back({dot.at, underMark ? CENTRE_MARK_RADIUS + dot.radius : dot.radius, size,
+                          ownPlace, distance});
     };
 
     // The nearest place so far: an airfield by its index in the store, or
@@ -289,14 +322,15 @@ MapResult drawRadiusMap(platform::Canvas& canvas, const MapRequest& request,
                                                    airfield.latitude, airfield.longitude)
                                     .distanceKm;
         if (distance < r) {
-            const QPointF dot(mapX(airfield.longitude, centre.longitude, r),
-                              mapY(airfield.latitude, centre.latitude, r));
+            const QPointF at(mapX(airfield.longitude, centre.longitude, r),
+                             mapY(airfield.latitude, centre.latitude, r));
             const QString record = store.record(airfield.index);
             const bool fuel = airfields::hasFuelKind(record);
-            const double radius = fuel ? FUEL_DOT_RADIUS : DOT_RADIUS;
-            canvas.circle(dot.x(), dot.y(), radius, PURE_RED, fuel ? platform::YELLOW : DARK_RED);
-            addName(airfields::name(record), dot, radius, listingColor(airfield.approval), false,
-                    distance);
+            addDot({at, fuel ? FUEL_DOT_RADIUS : DOT_RADIUS, PURE_RED,
+                    fuel ? platform::YELLOW : DARK_RED,
+                    common::withoutTrailingBlanks(airfields::name(record)),
+                    listingColor(airfield.approval)},
+                   false, distance);
         }
         consider(distance, airfield.index, QString());
     });
@@ -307,11 +341,11 @@ MapResult drawRadiusMap(platform::Canvas& canvas, const MapRequest& request,
                                                        position.latitude, position.longitude)
                                         .distanceKm;
             if (distance < r) {
-                const QPointF ring(mapX(position.longitude, centre.longitude, r),
-                                   mapY(position.latitude, centre.latitude, r));
-                canvas.circle(ring.x(), ring.y(), PLACE_RING_RADIUS, platform::BLACK);
-                addName(airfields::name(place), ring, PLACE_RING_RADIUS, platform::BLACK, true,
-                        distance);
+                const QPointF at(mapX(position.longitude, centre.longitude, r),
+                                 mapY(position.latitude, centre.latitude, r));
+                addDot({at, PLACE_RING_RADIUS, platform::BLACK, std::nullopt,
+                        common::withoutTrailingBlanks(airfields::name(place)), platform::BLACK},
+                       true, distance);
             }
             consider(distance, -1, place);
         }
@@ -319,15 +353,64 @@ MapResult drawRadiusMap(platform::Canvas& canvas, const MapRequest& request,
     if (nearestAirfield >= 0) {
         result.nearestPlace = store.record(nearestAirfield);
     }
-    const std::vector<std::optional<QPointF>> placed = placeMapLabels(labels, taken, surface);
+
+    MapObstacles obstacles;
+    obstacles.blocked = request.controls;
+    obstacles.rings = {{QPointF(MAP_CENTRE_X, MAP_CENTRE_Y), MAP_RADIUS_UNITS}};
+    obstacles.marks = {QRectF(MAP_CENTRE_X - CENTRE_MARK_RADIUS, MAP_CENTRE_Y - CENTRE_MARK_RADIUS,
+                              2 * CENTRE_MARK_RADIUS, 2 * CENTRE_MARK_RADIUS)};
+    obstacles.marks.insert(obstacles.marks.end(), result.dots.begin(), result.dots.end());
+    std::vector<Text> texts;
+    double problemY = GRID_TOP + 2 * canvas.textHeight();
+    for (const QString& problem : data.problems) {
+        const QPointF corner(GRID_LEFT + 4 * canvas.textWidth(QStringLiteral("0")), problemY);
+        texts.push_back({problem, corner, LIGHT_RED});
+        obstacles.blocked.emplace_back(corner,
+                                       QSizeF(canvas.textWidth(problem), canvas.textHeight()));
+        problemY += canvas.textHeight();
+    }
+    const std::vector<Text> gridTexts = grid.placeLabels(obstacles);
+    // The dots are known to the names through their labels.
+    obstacles.marks.resize(1);
+    const std::vector<std::optional<PlacedLabel>> placed =
+        placeMapLabels(labels, obstacles, surface);
+
+    // The leaders first, then the dots over their ends, then the names.
+    canvas.setLineStyle(platform::LineStyle::Solid);
+    for (const std::optional<PlacedLabel>& label : placed) {
+        if (label && label->leader) {
+            canvas.line(label->leader->x1(), label->leader->y1(), label->leader->x2(),
+                        label->leader->y2(), LEADER_GREY);
+        }
+    }
+    for (const Dot& dot : dots) {
+        canvas.circle(dot.at.x(), dot.at.y(), dot.radius, dot.outline, dot.fill);
+    }
+    canvas.circle(MAP_CENTRE_X, MAP_CENTRE_Y, CENTRE_MARK_RADIUS, platform::BLACK);
     for (std::size_t i = 0; i < placed.size(); ++i) {
         if (placed[i]) {
-            canvas.setTextColor(names[i].color);
-            labelAt(canvas, *placed[i], names[i].text);
+            texts.push_back({dots[i].name, placed[i]->corner, dots[i].nameColor, NAME_POINTS});
+        } else {
+            result.unnamed.push_back({result.dots[i], dots[i].name});
         }
+    }
+    texts.insert(texts.end(), gridTexts.begin(), gridTexts.end());
+    for (const Text& text : texts) {
+        labelAt(canvas, text.corner, text.text, text.color, text.points);
     }
     canvas.setTextColor(platform::BLACK);
     return result;
+}
+
+std::optional<QString> unnamedDotAt(const MapResult& result, double x, double y) {
+    // A little around the dot, so that the mouse need not hit it exactly.
+    constexpr double REACH = 30;
+    for (const MapResult::Unnamed& dot : result.unnamed) {
+        if (dot.dot.adjusted(-REACH, -REACH, REACH, REACH).contains(QPointF(x, y))) {
+            return dot.name;
+        }
+    }
+    return std::nullopt;
 }
 
 MapResult redrawMap(platform::Canvas& canvas, SearchState& search, const SearchData& data,

@@ -75,12 +75,23 @@ struct MapResult {
     std::optional<QString> nearestPlace;
     // The box around every dot and ring drawn.
     std::vector<QRectF> dots;
+    // The dots whose names found no free place: the window names them
+    // when the mouse rests on them.
+    struct Unnamed {
+        QRectF dot;
+        QString name;
+    };
+    std::vector<Unnamed> unnamed;
 };
 
-// Draws the circle, the grid with its labels, the centre mark, the
-// airfields (dots by approval and fuel) and, with "alles", the own places.
-// Every dot and ring is drawn; names are written where they stand on no
-// other name and no control (map_labels.h).
+// The name of the unnamed dot under (x, y), if any.
+std::optional<QString> unnamedDotAt(const MapResult& result, double x, double y);
+
+// Draws the map in layers: the circle and the dotted grid; the leader
+// lines; the airfields (dots by approval and fuel) and, with "alles", the
+// own places, every one of them; the centre mark; then the names, each on
+// a light halo where it covers no dot, ring, other name or control
+// (map_labels.h), and the grid labels in the margin outside the circle.
 MapResult drawRadiusMap(platform::Canvas& canvas, const MapRequest& request,
                         const SearchData& data);
 

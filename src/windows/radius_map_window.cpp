@@ -1,6 +1,7 @@
 #include "windows/radius_map_window.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QGraphicsOpacityEffect>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -12,6 +13,7 @@
 #include <QSignalBlocker>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QToolTip>
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -218,8 +220,15 @@ void RadiusMapWindow::connectActions() {
                 }
             });
     connect(surface_, &platform::DrawingSurfaceWidget::mouseMoved, this,
-            [this](Qt::MouseButtons, double, double) {
+            [this](Qt::MouseButtons, double x, double y) {
                 Text1->setPlainText(search::MAP_SURFACE_INFO);
+                // A dot whose name found no room on the map names itself.
+                const std::optional<QString> name = search::unnamedDotAt(drawn_, x, y);
+                if (name) {
+                    QToolTip::showText(QCursor::pos(), *name, surface_);
+                } else {
+                    QToolTip::hideText();
+                }
             });
     for (QWidget* control : std::vector<QWidget*>{Rahmen1, Rahmen2, Text4, Rahmen3, Rahmen4, Text1,
                                                   Befehl1, Befehl2, Befehl3}) {
@@ -291,6 +300,7 @@ void RadiusMapWindow::showFirstMap(const QString& centreText, const search::Filt
     const search::SearchData data = search::readSearchData(
         state.dataDirectory, state.lists.airfieldList, state.filesToKeep, boxes.all);
     const search::MapResult result = search::drawRadiusMap(surface_->canvas(), request, data);
+    drawn_ = result;
     shared.mapLongitudeStep = result.mapLongitudeStep;
     showDotsUnderControls(result.dots);
     nearestPlace_.reset();
@@ -309,6 +319,7 @@ void RadiusMapWindow::redraw() {
         state.dataDirectory, state.lists.airfieldList, state.filesToKeep, shared.filterAll);
     const search::MapResult result =
         search::redrawMap(surface_->canvas(), shared, data, controlRects());
+    drawn_ = result;
     showDotsUnderControls(result.dots);
     nearestPlace_ = result.nearestPlace;
     if (nearestPlace_) {

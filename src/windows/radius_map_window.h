@@ -47,6 +47,8 @@ class RadiusMapWindow : public QWidget {
     // Taken on every activation: the distance field and the radius.
     void activate();
 
+    const search::MapResult& lastMap() const { return drawn_; }
+
     // Where the controls over the map lie, in twips of the map.
     std::vector<QRectF> controlRects() const;
 
@@ -74,6 +76,8 @@ class RadiusMapWindow : public QWidget {
     windows::WindowRegistry& registry_;
     platform::DrawingSurfaceWidget* surface_ = nullptr;
     std::optional<QString> nearestPlace_;
+    // The last map drawn: its dots, and those without a name.
+    search::MapResult drawn_;
 
     QGroupBox* Rahmen4 = nullptr;
     QLineEdit* Text5 = nullptr;

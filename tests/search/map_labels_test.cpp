@@ -4,6 +4,7 @@
 
 #include <QDir>
 
+#include "airfields/airfield_record.h"
 #include "common/geo.h"
 #include "search/radius_map.h"
 #include "search/search_data.h"
@@ -26,26 +27,49 @@ MapLabel label(double x, double y, bool ownPlace = false, double distanceKm = 10
     return {QPointF(x, y), 30, NAME_SIZE, ownPlace, distanceKm};
 }
 
-TEST(MapLabelsTest, ANameStandsAtItsDotUnlessANearerNameTookThatPlace) {
-    // Two dots one above the other: the name nearer the centre keeps its
-    // place at its dot, the other moves above its own dot.
-    const std::vector<std::optional<QPointF>> placed =
-        placeMapLabels({label(4000, 3000, false, 20), label(4000, 3100, false, 5)}, {}, SURFACE);
+MapObstacles blockedBy(std::vector<QRectF> blocked) {
+    MapObstacles obstacles;
+    obstacles.blocked = std::move(blocked);
+    return obstacles;
+}
+
+QRectF boxOf(const std::optional<PlacedLabel>& placed) {
+    return QRectF(placed->corner, NAME_SIZE);
+}
+
+QRectF dotBox(const MapLabel& label) {
+    const double r = label.dotRadius;
+    return QRectF(label.dot.x() - r, label.dot.y() - r, 2 * r, 2 * r);
+}
+
+TEST(MapLabelsTest, ANameStandsBesideItsDotUnlessANearerNameTookThatPlace) {
+    // Two dots side by side: the name nearer the centre keeps its place to
+    // the right of its dot, the other goes to the left of its own.
+    const std::vector<MapLabel> labels = {label(4000, 3000, false, 20),
+                                          label(4200, 3000, false, 5)};
+    const std::vector<std::optional<PlacedLabel>> placed = placeMapLabels(labels, {}, SURFACE);
     ASSERT_TRUE(placed[0] && placed[1]);
-    EXPECT_EQ(*placed[1], QPointF(4000, 3100));
-    EXPECT_EQ(*placed[0], QPointF(4000, 3000 - 240));
+    EXPECT_EQ(placed[1]->corner, QPointF(4200 + 45, 3000 - 120));
+    EXPECT_EQ(placed[0]->corner, QPointF(4000 - 45 - 1000, 3000 - 120));
+    for (const auto& name : placed) {
+        EXPECT_FALSE(name->leader);
+        for (const MapLabel& dot : labels) {
+            EXPECT_FALSE(boxOf(name)
+                             .adjusted(-LABEL_HALO, -LABEL_HALO, LABEL_HALO, LABEL_HALO)
+                             .intersects(dotBox(dot)));
+        }
+    }
 }
 
 TEST(MapLabelsTest, AirfieldsComeBeforeOwnPlacesHoweverNear) {
-    // Controls all round leave one place free: where the map has always
-    // written the name of a dot at (4000, 3000).
+    // Controls all round leave one place free: right of a dot at (4000, 3000).
     const std::vector<QRectF> blocked = {
-        {0, 0, 4000, 7005}, {0, 0, 9450, 3000}, {5000, 0, 4450, 7005}, {0, 3240, 9450, 3765}};
-    const std::vector<std::optional<QPointF>> placed = placeMapLabels(
-        {label(4000, 3000, true, 1), label(4000, 3000, false, 40)}, blocked, SURFACE);
+        {0, 0, 4040, 7005}, {0, 0, 9450, 2860}, {5100, 0, 4350, 7005}, {0, 3140, 9450, 3865}};
+    const std::vector<std::optional<PlacedLabel>> placed = placeMapLabels(
+        {label(4000, 3000, true, 1), label(4000, 3000, false, 40)}, blockedBy(blocked), SURFACE);
     EXPECT_FALSE(placed[0]) << "the own place gives way";
     ASSERT_TRUE(placed[1]);
-    EXPECT_EQ(*placed[1], QPointF(4000, 3000));
+    EXPECT_EQ(placed[1]->corner, QPointF(4045, 2880));
 }
 
 TEST(MapLabelsTest, ControlsAndTheEdgesOfTheSurfaceKeepNamesAway) {
@@ -55,23 +79,25 @@ TEST(MapLabelsTest, ControlsAndTheEdgesOfTheSurfaceKeepNamesAway) {
         std::vector<QRectF> blocked;
         QPointF placed;
     } cases[] = {
-        {"a control right of the dot, the bottom edge below it: above, to the left",
-         {4050, 6900},
-         {{4100, 6000, 2000, 1005}},
-         {4050 - 1000, 6900 - 240}},
-        {"a name that just reaches the right edge stays at its dot",
-         {8450, 3000},
+        {"a control right of the dot: left of it",
+         {4050, 3000},
+         {{4100, 2000, 2000, 2000}},
+         {4050 - 45 - 1000, 2880}},
+        {"a name that just reaches the right edge stays right of its dot",
+         {9450 - 1045, 3000},
          {},
-         {8450, 3000}},
-        {"one unit further the right edge sends it to the left", {8451, 3000}, {}, {7451, 3000}},
-        {"in the bottom right corner: above, to the left", {9000, 6900}, {}, {8000, 6660}},
+         {9450 - 1000, 2880}},
+        {"one unit further the right edge sends it to the left",
+         {9450 - 1044, 3000},
+         {},
+         {9450 - 1044 - 1045, 2880}},
     };
     for (const auto& c : cases) {
-        const std::vector<std::optional<QPointF>> placed =
-            placeMapLabels({label(c.dot.x(), c.dot.y())}, c.blocked, SURFACE);
+        const std::vector<std::optional<PlacedLabel>> placed =
+            placeMapLabels({label(c.dot.x(), c.dot.y())}, blockedBy(c.blocked), SURFACE);
         ASSERT_TRUE(placed[0]) << c.what;
-        const QRectF box(*placed[0], NAME_SIZE);
-        EXPECT_EQ(*placed[0], c.placed) << c.what;
+        const QRectF box = boxOf(placed[0]);
+        EXPECT_EQ(placed[0]->corner, c.placed) << c.what;
         EXPECT_TRUE(SURFACE.contains(box)) << c.what;
         for (const QRectF& control : c.blocked) {
             EXPECT_FALSE(box.intersects(control)) << c.what;
@@ -79,33 +105,81 @@ TEST(MapLabelsTest, ControlsAndTheEdgesOfTheSurfaceKeepNamesAway) {
     }
 
     // Nowhere left to go: the name is left out, the others still placed.
-    const std::vector<std::optional<QPointF>> crowded =
-        placeMapLabels({label(3000, 3000), label(6000, 3000)}, {QRectF(0, 0, 4500, 7005)}, SURFACE);
+    const std::vector<std::optional<PlacedLabel>> crowded = placeMapLabels(
+        {label(3000, 3000), label(6000, 3000)}, blockedBy({QRectF(0, 0, 4500, 7005)}), SURFACE);
     EXPECT_FALSE(crowded[0]);
     EXPECT_TRUE(crowded[1]);
 }
 
-TEST(MapLabelsTest, APositionThatLeavesTheOtherDotsUncoveredComesFirst) {
-    // A second dot sits under the place at the first dot; the first name
-    // moves above its dot instead of covering it.
-    const std::vector<std::optional<QPointF>> placed =
-        placeMapLabels({label(4000, 3000, false, 1), label(4500, 3100, true, 2)}, {}, SURFACE);
+// A dot hemmed in by others all round: its name stands farther away, with
+// a leader that runs over no other dot and no name.
+TEST(MapLabelsTest, ANameWithoutRoomNearItsDotMovesAwayWithALeader) {
+    std::vector<MapLabel> labels = {label(4000, 3000, false, 1)};
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            if (dx != 0 || dy != 0) {
+                MapLabel unnamed = label(4000 + dx * 120, 3000 + dy * 120, false, 2);
+                unnamed.size = QSizeF();  // a dot without a name
+                labels.push_back(unnamed);
+            }
+        }
+    }
+    const std::vector<std::optional<PlacedLabel>> placed = placeMapLabels(labels, {}, SURFACE);
     ASSERT_TRUE(placed[0]);
-    EXPECT_EQ(*placed[0], QPointF(4000, 3000 - 240));
+    ASSERT_TRUE(placed[0]->leader);
+    const QLineF leader = *placed[0]->leader;
+    EXPECT_NEAR(QLineF(leader.p1(), labels[0].dot).length(), 30, 1e-6) << "from the dot's edge";
+    const QRectF box = boxOf(placed[0]);
+    EXPECT_TRUE(box.adjusted(-1, -1, 1, 1).contains(leader.p2())) << "to the name";
+    for (std::size_t i = 1; i < labels.size(); ++i) {
+        EXPECT_FALSE(box.intersects(dotBox(labels[i]))) << i;
+        EXPECT_FALSE(segmentMeetsRect(leader, dotBox(labels[i]))) << i;
+    }
+}
+
+TEST(MapLabelsTest, NoNameCrossesARingOrCoversAMark) {
+    // A dot just inside the circle at its right: the name would run over
+    // the circle's line to the right, so it goes to the left.
+    MapObstacles obstacles;
+    obstacles.rings = {{QPointF(4000, 3650), 3300}};
+    const std::vector<std::optional<PlacedLabel>> nearRing =
+        placeMapLabels({label(7200, 3650)}, obstacles, SURFACE);
+    ASSERT_TRUE(nearRing[0]);
+    EXPECT_LT(boxOf(nearRing[0]).right(), 7200);
+    EXPECT_FALSE(crossesRing(boxOf(nearRing[0]), obstacles.rings[0]));
+
+    obstacles.marks = {{4000 + 45, 3000 - 120, 10, 10}};
+    const std::vector<std::optional<PlacedLabel>> besideMark =
+        placeMapLabels({label(4000, 3000)}, obstacles, SURFACE);
+    ASSERT_TRUE(besideMark[0]);
+    EXPECT_FALSE(boxOf(besideMark[0]).intersects(obstacles.marks[0]));
+}
+
+TEST(MapLabelsTest, SegmentsAndRingsMeetRectanglesAsDrawn) {
+    const QRectF box(100, 100, 100, 50);
+    EXPECT_TRUE(segmentMeetsRect(QLineF(0, 125, 300, 125), box)) << "through it";
+    EXPECT_TRUE(segmentMeetsRect(QLineF(150, 120, 150, 130), box)) << "inside";
+    EXPECT_FALSE(segmentMeetsRect(QLineF(0, 0, 300, 40), box)) << "above";
+    EXPECT_FALSE(segmentMeetsRect(QLineF(0, 0, 90, 125), box)) << "ends before it";
+    const MapRing ring{QPointF(0, 0), 1000};
+    EXPECT_FALSE(crossesRing(QRectF(100, 100, 100, 50), ring, 0)) << "wholly inside";
+    EXPECT_FALSE(crossesRing(QRectF(1100, 0, 100, 50), ring, 0)) << "wholly outside";
+    EXPECT_TRUE(crossesRing(QRectF(950, -25, 100, 50), ring, 0)) << "on the line";
+    EXPECT_TRUE(crossesRing(QRectF(990, -25, 5, 50), ring, 10)) << "within the line's width";
 }
 
 TEST(MapLabelsTest, GridLabelsTakeTheirFirstFreePositionOrNone) {
     const QSizeF size(800, 240);
     const std::vector<std::optional<QPointF>> placed =
         placeGridLabels({{size, {{100, 100}}},
-                         {size, {{500, 100}, {500, 340}}},
-                         {size, {{600, 100}, {600, 340}}},
-                         {size, {{100, 7000}, {100, 6760}}}},
+                         {size, {{500, 100}, {500, 400}}},
+                         {size, {{600, 100}, {600, 400}}},
+                         {size, {{100, 7000}, {100, 6700}}}},
                         {}, SURFACE);
     EXPECT_EQ(placed[0], QPointF(100, 100));
-    EXPECT_EQ(placed[1], QPointF(500, 340));
+    EXPECT_EQ(placed[1], QPointF(500, 400));
     EXPECT_FALSE(placed[2]) << "both its positions are taken";
-    EXPECT_EQ(placed[3], QPointF(100, 6760)) << "inside the surface";
+    EXPECT_EQ(placed[3], QPointF(100, 6700)) << "inside the surface";
 }
 
 // What the map around Frankfurt looks like with the default data, with the
@@ -115,32 +189,77 @@ const std::vector<QRectF> CONTROLS = {{765, 345, 1365, 315},   {6420, 345, 2970,
                                       {7800, 1905, 840, 375},  {7800, 2325, 840, 375},
                                       {8670, 1905, 720, 3090}, {7250, 5175, 2185, 1815}};
 
-TEST(MapLabelsTest, AroundFrankfurtNoTextLiesOnAnotherOrUnderAControlAndEveryDotIsDrawn) {
+// Every rule of a readable map at once: no text on another, under a
+// control, over a dot, ring or the centre mark, across the circle or under
+// a line without its halo; grid labels in the margin; every dot drawn.
+void expectNone(const QStringList& found, const std::string& what) {
+    EXPECT_TRUE(found.isEmpty()) << what << ": " << found.join(QStringLiteral(", ")).toStdString();
+}
+
+void expectReadable(const support::MapCheck& check, const std::string& what) {
+    expectNone(check.overlaps, what + ", texts on each other");
+    expectNone(check.underControls, what + ", under controls");
+    expectNone(check.onDots, what + ", on dots");
+    expectNone(check.onTheCircle, what + ", on the circle");
+    expectNone(check.crossedByLines, what + ", crossed by lines");
+    expectNone(check.gridLabelsInside, what + ", grid labels inside");
+    EXPECT_EQ(check.missingDots, 0) << what;
+}
+
+const QString EGELSBACH = QStringLiteral("Frankfurt-Egelsbach  4958N 0839E");
+
+TEST(MapLabelsTest, WithTheDefaultDataEveryAirfieldIsNamedAndNoTextCoversAnother) {
     const SearchData data = support::searchDataIn(QStringLiteral(ZIRKAVO_SOURCE_DIR "/data"));
     ASSERT_TRUE(data.problems.isEmpty()) << data.problems.join(' ').toStdString();
-    for (const bool first : {true, false}) {
-        MapRequest request;
-        request.centre = positionOf(support::FRANKFURT);
-        if (first) {
-            request.centreText = support::FRANKFURT;
+    const struct {
+        QString centre;
+        int radius;
+    } maps[] = {{support::FRANKFURT, 50}, {EGELSBACH, 100}};
+    for (const auto& map : maps) {
+        for (const bool first : {true, false}) {
+            MapRequest request;
+            request.centre = positionOf(map.centre);
+            if (first) {
+                request.centreText = map.centre;
+            }
+            request.radiusKm = map.radius;
+            request.controls = CONTROLS;
+            RecordingCanvas canvas(FONT_CHARACTER_WIDTH, FONT_LINE_HEIGHT);
+            canvas.measuredPoints = 8.25;
+            const MapResult result = drawRadiusMap(canvas, request, data);
+            const support::MapCheck check = support::checkMap(canvas, request, data, result);
+            const std::string what = map.centre.toStdString() + (first ? " first" : " own");
+            expectReadable(check, what);
+            // At 50 km every grid line has room for its label; farther out
+            // the longitude lines stand closer than their labels are wide.
+            if (map.radius == 50) {
+                expectNone(check.missingGridLabels, what + ", grid labels missing");
+            }
+            EXPECT_GT(check.dots, map.radius) << what;
+            // The airfields named, an own place only where room is left: at
+            // 50 km every airfield, at 100 km, where about 120 airfields
+            // and 75 own places crowd the map, all but a few at its edge
+            // and in the thickest clusters.
+            QStringList unnamedAirfields;
+            int airfieldDots = 0;
+            for (const QRectF& dot : result.dots) {
+                airfieldDots += dot.width() > 40 ? 1 : 0;
+            }
+            for (const MapResult::Unnamed& dot : result.unnamed) {
+                if (dot.dot.width() > 40) {
+                    unnamedAirfields << dot.name;
+                }
+            }
+            if (map.radius == 50) {
+                expectNone(unnamedAirfields, what + ", airfields without their names");
+            } else {
+                EXPECT_LE(unnamedAirfields.size() * 16, airfieldDots)
+                    << what << ": " << unnamedAirfields.join(QStringLiteral(", ")).toStdString();
+            }
+            EXPECT_FALSE(unnamedAirfields.contains(airfields::name(map.centre).trimmed()))
+                << what << ": the centre is named";
+            EXPECT_EQ(check.names + int(result.unnamed.size()), check.dots) << what;
         }
-        request.radiusKm = 50;
-        request.controls = CONTROLS;
-        RecordingCanvas canvas(FONT_CHARACTER_WIDTH, FONT_LINE_HEIGHT);
-        const MapResult result = drawRadiusMap(canvas, request, data);
-        const support::MapCheck check = support::checkMap(canvas, request, data, result);
-        EXPECT_EQ(check.overlaps, QStringList()) << first;
-        EXPECT_EQ(check.underControls, QStringList()) << first;
-        EXPECT_EQ(check.missingDots, 0) << first;
-        // Every grid label that belongs to a line on the map is written.
-        EXPECT_EQ(check.missingGridLabels, QStringList()) << first;
-        // The places of the issue that printed over each other are all named.
-        for (const char* name : {"Ingelheim am Rhein", "Mainz-Finthen", "Kelkheim (Taunus)",
-                                 "Bad Soden am Taunus", "Ober-Mörlen", "Bad Nauheim", "Worms",
-                                 "Bürstadt", "Heppenheim", "Michelstadt-Odenwald"}) {
-            EXPECT_TRUE(canvas.hasText(QString::fromUtf8(name))) << name;
-        }
-        EXPECT_GT(check.names, check.dots * 3 / 4) << "most places are named";
     }
 }
 
@@ -179,14 +298,20 @@ TEST(MapLabelsTest, ADenseDatabaseKeepsEveryDotAndNoTextOnAnother) {
         request.radiusKm = radius;
         request.controls = CONTROLS;
         RecordingCanvas canvas(FONT_CHARACTER_WIDTH, FONT_LINE_HEIGHT);
+        canvas.measuredPoints = 8.25;
         const MapResult result = drawRadiusMap(canvas, request, data);
         const support::MapCheck check = support::checkMap(canvas, request, data, result);
-        EXPECT_EQ(check.overlaps, QStringList()) << radius;
-        EXPECT_EQ(check.underControls, QStringList()) << radius;
-        EXPECT_EQ(check.missingDots, 0) << radius;
+        expectReadable(check, std::to_string(radius));
         EXPECT_GT(check.dots, 1000) << radius;
-        // At 150 km the 5000 places crowd into the middle of the map.
-        EXPECT_GT(check.names, radius == 50 ? 150 : 50) << radius << ": the map still names places";
+        // Dots lie everywhere: the names find room only here and there, the
+        // places nearest the centre first.
+        EXPECT_GT(check.names, 10) << radius << ": the map still names places";
+        // The others show their names under the mouse.
+        EXPECT_EQ(check.names + int(result.unnamed.size()), check.dots) << radius;
+        ASSERT_FALSE(result.unnamed.empty());
+        const QRectF dot = result.unnamed.front().dot;
+        EXPECT_EQ(unnamedDotAt(result, dot.center().x(), dot.center().y()),
+                  result.unnamed.front().name);
     }
 }
 

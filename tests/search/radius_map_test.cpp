@@ -86,10 +86,12 @@ TEST(RadiusMapTest, BaseLinesLieOnTheTenMinuteLineBelowTheCentre) {
     EXPECT_NEAR(lines[0].y1, mapY(50 + 40 / 60.0, 50.70, 50), 1e-9);
     EXPECT_EQ(lines[0].x1, 9500);
     EXPECT_EQ(lines[0].x2, 100);
+    // Its label in the margin outside the circle, centred on the line.
     const CanvasOperation* label = canvas.findText(QStringLiteral(" 50  40 "));
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->x1, 100);
-    EXPECT_NEAR(label->y1, lines[0].y1, 1e-9);
+    EXPECT_NEAR(label->y1, lines[0].y1 - RecordingCanvas::LINE_HEIGHT / 2, 1e-9);
+    EXPECT_TRUE(label->x2 < MAP_CENTRE_X - MAP_RADIUS_UNITS ||
+                label->x1 > MAP_CENTRE_X + MAP_RADIUS_UNITS);
     // The longitude base line at 8° 10', labelled at its upper end.
     EXPECT_EQ(lines[1].color, OLIVE);
     EXPECT_EQ(lines[1].y1, 7200);
@@ -137,23 +139,25 @@ TEST(RadiusMapTest, AirfieldsAreDotsByFuelAndNamesByApproval) {
             dots.push_back(op);
         }
     }
-    ASSERT_EQ(dots.size(), 4u);  // centre mark, two airfields, one place
-    EXPECT_EQ(dots[0].x2, 40);
-    EXPECT_EQ(dots[1].x2, 45);
-    EXPECT_EQ(dots[1].fillColor, platform::YELLOW);
-    EXPECT_EQ(dots[1].color, PURE_RED);
-    EXPECT_NEAR(dots[1].x1, mapX(8.25, 8.2, 50), 1e-9);
-    EXPECT_NEAR(dots[1].y1, mapY(50.75, 50.70, 50), 1e-9);
-    EXPECT_EQ(dots[2].x2, 30);
-    EXPECT_EQ(dots[2].fillColor, DARK_RED);
-    EXPECT_EQ(dots[3].x2, 20);
-    EXPECT_FALSE(dots[3].filled);
-    EXPECT_EQ(dots[3].color, platform::BLACK);
+    ASSERT_EQ(dots.size(), 4u);  // two airfields, one place, the centre mark over them
+    EXPECT_EQ(dots[3].x2, 40);
+    EXPECT_EQ(dots[0].x2, 45);
+    EXPECT_EQ(dots[0].fillColor, platform::YELLOW);
+    EXPECT_EQ(dots[0].color, PURE_RED);
+    EXPECT_NEAR(dots[0].x1, mapX(8.25, 8.2, 50), 1e-9);
+    EXPECT_NEAR(dots[0].y1, mapY(50.75, 50.70, 50), 1e-9);
+    EXPECT_EQ(dots[1].x2, 30);
+    EXPECT_EQ(dots[1].fillColor, DARK_RED);
+    EXPECT_EQ(dots[2].x2, 20);
+    EXPECT_FALSE(dots[2].filled);
+    EXPECT_EQ(dots[2].color, platform::BLACK);
 
     const CanvasOperation* tank = canvas.findText(QStringLiteral("Tankplatz"));
     ASSERT_NE(tank, nullptr);
     EXPECT_EQ(tank->color, DARK_BLUE);
-    EXPECT_EQ(tank->x1, dots[1].x1);
+    // Right beside its dot, clear of it.
+    EXPECT_EQ(tank->x1, dots[0].x1 + 45 + 15);
+    EXPECT_EQ(tank->y1, dots[0].y1 - RecordingCanvas::LINE_HEIGHT / 2);
     EXPECT_EQ(canvas.findText(QStringLiteral("Motorplatz"))->color, platform::BLACK);
     EXPECT_TRUE(canvas.hasText(QStringLiteral("Heimatort")));
     EXPECT_FALSE(canvas.hasText(QStringLiteral("Weit weg")));
