@@ -28,6 +28,15 @@ class PrintJob {
     virtual PrintOutcome finish() = 0;
 };
 
+// The printable area of a job's pages in twips; for a job that cannot say,
+// an A4 page less a quarter inch at each edge.
+inline double pageWidthTwips(const PrintJob& job) {
+    return job.printableWidthTwips() > 0 ? job.printableWidthTwips() : 11906 - 720;
+}
+inline double pageHeightTwips(const PrintJob& job) {
+    return job.printableHeightTwips() > 0 ? job.printableHeightTwips() : 16838 - 720;
+}
+
 // The system's printer: its fonts, and jobs on it.
 class Printer {
   public:

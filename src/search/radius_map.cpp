@@ -7,6 +7,7 @@
 #include "common/blanks.h"
 #include "common/geo.h"
 #include "common/number_text.h"
+#include "platform/placed_canvas.h"
 #include "search/map_labels.h"
 
 namespace search {
@@ -17,6 +18,8 @@ using common::intPart;
 
 const QString MAP_FONT = QStringLiteral("MS Sans Serif");
 constexpr double MAP_FONT_POINTS = 8.25;
+// The caption of the printed map.
+constexpr double CAPTION_POINTS = 9.75;
 // The names of the places, a little smaller than the grid labels, so that
 // a crowded map still finds room for them.
 constexpr double NAME_POINTS = 7;
@@ -413,19 +416,49 @@ std::optional<QString> unnamedDotAt(const MapResult& result, double x, double y)
     return std::nullopt;
 }
 
-MapResult redrawMap(platform::Canvas& canvas, SearchState& search, const SearchData& data,
-                    const std::vector<QRectF>& controls) {
+MapRequest ownMapRequest(const SearchState& search, const std::vector<QRectF>& controls) {
     MapRequest request;
     request.controls = controls;
     request.centre = {search.searchCentreLatitude, search.searchCentreLongitude};
     request.radiusKm = int(search.searchRadiusKm);
     request.filter = filterOf(search);
-    const MapResult result = drawRadiusMap(canvas, request, data);
+    return request;
+}
+
+MapResult redrawMap(platform::Canvas& canvas, SearchState& search, const SearchData& data,
+                    const std::vector<QRectF>& controls) {
+    const MapResult result = drawRadiusMap(canvas, ownMapRequest(search, controls), data);
     search.mapLongitudeStep = result.mapLongitudeStep;
     if (result.nearestPlace) {
         search.mapCentrePlaceText = airfields::placeText(*result.nearestPlace);
     }
     return result;
+}
+
+void printRadiusMap(platform::PrintJob& job, const MapRequest& request, const SearchData& data,
+                    const QString& caption, const QString& footer, platform::Canvas* measure) {
+    const double width = platform::pageWidthTwips(job);
+    const double height = platform::pageHeightTwips(job);
+    platform::Canvas& page = job.page();
+    page.setFont(MAP_FONT, CAPTION_POINTS, true);
+    const double captionHeight = 2 * page.textHeight();
+    page.setFont(MAP_FONT, MAP_FONT_POINTS, false);
+    const double footerHeight = 2 * page.textHeight();
+    const double factor = std::min(width / MAP_SURFACE_WIDTH,
+                                   (height - captionHeight - footerHeight) / MAP_SURFACE_HEIGHT);
+    const QRectF area(0, captionHeight, MAP_SURFACE_WIDTH * factor, MAP_SURFACE_HEIGHT * factor);
+    platform::PlacedCanvas map(page, area, factor, measure);
+    drawRadiusMap(map, request, data);
+
+    page.setFont(MAP_FONT, CAPTION_POINTS, true);
+    page.setTextColor(platform::BLACK);
+    page.moveTo(0, 0);
+    page.print(caption);
+    page.setLineStyle(platform::LineStyle::Solid);
+    page.box(area.left(), area.top(), area.right(), area.bottom(), platform::BLACK);
+    page.setFont(MAP_FONT, MAP_FONT_POINTS, false);
+    page.moveTo(0, area.bottom() + page.textHeight() / 2);
+    page.print(footer);
 }
 
 void handOverDestination(SearchState& search, const QString& nearestPlace) {

@@ -8,6 +8,7 @@
 
 #include "platform/canvas.h"
 #include "platform/color.h"
+#include "platform/print_job.h"
 #include "search/radius_search.h"
 #include "search/search_data.h"
 #include "search/search_state.h"
@@ -95,10 +96,22 @@ std::optional<QString> unnamedDotAt(const MapResult& result, double x, double y)
 MapResult drawRadiusMap(platform::Canvas& canvas, const MapRequest& request,
                         const SearchData& data);
 
+// The request of the map's own drawing around the shared centre.
+MapRequest ownMapRequest(const SearchState& search, const std::vector<QRectF>& controls);
+
 // The map's own drawing around the shared centre: keeps the longitude step
 // and the nearest place's text in the shared state.
 MapResult redrawMap(platform::Canvas& canvas, SearchState& search, const SearchData& data,
                     const std::vector<QRectF>& controls = {});
+
+// Prints a map on the job's page as drawing and text: the caption above,
+// the map as wide as the page allows (the surface's edges cut its lines as
+// on the screen), the footer below. Texts are measured on `measure`, the
+// surface the map was drawn on, when given: the names stand where they
+// stand on the screen.
+void printRadiusMap(platform::PrintJob& job, const MapRequest& request, const SearchData& data,
+                    const QString& caption, const QString& footer,
+                    platform::Canvas* measure = nullptr);
 
 // "Ziel: …": the place nearest to the map's centre becomes a destination;
 // the main window takes it into the selected route point, and the next

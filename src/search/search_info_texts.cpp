@@ -20,7 +20,7 @@ QString searchInfoText(const QString& controlName) {
          QStringLiteral("Hier können Sie sich die Liste grafisch anzeigen lassen. Plätze mit "
                         "Tankstelle werden Gelb angezeigt.")},
         {QStringLiteral("Befehl4"), QStringLiteral("Zurück zum Hauptmenü.")},
-        {QStringLiteral("Befehl5"), QStringLiteral("Hardcopy der Bildschirmanzeige")},
+        {QStringLiteral("Befehl5"), QStringLiteral("Alle gefundenen Plätze als Liste drucken")},
         {QStringLiteral("Liste1"),
          QStringLiteral("Klick Rechts = Platzinfo.    Doppelklick Links = Übergabe zur "
                         "Umkreissuche")},

@@ -300,6 +300,7 @@ void RadiusMapWindow::showFirstMap(const QString& centreText, const search::Filt
     const search::SearchData data = search::readSearchData(
         state.dataDirectory, state.lists.airfieldList, state.filesToKeep, boxes.all);
     const search::MapResult result = search::drawRadiusMap(surface_->canvas(), request, data);
+    request_ = request;
     drawn_ = result;
     shared.mapLongitudeStep = result.mapLongitudeStep;
     showDotsUnderControls(result.dots);
@@ -319,6 +320,7 @@ void RadiusMapWindow::redraw() {
         state.dataDirectory, state.lists.airfieldList, state.filesToKeep, shared.filterAll);
     const search::MapResult result =
         search::redrawMap(surface_->canvas(), shared, data, controlRects());
+    request_ = search::ownMapRequest(shared, controlRects());
     drawn_ = result;
     showDotsUnderControls(result.dots);
     nearestPlace_ = result.nearestPlace;
@@ -374,19 +376,15 @@ void RadiusMapWindow::onPrint() {
     if (!job) {
         return;
     }
-    QWidget* const hidden[] = {VBildlauf1, Befehl1, Befehl2, Befehl3, Text1,   Text8,
-                               Text4,      Text5,   Rahmen1, Rahmen2, Rahmen3, Rahmen4};
-    std::vector<bool> wasVisible;
-    for (QWidget* control : hidden) {
-        wasVisible.push_back(control->isVisibleTo(this));
-        control->setVisible(false);
-    }
+    // The map drawn again onto the page, its names measured on the surface,
+    // so that they stand where they stand on the screen.
+    windows::SharedState& state = registry_.state();
+    const search::SearchData data = search::readSearchData(
+        state.dataDirectory, state.lists.airfieldList, state.filesToKeep, request_.filter.all);
     Text2->setPlainText(windowTitle());
-    Text3->setPlainText(search::hardcopyFooter(registry_.state().search.footerOrganisation));
-    platform::printHardcopy(*job, *this, Text2, Text3);
-    for (std::size_t i = 0; i < std::size(hidden); ++i) {
-        hidden[i]->setVisible(wasVisible[i]);
-    }
+    Text3->setPlainText(search::hardcopyFooter(state.search.footerOrganisation));
+    search::printRadiusMap(*job, request_, data, Text2->toPlainText(), Text3->toPlainText(),
+                           &surface_->canvas());
     const platform::PrintOutcome outcome = job->finish();
     if (!outcome.ok) {
         registry_.dialogs().message(outcome.message, QStringLiteral("Drucken"), platform::MB_STOP);

@@ -78,6 +78,7 @@ class RadiusMapWindow : public QWidget {
     std::optional<QString> nearestPlace_;
     // The last map drawn: its dots, and those without a name.
     search::MapResult drawn_;
+    search::MapRequest request_;
 
     QGroupBox* Rahmen4 = nullptr;
     QLineEdit* Text5 = nullptr;

@@ -22,6 +22,7 @@
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/twips.h"
 #include "search/footer_setting.h"
+#include "search/listing_print.h"
 #include "search/search_data.h"
 #include "search/search_info_texts.h"
 #include "windows/controls.h"
@@ -134,8 +135,7 @@ void RadiusSearchWindow::buildControls() {
         makeLabel(this, QStringLiteral("Bezeichnung6"), QStringLiteral("Infozeile"), infoLine);
     Bezeichnung6->setTextFormat(Qt::PlainText);
 
-    // On paper the footer takes the place of the info line, which says
-    // nothing there; the settings frame above stays uncovered.
+    // The footer of the printed listing, which stands on each of its pages.
     Text1 = makeControl<QPlainTextEdit>(this, QStringLiteral("Text1"), infoLine);
     Text1->setReadOnly(true);
     Text1->setFrameShape(QFrame::NoFrame);
@@ -338,18 +338,14 @@ void RadiusSearchWindow::onPrint() {
     if (!job) {
         return;
     }
-    QPushButton* const buttons[] = {Befehl1, Befehl2, Befehl3, Befehl4, Befehl5};
-    bool visible[5];
-    for (int i = 0; i < 5; ++i) {
-        visible[i] = buttons[i]->isVisible();
-        buttons[i]->setVisible(false);
-    }
-    Text1->setVisible(true);
-    platform::printHardcopy(*job, *this);
-    Text1->setVisible(false);
-    for (int i = 0; i < 5; ++i) {
-        buttons[i]->setVisible(visible[i]);
-    }
+    // The listing as a document of its own, whatever the window shows of it.
+    const search::SearchState& shared = registry_.state().search;
+    search::ListingPrintout printout;
+    printout.centreText = centreText();
+    printout.radiusKm = int(shared.searchRadiusKm);
+    printout.filter = boxes();
+    printout.footer = Text1->toPlainText();
+    search::printListing(*job, listing_, printout);
     const platform::PrintOutcome outcome = job->finish();
     if (!outcome.ok) {
         registry_.dialogs().message(outcome.message, QStringLiteral("Drucken"), platform::MB_STOP);

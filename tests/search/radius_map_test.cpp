@@ -4,6 +4,7 @@
 
 #include "planning/repaint.h"
 #include "search_fixture.h"
+#include "support/kept_print_job.h"
 #include "support/recording_canvas.h"
 #include "windows/shared_state.h"
 
@@ -161,6 +162,49 @@ TEST(RadiusMapTest, AirfieldsAreDotsByFuelAndNamesByApproval) {
     EXPECT_EQ(canvas.findText(QStringLiteral("Motorplatz"))->color, platform::BLACK);
     EXPECT_TRUE(canvas.hasText(QStringLiteral("Heimatort")));
     EXPECT_FALSE(canvas.hasText(QStringLiteral("Weit weg")));
+}
+
+// On paper the map is the same drawing, scaled to the page under its
+// caption: every name where the screen has it, every line inside the map.
+TEST(RadiusMapTest, ThePrintedMapIsTheScreensDrawingScaledBetweenCaptionAndFooter) {
+    SearchData data;
+    data.airfields = {
+        airfield(QStringLiteral("Tankplatz"), QStringLiteral("5045"), QStringLiteral("0815"),
+                 QStringLiteral("5"), QStringLiteral("    1    ")),
+        airfield(QStringLiteral("Motorplatz"), QStringLiteral("5035"), QStringLiteral("0805"),
+                 QStringLiteral("4"))};
+    const MapRequest request = ownRequest(50.70, 8.2, 50);
+    RecordingCanvas screen;
+    drawRadiusMap(screen, request, data);
+
+    support::KeptPrintJob job;
+    job.printableWidth = 2 * MAP_SURFACE_WIDTH;
+    job.printableHeight = 30000;
+    RecordingCanvas measure;
+    printRadiusMap(job, request, data, QStringLiteral("Überschrift"), QStringLiteral("Fußzeile"),
+                   &measure);
+    const RecordingCanvas& page = job.pageAt(0);
+    const CanvasOperation* caption = page.findText(QStringLiteral("Überschrift"));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->y1, 0);
+    const double top = 2 * RecordingCanvas::LINE_HEIGHT;
+    for (const char* name : {"Tankplatz", "Motorplatz", " 50  40 "}) {
+        const CanvasOperation* onScreen = screen.findText(QLatin1String(name));
+        const CanvasOperation* onPaper = page.findText(QLatin1String(name));
+        ASSERT_TRUE(onScreen && onPaper) << name;
+        EXPECT_DOUBLE_EQ(onPaper->x1, 2 * onScreen->x1) << name;
+        EXPECT_DOUBLE_EQ(onPaper->y1, top + 2 * onScreen->y1) << name;
+        EXPECT_DOUBLE_EQ(onPaper->fontPoints, 2 * onScreen->fontPoints) << name;
+    }
+    const double bottom = top + 2 * MAP_SURFACE_HEIGHT;
+    for (const CanvasOperation& line : page.lines()) {
+        EXPECT_GE(std::min(line.y1, line.y2), top - 1e-9);
+        EXPECT_LE(std::max(line.y1, line.y2), bottom + 1e-9);
+        EXPECT_LE(std::max(line.x1, line.x2), 2 * MAP_SURFACE_WIDTH + 1e-9);
+    }
+    const CanvasOperation* footer = page.findText(QStringLiteral("Fußzeile"));
+    ASSERT_NE(footer, nullptr);
+    EXPECT_GT(footer->y1, bottom);
 }
 
 TEST(RadiusMapTest, OwnDrawingFindsTheNearestPlaceAndKeepsItForTheSearch) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -395,12 +396,22 @@ TEST_F(RadiusWindowsTest, BackFromTheMapTheNearestPlaceBecomesTheNextCentre) {
     EXPECT_FALSE(state.search.searchCentreKept);
 }
 
-TEST_F(RadiusWindowsTest, PrintingHidesTheButtonsShowsTheFooterAndRestoresBoth) {
+// The PDF a printout was written to, from the message that names it.
+QByteArray writtenPdf(const QString& directory, const QString& message) {
+    const qsizetype start = message.indexOf(QLatin1Char('"')) + 1;
+    QFile file(QDir(directory).filePath(message.mid(start, message.indexOf('"', start) - start)));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << message.toStdString();
+    return file.readAll();
+}
+
+// Both printouts are drawings and text, not pictures of the windows.
+TEST_F(RadiusWindowsTest, TheListingAndTheMapPrintAsTextAndDrawing) {
     RadiusSearchWindow& searchWindow = openSearch(WETZLAR);
     QTest::mouseClick(control<QPushButton>(searchWindow, "Befehl5"), Qt::LeftButton);
     ASSERT_EQ(dialogs.messages().size(), 1u);
-    EXPECT_TRUE(dialogs.messages()[0].text.contains(QStringLiteral(".pdf")));
-    EXPECT_EQ(QDir(dir()).entryList({QStringLiteral("*.pdf")}).size(), 1);
+    const QByteArray listing = writtenPdf(dir(), dialogs.messages()[0].text);
+    EXPECT_TRUE(listing.contains("/Font")) << "the listing is text";
+    EXPECT_FALSE(listing.contains("/Subtype /Image")) << "and no picture";
     EXPECT_TRUE(control<QPushButton>(searchWindow, "Befehl5")->isVisible());
     EXPECT_FALSE(control<QPushButton>(searchWindow, "Befehl1")->isVisibleTo(&searchWindow));
     EXPECT_FALSE(control<QPlainTextEdit>(searchWindow, "Text1")->isVisibleTo(&searchWindow));
@@ -410,7 +421,11 @@ TEST_F(RadiusWindowsTest, PrintingHidesTheButtonsShowsTheFooterAndRestoresBoth) 
     QTest::mouseClick(control<QPushButton>(searchWindow, "Befehl3"), Qt::LeftButton);
     auto& map = registry->as<RadiusMapWindow>(windows::MAP_WINDOW);
     QTest::mouseClick(control<QPushButton>(map, "Befehl2"), Qt::LeftButton);
+    ASSERT_EQ(dialogs.messages().size(), 2u);
     EXPECT_EQ(QDir(dir()).entryList({QStringLiteral("*.pdf")}).size(), 2);
+    const QByteArray drawing = writtenPdf(dir(), dialogs.messages()[1].text);
+    EXPECT_TRUE(drawing.contains("/Font")) << "the names are text";
+    EXPECT_FALSE(drawing.contains("/Subtype /Image")) << "the map is no picture";
     EXPECT_TRUE(control<QWidget>(map, "Rahmen1")->isVisibleTo(&map));
     EXPECT_FALSE(control<QPlainTextEdit>(map, "Text2")->isVisibleTo(&map));
     EXPECT_FALSE(control<QPlainTextEdit>(map, "Text3")->isVisibleTo(&map));

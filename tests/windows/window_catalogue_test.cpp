@@ -361,8 +361,7 @@ catalogue::Window searchWindow() {
     c.push_back(control(text("Bezeichnung6"), Kind::Label, text("Infozeile")));
     // The listing below the line, scrolled as long as it is.
     c.push_back(control(text("Liste3"), Kind::Picture, {}, Rect{30, 2520, 9420, 4350}));
-    // "Umkreis-Suche" is never shown. The footer is shown only while the
-    // window is printed, in the place of the info line.
+    // "Umkreis-Suche" and the footer of the printed listing are never shown.
     w.mayOverlap = {{text("Befehl1"), text("Befehl2")}, {text("Text1"), text("Bezeichnung6")}};
     return w;
 }
