@@ -8,6 +8,7 @@
 #include "common/data_directory.h"
 #include "platform/qt/control_style.h"
 #include "platform/qt/cups_print_system.h"
+#include "platform/qt/focus_frame.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/system_clock.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     // The desktop entry and icon the window system files the windows under.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zirkavo.zirkavo"));
     platform::installFontSubstitutes();
+    platform::showFocusFrames(application);
     QApplication::setFont(platform::programFont(QStringLiteral("MS Sans Serif"), 8.25));
     QApplication::setWindowIcon(windows::StartWindow::programIcon());
 

@@ -133,6 +133,8 @@ void RadiusMapWindow::buildControls() {
     VBildlauf1->setSingleStep(5);
     VBildlauf1->setPageStep(10);
     VBildlauf1->setValue(10);
+    // In the tab order: the arrow keys and Page Up/Down change the radius.
+    VBildlauf1->setFocusPolicy(Qt::StrongFocus);
     Text8 = makeControl<QTextEdit>(Rahmen3, QStringLiteral("Text8"), {390, 75, 300, 2955});
     Text8->setReadOnly(true);
     Text8->setFocusPolicy(Qt::NoFocus);

@@ -95,6 +95,11 @@ void RadiusSearchWindow::buildControls() {
     HBildlauf1->setSingleStep(5);
     HBildlauf1->setPageStep(10);
     HBildlauf1->setValue(50);
+    // In the tab order: the arrow keys and Page Up/Down change the radius,
+    // the right arrow and Page Up to a larger one (a scroll bar would turn
+    // the keys round).
+    HBildlauf1->setFocusPolicy(Qt::StrongFocus);
+    HBildlauf1->setInvertedControls(false);
     Bezeichnung5 = makeLabel(Rahmen1, QStringLiteral("Bezeichnung5"), search::radiusLabelText(50),
                              {1650, 240, 720, 255});
     Bezeichnung2 = makeLabel(Rahmen1, QStringLiteral("Bezeichnung2"), QStringLiteral("um"),

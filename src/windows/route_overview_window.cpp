@@ -1,5 +1,6 @@
 #include "windows/route_overview_window.h"
 
+#include <QButtonGroup>
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "common/number_text.h"
 #include "platform/color.h"
@@ -155,6 +157,16 @@ void RouteOverviewWindow::buildControls() {
         makeOption(Rahmen3, QStringLiteral("Option6"), QStringLiteral("UTC"), {240, 105, 900, 225});
     Option7 = makeOption(Rahmen3, QStringLiteral("Option7"), QStringLiteral("Lokal"),
                          {240, 330, 900, 240});
+    // The sizes and the times each a group of their own, though the times'
+    // frame lies inside the sizes' frame: the arrow keys then choose within
+    // a group and never leave it without a size.
+    for (const auto& members : {std::vector<QRadioButton*>{Option2, Option1, Option5},
+                                std::vector<QRadioButton*>{Option6, Option7}}) {
+        auto* group = new QButtonGroup(this);
+        for (QRadioButton* option : members) {
+            group->addButton(option);
+        }
+    }
 
     Befehl2 = makeButton(this, QStringLiteral("Befehl2"), QStringLiteral("Drucken"),
                          {7380, 5550, 1995, 375});

@@ -19,6 +19,7 @@
 #include "airfields/airfield_info.h"
 #include "airfields/data_files.h"
 #include "planning/route_entry.h"
+#include "platform/qt/focus_frame.h"
 #include "platform/qt/qt_printer.h"
 #include "search/radius_map.h"
 #include "search/search_info_texts.h"
@@ -153,6 +154,46 @@ TEST_F(RadiusWindowsTest, TheListingHoldsEveryPlaceAndScrollsByKeyboard) {
     EXPECT_EQ(bar->value(), bar->maximum());
     QTest::keyClick(listing, Qt::Key_Home);
     EXPECT_EQ(bar->value(), 0);
+}
+
+// Both radius sliders take the focus by Tab and change by the keys; the
+// control with the focus has a frame around it.
+TEST_F(RadiusWindowsTest, TheRadiusSlidersWorkByKeyboardWithAVisibleFocusFrame) {
+    RadiusSearchWindow& window = openSearch(WETZLAR);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* slider = control<QScrollBar>(window, "HBildlauf1");
+    EXPECT_TRUE(slider->focusPolicy() & Qt::TabFocus);
+    slider->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(slider->hasFocus());
+    QWidget* frame = platform::focusFrameOf(slider);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_TRUE(frame->geometry().contains(slider->geometry()));
+    const int start = slider->value();
+    QTest::keyClick(slider, Qt::Key_Right);
+    EXPECT_EQ(state.search.searchRadiusKm, start + 5);
+    QTest::keyClick(slider, Qt::Key_PageUp);
+    EXPECT_EQ(state.search.searchRadiusKm, start + 15);
+    QTest::keyClick(slider, Qt::Key_Left);
+    QTest::keyClick(slider, Qt::Key_PageDown);
+    EXPECT_EQ(state.search.searchRadiusKm, start);
+    EXPECT_EQ(control<QLabel>(window, "Bezeichnung5")->text(), search::radiusLabelText(start));
+
+    QTest::mouseClick(control<QPushButton>(window, "Befehl3"), Qt::LeftButton);
+    auto& map = registry->as<RadiusMapWindow>(windows::MAP_WINDOW);
+    map.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&map));
+    auto* mapSlider = control<QScrollBar>(map, "VBildlauf1");
+    EXPECT_TRUE(mapSlider->focusPolicy() & Qt::TabFocus);
+    mapSlider->setFocus(Qt::TabFocusReason);
+    // Downwards to the larger radius, as the slider's scale runs.
+    QTest::keyClick(mapSlider, Qt::Key_PageDown);
+    EXPECT_EQ(state.search.searchRadiusKm, start + 10);
+    QTest::keyClick(mapSlider, Qt::Key_Up);
+    EXPECT_EQ(state.search.searchRadiusKm, start + 5);
+    EXPECT_NE(platform::focusFrameOf(mapSlider), nullptr);
 }
 
 TEST_F(RadiusWindowsTest, FilterBoxesKeepEachOtherAndTheSharedFilterInStep) {

@@ -196,6 +196,34 @@ TEST_F(RouteOverviewWindowTest, OptionsOfDifferentFramesDoNotInfluenceEachOther)
     EXPECT_TRUE(button("Option5")->isChecked());
 }
 
+// The arrow keys choose a size and stay among the sizes, however the
+// frame of the times lies inside their frame.
+TEST_F(RouteOverviewWindowTest, TheArrowKeysChooseAPrintSize) {
+    QWidget& window = overview();
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QAbstractButton* small = button("Option2");
+    small->setFocus();
+    ASSERT_TRUE(small->isChecked());
+    const struct {
+        Qt::Key key;
+        const char* checked;
+        const char* printSize;
+    } steps[] = {
+        {Qt::Key_Down, "Option1", "Gross"},
+        {Qt::Key_Down, "Option5", "Zusatz"},
+        {Qt::Key_Up, "Option1", "Gross"},
+        {Qt::Key_Up, "Option2", "Klein"},
+    };
+    for (const auto& step : steps) {
+        QTest::keyClick(QApplication::focusWidget(), step.key);
+        EXPECT_TRUE(button(step.checked)->isChecked()) << step.checked;
+        EXPECT_TRUE(button(step.checked)->hasFocus()) << step.checked;
+        EXPECT_EQ(state.print.printSize, QString::fromUtf8(step.printSize)) << step.checked;
+    }
+}
+
 TEST_F(RouteOverviewWindowTest, TimeModeFrameOnlyWithTheAirfieldInformation) {
     auto* timeFrame = control<QGroupBox>("Rahmen3");
     const struct {
