@@ -113,7 +113,7 @@ QPointF nearestPointOf(const QRectF& box, const QPointF& point) {
 constexpr double NAME_GAP = 15;
 // How far a name may move from its dot, in steps of this many twips.
 constexpr double LEADER_STEP = 100;
-constexpr int LEADER_STEPS = 30;
+constexpr int LEADER_STEPS = 20;
 constexpr int LEADER_DIRECTIONS = 32;
 // On a map so full that this many names in a row found no place away from
 // their dots, the names after them will not either: they are not tried.
@@ -190,8 +190,8 @@ class Occupied {
         });
     }
 
-    // Whether a leader may run there: over no other dot, mark or name; over
-    // the rings of own places only when `overRings`.
+    // Whether a leader may run there: over no other dot, mark, name or
+    // leader; over the rings of own places only when `overRings`.
     bool freeForLeader(const QLineF& leader, int ownDot, bool overRings) const {
         const QRectF area = segmentBounds(leader);
         return !dots_.anyNear(area, [&](int number, const QRectF& dot) {
@@ -200,6 +200,10 @@ class Occupied {
                    segmentMeetsRect(leader, dot);
         }) && !taken_.anyNear(area, [&](int, const QRectF& box) {
             return segmentMeetsRect(leader, box);
+        }) && !leaders_.anyNear(area, [&](int number, const QRectF&) {
+            QPointF crossing;
+            return leader.intersects(leaderLines_[std::size_t(number)], &crossing) ==
+                   QLineF::BoundedIntersection;
         });
     }
 
@@ -394,7 +398,15 @@ std::vector<std::optional<PlacedLabel>> placeMapLabels(const std::vector<MapLabe
             take(other, before, std::nullopt);
         }
     };
-    // The airfields first, then the own places; of each kind first every
+    // The nearest of all, the centre's own place mostly, is named first,
+    // with a leader if need be.
+    if (!order.empty() && !labels[order.front()].size.isEmpty()) {
+        near(order.front());
+        if (!placed[order.front()]) {
+            farther(order.front());
+        }
+    }
+    // Then the airfields, then the own places; of each kind first every
     // name that finds room right at its dot, and only then, with leaders,
     // the others, so that a leader takes no place a name near its dot
     // could have had.
