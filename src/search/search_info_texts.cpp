@@ -56,7 +56,8 @@ QString mapInfoText(const QString& controlName) {
         {QStringLiteral("Text1"),
          QStringLiteral("Infozeile. Kleiner Tip: An gelben Plätzen kann man Tanken !!")},
         {QStringLiteral("Befehl1"), QStringLiteral("Zurück zum vorhergehenden Menü")},
-        {QStringLiteral("Befehl2"), QStringLiteral("Ausdruck einer Bildschirmhardcopy")},
+        {QStringLiteral("Befehl2"),
+         QStringLiteral("Die Karte drucken, mit Überschrift und Fußzeile")},
         {QStringLiteral("Befehl3"),
          QStringLiteral("Der zentrierte Ort wird als Zielpunkt in die Berechnung übernommen.")},
     };

@@ -99,8 +99,9 @@ class FocusTracker final : public QObject {
             frame_->hide();
             return;
         }
-        frame_->setGeometry(target_->geometry().adjusted(-FRAME_WIDTH - 1, -FRAME_WIDTH - 1,
-                                                         FRAME_WIDTH + 1, FRAME_WIDTH + 1));
+        // On the control's own edge: a frame outside it would be cut off
+        // where the control fills its parent (a button in a button row).
+        frame_->setGeometry(target_->geometry());
         frame_->show();
         frame_->raise();
     }
