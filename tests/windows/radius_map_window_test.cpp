@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/qt/drawing_surface_widget.h"
+
+#include "platform/qt/twips.h"
+
+#include <QToolTip>
+
 #include <QGraphicsEffect>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -197,6 +203,26 @@ TEST_F(RadiusMapWindowTest, ThePrintoutCarriesTheCaptionAndTheFooterOfTheSetting
     // Neither is ever shown over the map.
     EXPECT_FALSE(map.findChild<QWidget*>(QStringLiteral("Text2"))->isVisibleTo(&map));
     EXPECT_FALSE(map.findChild<QWidget*>(QStringLiteral("Text3"))->isVisibleTo(&map));
+}
+
+// Around Aachen at 150 km not every dot finds room for its name: resting
+// the mouse on such a dot shows the name, elsewhere none is shown.
+TEST_F(RadiusMapWindowTest, ADotWithoutItsNameShowsItUnderTheMouse) {
+    state.search.searchRadiusKm = 150;
+    RadiusMapWindow& map =
+        mapAround(QStringLiteral("Aachen-Merzbrück     5049N 0611E"), DEFAULT_DATA);
+    map.show();
+    const search::MapResult& drawn = map.lastMap();
+    ASSERT_FALSE(drawn.unnamed.empty());
+    const search::MapResult::Unnamed& dot = drawn.unnamed.front();
+    EXPECT_EQ(search::unnamedDotAt(drawn, dot.dot.center().x(), dot.dot.center().y()), dot.name);
+    const QPoint at(platform::twips(dot.dot.center().x()), platform::twips(dot.dot.center().y()));
+    QTest::mouseMove(&map.surface(), at);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), dot.name);
+    // A point far from any dot: the corner under the panel.
+    QTest::mouseMove(&map.surface(), QPoint(2, map.surface().height() - 2));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
 }
 
 }  // namespace
