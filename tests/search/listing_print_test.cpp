@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QSet>
+#include <algorithm>
 
+#include "common/geo.h"
 #include "search_fixture.h"
 #include "support/kept_print_job.h"
+#include "support/map_checks.h"
 
 namespace {
 
@@ -121,6 +124,36 @@ TEST(ListingPrintTest, NumbersDistancesAndEmptyTables) {
     EXPECT_FALSE(job.pageAt(0).hasText(QStringLiteral("Eigene Plätze")));
     EXPECT_TRUE(job.pageAt(0).hasText(QStringLiteral("Auswahl: nur UL Flugplätze; 0 Flugplätze")));
     EXPECT_TRUE(job.pageAt(0).hasText(pageNumberText(1, 1)));
+}
+
+// The example: at 150 km around Aachen the default data hold 154
+// airfields and 175 own places; the listing holds them all, counted as the
+// distance counts them, and the printed pages each of them once.
+TEST(ListingPrintTest, AroundAachenEveryPlaceOfTheDefaultDataIsListedAndPrinted) {
+    const SearchData data = support::searchDataIn(QStringLiteral(ZIRKAVO_SOURCE_DIR "/data"));
+    ASSERT_TRUE(data.problems.isEmpty());
+    const QString aachen = QStringLiteral("Aachen-Merzbr\u00fcck     5049N 0611E");
+    const Position c = positionOf(aachen);
+    const auto within = [&](const QStringList& records) {
+        return int(std::count_if(records.begin(), records.end(), [&](const QString& record) {
+            const Position p = positionOf(record);
+            return common::distanceKm(c.latitude, c.longitude, p.latitude, p.longitude).distanceKm <
+                   150;
+        }));
+    };
+    const SearchListing listing = runRadiusSearch(aachen, 150, FilterBoxes{}, data);
+    EXPECT_EQ(listing.airfieldCount, within(data.airfields.records()));
+    EXPECT_EQ(int(listing.entries.size()) - listing.airfieldCount, within(data.places));
+    EXPECT_GT(listing.airfieldCount, 100);
+
+    KeptPrintJob job;
+    printListing(job, listing, {aachen, 150, FilterBoxes{}, FOOTER});
+    int rows = 0;
+    for (const PrintedText& text : textsOf(job)) {
+        rows += text.op.text.endsWith(QStringLiteral(" km")) ? 1 : 0;
+    }
+    EXPECT_EQ(rows, int(listing.entries.size()));
+    EXPECT_GT(job.pageCount(), 1);
 }
 
 }  // namespace
