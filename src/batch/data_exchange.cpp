@@ -1,6 +1,6 @@
 #include "batch/data_exchange.h"
 
-#include "airspace/airspace_files.h"
+#include "airspace/airspace_questions.h"
 
 #include <QFileInfo>
 
@@ -111,12 +111,7 @@ ExchangeRun importAirspace(const QString& directory, const QString& airspacePath
     }
     ExchangeRun run;
     run.messages = imported.messages;
-    run.output = QStringLiteral("%1 aus \"%2\" gelesen, im Datenordner unter \"%3/%4\".")
-                     .arg(imported.airspaceCount == 1
-                              ? QStringLiteral("1 Luftraum")
-                              : QStringLiteral("%1 Lufträume").arg(imported.airspaceCount),
-                          common::displayName(airspacePath), airspace::AIRSPACE_FOLDER,
-                          common::displayName(imported.target));
+    run.output = airspace::importSummary(imported, airspacePath);
     return run;
 }
 

@@ -97,6 +97,20 @@ void writeDaylight(platform::Canvas& canvas, const planning::RoutePlan& plan,
     }
 }
 
+// Line i of the airspace block as the summary writes it: broken to the
+// area, the crossings indented under their leg.
+QStringList airspaceSummaryLine(const platform::Canvas& canvas, const QStringList& airspaceLines,
+                                qsizetype i) {
+    const double width = SUMMARY_WIDTH_TWIPS - 300;
+    const bool indented = i > 0 && !airspaceLines[i].startsWith(QStringLiteral("Strecke "));
+    const QString indent = indented ? QStringLiteral("   ") : QStringLiteral(" ");
+    QStringList parts;
+    for (const QString& part : wrappedToWidth(canvas, indent + airspaceLines[i], width)) {
+        parts << (part.startsWith(QLatin1Char(' ')) ? part : indent + part);
+    }
+    return parts;
+}
+
 }  // namespace
 
 int summaryLineCount(int legCount) {
@@ -119,8 +133,8 @@ QStringList wrappedToWidth(const platform::Canvas& canvas, const QString& text, 
     return lines;
 }
 
-double summaryHeightTwips(int legCount, double lineHeightTwips) {
-    return summaryLineCount(legCount) * lineHeightTwips;
+double summaryHeightTwips(int legCount, double lineHeightTwips, int airspaceLineCount) {
+    return (summaryLineCount(legCount) + airspaceLineCount) * lineHeightTwips;
 }
 
 QString decimalCommaText(double value) {
@@ -138,16 +152,22 @@ void writeRouteSummary(platform::Canvas& canvas, const planning::RoutePlan& plan
     }
     writeTotals(canvas, plan);
     writeDaylight(canvas, plan, timeMode);
-    const double width = SUMMARY_WIDTH_TWIPS - 300;
     for (qsizetype i = 0; i < airspaceLines.size(); ++i) {
         canvas.setTextColor(i == 0 ? platform::RED : platform::BLACK);
-        const bool indented = i > 0 && !airspaceLines[i].startsWith(QStringLiteral("Strecke "));
-        const QString indent = indented ? QStringLiteral("   ") : QStringLiteral(" ");
-        for (const QString& part : wrappedToWidth(canvas, indent + airspaceLines[i], width)) {
-            writeLine(canvas, part.startsWith(QLatin1Char(' ')) ? part : indent + part);
+        for (const QString& part : airspaceSummaryLine(canvas, airspaceLines, i)) {
+            writeLine(canvas, part);
         }
     }
     canvas.setTextColor(platform::BLACK);
+}
+
+int airspaceSummaryLineCount(platform::Canvas& canvas, const QStringList& airspaceLines) {
+    canvas.setFont(SUMMARY_FONT, SUMMARY_POINTS, false);
+    int count = 0;
+    for (qsizetype i = 0; i < airspaceLines.size(); ++i) {
+        count += int(airspaceSummaryLine(canvas, airspaceLines, i).size());
+    }
+    return count;
 }
 
 }  // namespace printout

@@ -24,9 +24,10 @@ QStringList wrappedToWidth(const platform::Canvas& canvas, const QString& text, 
 // Five lines per leg, four total lines and the daylight window in up to
 // four (each of its lines may be wider than the area).
 int summaryLineCount(int legCount);
-// Height the summary needs, for a surface that scrolls when the font
-// renders larger than expected.
-double summaryHeightTwips(int legCount, double lineHeightTwips = SUMMARY_LINE_HEIGHT_TWIPS);
+// Height the summary needs, with the lines of its airspace block, for a
+// surface that scrolls when the font renders larger than expected.
+double summaryHeightTwips(int legCount, double lineHeightTwips = SUMMARY_LINE_HEIGHT_TWIPS,
+                          int airspaceLineCount = 0);
 
 // A number in the number format (leading blank or minus, one blank after)
 // with the German decimal comma, for litres a pilot reads ("11,1").
@@ -39,5 +40,9 @@ QString decimalCommaText(double value);
 // more each. The surface is expected to be cleared by the caller.
 void writeRouteSummary(platform::Canvas& canvas, const planning::RoutePlan& plan,
                        const QString& timeMode, const QStringList& airspaceLines = {});
+
+// The lines the airspace block takes in the summary, each broken to the
+// area as writeRouteSummary() breaks it; sets the summary's font.
+int airspaceSummaryLineCount(platform::Canvas& canvas, const QStringList& airspaceLines);
 
 }  // namespace printout

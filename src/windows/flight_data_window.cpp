@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include "airfields/data_files.h"
 #include "airfields/own_destinations.h"
 #include "airfields/place_text.h"
+#include "airspace/airspace_questions.h"
 #include "exchange/cup_file.h"
 #include "exchange/merge_questions.h"
 #include "planning/flight_parameters.h"
@@ -93,14 +95,20 @@ class CaptionInsideWindowStyle : public QProxyStyle {
     int shift_;
 };
 
-// The one local ".cup" file a drag carries; empty for anything else.
-QString droppedCupFile(const QMimeData* data) {
+bool isCupFile(const QString& path) {
+    return path.endsWith(exchange::CUP_EXTENSION, Qt::CaseInsensitive);
+}
+
+// The one local ".cup" or OpenAir file (".txt", ".openair") a drag
+// carries; empty for anything else.
+QString droppedFile(const QMimeData* data) {
     if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) {
         return QString();
     }
     const QUrl url = data->urls().first();
     const QString path = url.isLocalFile() ? url.toLocalFile() : QString();
-    return path.endsWith(exchange::CUP_EXTENSION, Qt::CaseInsensitive) ? path : QString();
+    return isCupFile(path) || airspace::isAirspaceFileName(QFileInfo(path).fileName()) ? path
+                                                                                       : QString();
 }
 
 // After the list changed around it, the entry that was selected is
@@ -511,24 +519,24 @@ void FlightDataWindow::closeEvent(QCloseEvent* event) {
 }
 
 void FlightDataWindow::dragEnterEvent(QDragEnterEvent* event) {
-    draggedCupFile_ = droppedCupFile(event->mimeData());
-    if (!draggedCupFile_.isEmpty()) {
+    draggedFile_ = droppedFile(event->mimeData());
+    if (!draggedFile_.isEmpty()) {
         event->acceptProposedAction();
     }
 }
 
 void FlightDataWindow::dragLeaveEvent(QDragLeaveEvent* /*event*/) {
-    draggedCupFile_.clear();
+    draggedFile_.clear();
 }
 
 void FlightDataWindow::dropEvent(QDropEvent* event) {
     // Some programs a file is dragged from hand its name over only while
     // the drag moves, not at the drop: then it is the one that entered.
-    QString path = droppedCupFile(event->mimeData());
+    QString path = droppedFile(event->mimeData());
     if (path.isEmpty()) {
-        path = draggedCupFile_;
+        path = draggedFile_;
     }
-    draggedCupFile_.clear();
+    draggedFile_.clear();
     if (path.isEmpty()) {
         return;
     }
@@ -536,7 +544,18 @@ void FlightDataWindow::dropEvent(QDropEvent* event) {
     // The questions stand over this window, and come once the drop is over,
     // so that the program the file came from is not held up by them.
     activateWindow();
-    QTimer::singleShot(0, this, [this, path] { offerCupFile(path); });
+    QTimer::singleShot(0, this, [this, path] {
+        if (isCupFile(path)) {
+            offerCupFile(path);
+        } else {
+            offerAirspaceFile(path);
+        }
+    });
+}
+
+void FlightDataWindow::offerAirspaceFile(const QString& path) {
+    static_cast<void>(
+        airspace::importAirspaceFileAsked(state_.airspace, state_.dataDirectory, path, dialogs_));
 }
 
 void FlightDataWindow::offerCupFile(const QString& path) {
@@ -568,6 +587,8 @@ bool FlightDataWindow::loadStep() {
                                       {airfields::AUTOMATIC_VARIATION}, state_.filesToKeep);
     }
     state_.routing.route.selectedPoint = 1;
+    airspaceMessage_ =
+        ready ? airspace::loadAirspace(state_.airspace, state_.dataDirectory) : QString();
     refreshFromState();
     redrawDeviationTable();
     // Newer default data, the airfields of a file the program was started
@@ -583,6 +604,10 @@ bool FlightDataWindow::loadStep() {
 void FlightDataWindow::offerStartFiles() {
     if (registry_.ending()) {
         return;
+    }
+    if (!airspaceMessage_.isEmpty()) {
+        dialogs_.message(std::exchange(airspaceMessage_, QString()), airspace::AIRSPACE_TITLE,
+                         platform::MB_EXCLAMATION);
     }
     if (exchange::offerDefaultDataMerge(state_.lists, state_.dataDirectory,
                                         state_.defaultDataDirectory, state_.filesToKeep,

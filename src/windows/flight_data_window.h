@@ -127,7 +127,8 @@ class FlightDataWindow : public QWidget, private planning::RepaintActions {
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    // A ".cup" file dropped onto the window is offered for the database.
+    // A ".cup" file dropped onto the window is offered for the database,
+    // an OpenAir file (".txt", ".openair") for the airspace folder.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -162,6 +163,9 @@ class FlightDataWindow : public QWidget, private planning::RepaintActions {
     // Offers a CUP file for the database; on a merge the lists show it in
     // place and keep their selection.
     void offerCupFile(const QString& path);
+    // Offers an OpenAir file for the folder "luftraum"; the plan then
+    // lists its airspaces.
+    void offerAirspaceFile(const QString& path);
     void offerStartFiles();
     void onSurfacePress(double x, double y, Qt::MouseButton button);
     void onSurfaceMove(double x, double y);
@@ -180,8 +184,10 @@ class FlightDataWindow : public QWidget, private planning::RepaintActions {
     bool startOffersPending_ = false;
     QString startCupFile_;
     QString startRoute_;
-    // The CUP file of a drag over the window, as it entered.
-    QString draggedCupFile_;
+    // What the airspace folder held that could not be read, shown once.
+    QString airspaceMessage_;
+    // The CUP or OpenAir file of a drag over the window, as it entered.
+    QString draggedFile_;
     // An airfield back from the information window, to be shown selected.
     std::optional<int> airfieldToSelect_;
     bool airfieldWasTakenBack_ = false;

@@ -16,11 +16,13 @@
 #include <utility>
 #include <vector>
 
+#include "airspace/airspace_questions.h"
 #include "common/number_text.h"
 #include "platform/color.h"
 #include "platform/qt/control_style.h"
 #include "platform/qt/drawing_surface_widget.h"
 #include "platform/qt/twips.h"
+#include "printout/airspace_block.h"
 #include "printout/flight_plan_print.h"
 #include "printout/overview_text.h"
 #include "windows/controls.h"
@@ -71,10 +73,24 @@ void RouteOverviewWindow::showSummary(const planning::RoutePlan& plan) {
     showPlanDate();
     platform::Canvas& canvas = summary_->canvas();
     canvas.clear();
-    printout::writeRouteSummary(canvas, plan, registry_.state().print.timeMode);
+    shownAirspace_ = airspaceLines(plan.legCount);
+    const QStringList& airspace = shownAirspace_;
+    // The surface holds the block too before it is written.
+    const double lineHeight = std::max(canvas.textHeight(), printout::SUMMARY_LINE_HEIGHT_TWIPS);
+    const double needed = printout::summaryHeightTwips(
+        plan.legCount, lineHeight, printout::airspaceSummaryLineCount(canvas, airspace));
+    summary_->setFixedHeight(
+        std::max(summary_->height(), platform::twips(std::max(WINDOW_HEIGHT, needed))));
+    printout::writeRouteSummary(canvas, plan, registry_.state().print.timeMode, airspace);
     // As tall as this summary: a short route shows no scroll bar, a long
     // one scrolls to its last line.
     summary_->setFixedHeight(platform::twips(std::max(WINDOW_HEIGHT, canvas.currentY())));
+}
+
+QStringList RouteOverviewWindow::airspaceLines(int legCount) const {
+    const windows::SharedState& state = registry_.state();
+    return printout::airspaceBlockLines(state.routing.route, legCount, state.airspace.data,
+                                        state.airspace.settings);
 }
 
 printout::FontChoice RouteOverviewWindow::fontChoice() const {
@@ -138,6 +154,14 @@ void RouteOverviewWindow::buildControls() {
     Liste2 = makeList(this, QStringLiteral("Liste2"), {7380, 2880, 615, 1005});
     Befehl3 = makeButton(this, QStringLiteral("Befehl3"), QStringLiteral("Schriftart speichern"),
                          {7380, 3915, 1950, 375});
+
+    // Beside the size list, where the column has room: the planned altitude
+    // the airspace block is checked against.
+    FlughoeheBezeichnung =
+        colouredLabel(this, QStringLiteral("FlughoeheBezeichnung"),
+                      QStringLiteral("Flughöhe (ft MSL)"), BLUE, {8085, 2895, 1380, 240});
+    Flughoehe = makeControl<QLineEdit>(this, QStringLiteral("Flughoehe"), {8085, 3135, 855, 315});
+    Flughoehe->setMaxLength(6);
 
     Rahmen2 = makeFrame(this, QStringLiteral("Rahmen2"), QString(), {7380, 4230, 2055, 420});
     Option3 = makeOption(Rahmen2, QStringLiteral("Option3"), QStringLiteral("Engl."),
@@ -210,6 +234,7 @@ void RouteOverviewWindow::loadStep() {
     Option6->setChecked(true);
     Rahmen3->setVisible(printout::timeModeFrameVisible(state.print));
     showPlanDate();
+    showAltitude();
 }
 
 void RouteOverviewWindow::connectActions() {
@@ -233,6 +258,8 @@ void RouteOverviewWindow::connectActions() {
                 [this, choice](bool checked) { chooseOption(choice, checked); });
     }
 
+    // Return and leaving the box take what was typed.
+    connect(Flughoehe, &QLineEdit::editingFinished, this, [this] { enterAltitude(); });
     connect(Befehl3, &QPushButton::clicked, this, [this] { saveFontChoice(); });
     connect(Befehl2, &QPushButton::clicked, this, [this] { print(); });
     connect(Winddreieck, &QPushButton::clicked, this, [this] { openWindTriangle(); });
@@ -290,6 +317,26 @@ void RouteOverviewWindow::chooseOption(printout::OverviewOption option, bool che
     }
 }
 
+void RouteOverviewWindow::showAltitude() {
+    Flughoehe->setText(QString::number(registry_.state().airspace.settings.altitudeFeet));
+}
+
+void RouteOverviewWindow::enterAltitude() {
+    const QString typed = Flughoehe->text();
+    // The box shows the altitude in force before a message can take the
+    // focus away, so that leaving the box again asks nothing.
+    showAltitude();
+    windows::SharedState& state = registry_.state();
+    if (!airspace::enterAltitude(state.airspace.settings, state.dataDirectory, typed,
+                                 registry_.dialogs())) {
+        return;
+    }
+    showAltitude();
+    if (plan_) {
+        showSummary(*plan_);
+    }
+}
+
 void RouteOverviewWindow::saveFontChoice() {
     printout::saveFontChoiceWithMessage(registry_.dialogs(),
                                         printout::fontChoicePath(registry_.state().dataDirectory),
@@ -313,7 +360,8 @@ void RouteOverviewWindow::print() {
     const windows::SharedState& state = registry_.state();
     printout::printFlightPlan(*job, state.print, state.routing, state.flight, Bezeichnung3->text(),
                               points,
-                              planning::planDateOf(state.routing, registry_.clock().today()));
+                              planning::planDateOf(state.routing, registry_.clock().today()),
+                              airspaceLines(state.routing.results.legCount));
     const platform::PrintOutcome outcome = job->finish();
     if (!outcome.ok) {
         // The window stays open, so that the page can be tried again at once.
@@ -346,6 +394,8 @@ void RouteOverviewWindow::backToMainWindow() {
 
 void RouteOverviewWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
+        // What was typed into "Flughöhe" and not yet taken is let go.
+        showAltitude();
         backToMainWindow();
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 #include <optional>
 
@@ -41,6 +42,9 @@ class RouteOverviewWindow : public QWidget {
     // Clears the surface and writes the summary of a freshly computed plan.
     void showSummary(const planning::RoutePlan& plan);
 
+    // The airspace block the summary shows last; empty without one.
+    const QStringList& shownAirspaceLines() const { return shownAirspace_; }
+
     // The current choice of the two lists, as "schrift.dat" stores it.
     printout::FontChoice fontChoice() const;
 
@@ -55,6 +59,12 @@ class RouteOverviewWindow : public QWidget {
     void connectActions();
     void chooseOption(printout::OverviewOption option, bool checked);
 
+    // The airspace block of the route the plan was computed for.
+    QStringList airspaceLines(int legCount) const;
+    // "Flughöhe" as typed: taken, kept and shown, or refused.
+    void enterAltitude();
+    void showAltitude();
+
     void saveFontChoice();
     // "Datum" and "morgen": the plan for another day, its sun times,
     // daylight window and (with "auto") variation computed afresh. A day
@@ -68,6 +78,7 @@ class RouteOverviewWindow : public QWidget {
 
     windows::WindowRegistry& registry_;
     std::optional<planning::RoutePlan> plan_;  // the one the summary shows
+    QStringList shownAirspace_;
 
     QScrollArea* summaryArea_ = nullptr;
     platform::DrawingSurfaceWidget* summary_ = nullptr;
@@ -96,6 +107,8 @@ class RouteOverviewWindow : public QWidget {
     QLabel* DatumBezeichnung = nullptr;
     QLineEdit* Datum = nullptr;
     QPushButton* Morgen = nullptr;
+    QLabel* FlughoeheBezeichnung = nullptr;
+    QLineEdit* Flughoehe = nullptr;  // ft MSL
 };
 
 }  // namespace windows

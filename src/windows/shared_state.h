@@ -4,6 +4,7 @@
 
 #include "airfields/place_lists.h"
 #include "airfields/shown_airfield.h"
+#include "airspace/airspace_state.h"
 #include "common/file_backup.h"
 #include "planning/flight_parameters.h"
 #include "planning/route.h"
@@ -40,6 +41,7 @@ struct SharedState {
     search::SearchState search;
     printout::WindTriangleState windTriangle;
     start::JokeState joke;
+    airspace::AirspaceState airspace;
 };
 
 }  // namespace windows

@@ -4,7 +4,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,10 +17,12 @@
 #include <memory>
 #include <vector>
 
+#include "airspace/airspace_questions.h"
 #include "planning/leg_computation.h"
 #include "platform/qt/drawing_surface_widget.h"
 #include "platform/qt/twips.h"
 #include "printout/overview_text.h"
+#include "routefiles/route_fixtures.h"
 #include "support/fixed_clock.h"
 #include "support/kept_print_job.h"
 #include "support/scripted_dialogs.h"
@@ -493,6 +497,105 @@ TEST_F(RouteOverviewWindowTest, WithoutAnyFontNothingIsPrintedAndTheMessageSaysW
     EXPECT_EQ(dialogs.messages()[0].text, printout::noFontMessage());
     EXPECT_EQ(dialogs.messages()[0].style, platform::MB_STOP);
     EXPECT_TRUE(overview().isVisible());
+}
+
+// The overview of one leg from Egelsbach to Anspach, which passes the
+// Frankfurt control zone of the fixture's airspace file when there is one.
+class OverviewAirspaceTest : public RouteOverviewWindowTest {
+  protected:
+    void withAirspaceFile() {
+        ASSERT_TRUE(QDir(dir()).mkdir(QStringLiteral("luftraum")));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZIRKAVO_SOURCE_DIR "/tests/airspace/rhein_main.txt"),
+                                path(QStringLiteral("luftraum/rhein_main.txt"))));
+    }
+
+    // What START reads, then the summary of the leg.
+    void showLeg() {
+        static_cast<void>(airspace::loadAirspace(state.airspace, dir()));
+        fixtures::setPoint(state.routing.route, 1, fixtures::EGELSBACH, true);
+        fixtures::setPoint(state.routing.route, 2, fixtures::ANSPACH, true);
+        state.routing.results.legCount = 1;
+        plan.legCount = 1;
+        plan.legs[1].from = fixtures::EGELSBACH.left(33);
+        plan.legs[1].to = fixtures::ANSPACH.left(33);
+        startRun();
+        registry->showModeless(QStringLiteral("zirkavo2"));
+        overview().showSummary(plan);
+    }
+
+    QStringList block() const {
+        return registry->as<RouteOverviewWindow>(QStringLiteral("zirkavo2")).shownAirspaceLines();
+    }
+
+    void type(const QString& text) {
+        auto* box = control<QLineEdit>("Flughoehe");
+        box->setFocus();
+        box->clear();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+
+    planning::RoutePlan plan;
+};
+
+TEST_F(OverviewAirspaceTest, TheBlockStandsBelowThePlanOnlyWithAnAirspaceFile) {
+    showLeg();
+    EXPECT_TRUE(block().isEmpty()) << "no folder, no block";
+    EXPECT_EQ(control<QLineEdit>("Flughoehe")->text(), QStringLiteral("2500"));
+
+    withAirspaceFile();
+    showLeg();
+    ASSERT_GE(block().size(), 3);
+    EXPECT_EQ(block()[0], QStringLiteral("Lufträume auf der Strecke (Flughöhe 2500 ft MSL):"));
+    EXPECT_EQ(block()[1], QStringLiteral("Strecke 1 Egelsbach – Anspach:"));
+    EXPECT_TRUE(block().join(QLatin1Char('\n')).contains(QStringLiteral("CTR Frankfurt/Main")))
+        << block().join(QLatin1Char('\n')).toStdString();
+    // The surface holds it all, to be scrolled to.
+    const auto* surface = overview().findChild<platform::DrawingSurfaceWidget*>();
+    ASSERT_NE(surface, nullptr);
+    EXPECT_LE(overview().summaryCanvas().currentY(), platform::pixelsToTwips(surface->height()));
+
+    // The printed plan carries the same block.
+    button("Befehl2")->click();  // "Drucken"
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    QString printed;
+    for (int page = 0; page < printer.jobs[0]->pageCount(); ++page) {
+        printed += printer.jobs[0]->pageAt(page).textLines().join(QLatin1Char('\n'));
+    }
+    EXPECT_TRUE(printed.contains(QStringLiteral("CTR Frankfurt/Main"))) << printed.toStdString();
+}
+
+TEST_F(OverviewAirspaceTest, TheAltitudeIsCheckedKeptAndTheBlockComputedAgain) {
+    withAirspaceFile();
+    showLeg();
+    for (const char* bad : {"hoch", "-500", "25000", "2500.5", ""}) {
+        const size_t before = dialogs.messages().size();
+        type(QString::fromUtf8(bad));
+        ASSERT_EQ(dialogs.messages().size(), before + 1) << bad;
+        EXPECT_EQ(dialogs.messages().back().title, QStringLiteral("Flughöhe"));
+        EXPECT_TRUE(dialogs.messages().back().text.contains(
+            QStringLiteral("keine ganze Zahl von 0 bis 20000 ft MSL")))
+            << bad;
+        EXPECT_EQ(control<QLineEdit>("Flughoehe")->text(), QStringLiteral("2500")) << bad;
+        EXPECT_EQ(state.airspace.settings.altitudeFeet, 2500) << bad;
+        EXPECT_FALSE(exists(QStringLiteral("einstellungen.ini"))) << bad;
+    }
+
+    writeBytes(QStringLiteral("einstellungen.ini"), "Fusszeile=Verein\r\nFlughoehe=2500\r\n");
+    const size_t before = dialogs.messages().size();
+    type(QStringLiteral("4000"));
+    EXPECT_EQ(dialogs.messages().size(), before);
+    EXPECT_EQ(state.airspace.settings.altitudeFeet, 4000);
+    EXPECT_EQ(readBytes(QStringLiteral("einstellungen.ini")),
+              QByteArray("Fusszeile=Verein\r\nFlughoehe=4000\r\n"));
+    ASSERT_FALSE(block().isEmpty());
+    EXPECT_EQ(block()[0], QStringLiteral("Lufträume auf der Strecke (Flughöhe 4000 ft MSL):"));
+    // At 4000 ft the flight passes over the control zone up to 1500 ft.
+    EXPECT_TRUE(block().join(QLatin1Char('\n')).contains(QStringLiteral("darüber")));
+
+    // A later run reads the altitude back.
+    static_cast<void>(airspace::loadAirspace(state.airspace, dir()));
+    EXPECT_EQ(state.airspace.settings.altitudeFeet, 4000);
 }
 
 }  // namespace
