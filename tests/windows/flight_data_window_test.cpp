@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
@@ -96,6 +97,25 @@ class FlightDataWindowTest : public support::TempDirectoryTest {
         auto& window = registry.as<FlightDataWindow>(QStringLiteral("zirkavo1"));
         QApplication::processEvents();
         return window;
+    }
+
+    // Drags a file of the test's folder onto the window and drops it; false
+    // when the window refuses it as the drag enters. Some drag sources give
+    // the file only while the drag moves: then the drop names none.
+    bool dropOn(FlightDataWindow& window, const QString& file, bool nameAtDrop = true) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path(file))});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(&window, &enter);
+        if (!enter.isAccepted()) {
+            return false;
+        }
+        QMimeData atDrop;
+        QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, nameAtDrop ? &data : &atDrop,
+                           Qt::LeftButton, {});
+        QApplication::sendEvent(&window, &dropped);
+        QApplication::processEvents();
+        return true;
     }
 
     template <class T>
@@ -526,21 +546,8 @@ TEST_F(FlightDataWindowTest, ADroppedCupFileIsMergedIntoTheListsInPlace) {
                "\"Aachen Nord\",\"\",DE,5055.000N,00611.000E,,2,,,,\r\n");
     FlightDataWindow& window = openWindow();
     window.airfieldList()->selectRow(1);  // Bonn
-    // Some drag sources give the file only while the drag moves.
     const auto drop = [&](const QString& file, bool nameAtDrop = true) {
-        QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(path(file))});
-        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
-        QApplication::sendEvent(&window, &enter);
-        if (!enter.isAccepted()) {
-            return false;
-        }
-        QMimeData atDrop;
-        QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, nameAtDrop ? &data : &atDrop,
-                           Qt::LeftButton, {});
-        QApplication::sendEvent(&window, &dropped);
-        QApplication::processEvents();
-        return true;
+        return dropOn(window, file, nameAtDrop);
     };
     writeBytes(QStringLiteral("tour.gpx"), "<gpx/>");
     EXPECT_FALSE(drop(QStringLiteral("tour.gpx"))) << "only CUP files are taken";
@@ -561,6 +568,49 @@ TEST_F(FlightDataWindowTest, ADroppedCupFileIsMergedIntoTheListsInPlace) {
               QStringLiteral(" 60 "));
     EXPECT_NE(readBytes(QStringLiteral("flughafn.dat")), untouched);
     EXPECT_TRUE(dialogs.messages().back().text.startsWith(QStringLiteral("Übernahme aus")));
+    EXPECT_TRUE(dialogs.scriptUsedUp());
+}
+
+// An airspace file that cannot be read is named once at START; an OpenAir
+// file dropped onto the window is asked for, "Nein" the answer of Return
+// and Escape, and on "Ja" copied into "luftraum" and read for the plan.
+TEST_F(FlightDataWindowTest, ADroppedAirspaceFileIsOfferedAndImported) {
+    ASSERT_TRUE(QDir(dir()).mkdir(QStringLiteral("luftraum")));
+    writeBytes(QStringLiteral("luftraum/kaputt.txt"), "AC D\r\nAN Ohne Umriss\r\n");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZIRKAVO_SOURCE_DIR "/tests/airspace/rhein_main.txt"),
+                            path(QStringLiteral("rhein_main.txt"))));
+    writeBytes(QStringLiteral("leer.openair"), "* nichts\n");
+    FlightDataWindow& window = openWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("Lufträume"));
+    EXPECT_TRUE(dialogs.messages()[0].text.contains(QStringLiteral("kaputt.txt")));
+    EXPECT_FALSE(state.airspace.data.present);
+
+    for (const bool escape : {false, true}) {
+        escape ? dialogs.pressEscape() : dialogs.pressReturn();
+        ASSERT_TRUE(dropOn(window, QStringLiteral("rhein_main.txt")));
+        EXPECT_EQ(dialogs.messages().back().style, platform::MB_YES_NO | platform::MB_SAFE_NO);
+        EXPECT_FALSE(exists(QStringLiteral("luftraum/rhein_main.txt"))) << escape;
+    }
+
+    dialogs.answerYes();
+    ASSERT_TRUE(dropOn(window, QStringLiteral("rhein_main.txt")));
+    EXPECT_EQ(readBytes(QStringLiteral("luftraum/rhein_main.txt")),
+              readBytes(QStringLiteral("rhein_main.txt")));
+    EXPECT_TRUE(dialogs.messages().back().text.startsWith(
+        QStringLiteral("4 Lufträume aus \"rhein_main.txt\" gelesen, im Datenordner unter "
+                       "\"luftraum/rhein_main.txt\".")))
+        << dialogs.messages().back().text.toStdString();
+    EXPECT_TRUE(state.airspace.data.present);
+    EXPECT_EQ(state.airspace.data.airspaces.size(), 4);
+
+    // A file without an airspace is refused and nothing is written.
+    dialogs.answerYes();
+    ASSERT_TRUE(dropOn(window, QStringLiteral("leer.openair")));
+    EXPECT_EQ(dialogs.messages().back().style, platform::MB_STOP);
+    EXPECT_FALSE(exists(QStringLiteral("luftraum/leer.openair")));
+    EXPECT_EQ(state.airspace.data.airspaces.size(), 4);
     EXPECT_TRUE(dialogs.scriptUsedUp());
 }
 
