@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QPointF>
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "platform/color.h"
 
@@ -29,6 +31,16 @@ class Canvas {
                      std::optional<Color> fill = std::nullopt) = 0;
     virtual void circle(double centreX, double centreY, double radius, Color outline,
                         std::optional<Color> fill = std::nullopt) = 0;
+    // A line through `points` in the current line style and width, back to
+    // the first when `closed` (an outline, unfilled); a dash pattern runs on
+    // around the corners.
+    virtual void polyline(const std::vector<QPointF>& points, Color color, bool closed) {
+        const std::size_t edges = closed ? points.size() : points.size() - (points.empty() ? 0 : 1);
+        for (std::size_t i = 0; i < edges; ++i) {
+            const QPointF& to = points[(i + 1) % points.size()];
+            line(points[i].x(), points[i].y(), to.x(), to.y(), color);
+        }
+    }
     // A single point; it also becomes the current text position.
     virtual void point(double x, double y, Color color) = 0;
 

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QPointF>
 #include <QRectF>
 #include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/canvas.h"
 
@@ -27,30 +31,50 @@ class PlacedCanvas final : public Canvas {
     void setLineWidth(int pixels) override { target_.setLineWidth(pixels); }
     // Lines are cut off at the rectangle, as the surface's edges cut them.
     void line(double x1, double y1, double x2, double y2, Color color) override {
-        double from = 0;
-        double to = 1;
-        const double ax = x(x1);
-        const double ay = y(y1);
-        const double dx = x(x2) - ax;
-        const double dy = y(y2) - ay;
-        const double p[] = {-dx, dx, -dy, dy};
-        const double q[] = {ax - area_.left(), area_.right() - ax, ay - area_.top(),
-                            area_.bottom() - ay};
-        for (int k = 0; k < 4; ++k) {
-            if (p[k] == 0) {
-                if (q[k] < 0) {
-                    return;
-                }
-            } else if (p[k] < 0) {
-                from = std::max(from, q[k] / p[k]);
-            } else {
-                to = std::min(to, q[k] / p[k]);
-            }
+        if (const std::optional<std::pair<QPointF, QPointF>> inside =
+                clipped(QPointF(x(x1), y(y1)), QPointF(x(x2), y(y2)))) {
+            target_.line(inside->first.x(), inside->first.y(), inside->second.x(),
+                         inside->second.y(), color);
         }
-        if (from > to) {
+    }
+    // A line wholly inside the rectangle is drawn as one; one that leaves
+    // it as its pieces inside, each one line, so that dashes run on.
+    void polyline(const std::vector<QPointF>& points, Color color, bool closed) override {
+        std::vector<QPointF> placed;
+        placed.reserve(points.size());
+        for (const QPointF& at : points) {
+            placed.emplace_back(x(at.x()), y(at.y()));
+        }
+        if (std::all_of(placed.begin(), placed.end(),
+                        [this](const QPointF& at) { return area_.contains(at); })) {
+            target_.polyline(placed, color, closed);
             return;
         }
-        target_.line(ax + from * dx, ay + from * dy, ax + to * dx, ay + to * dy, color);
+        std::vector<QPointF> piece;
+        const auto draw = [&] {
+            if (piece.size() >= 2) {
+                target_.polyline(piece, color, false);
+            }
+            piece.clear();
+        };
+        const std::size_t edges = closed ? placed.size() : placed.size() - (placed.empty() ? 0 : 1);
+        for (std::size_t i = 0; i < edges; ++i) {
+            const QPointF& to = placed[(i + 1) % placed.size()];
+            const std::optional<std::pair<QPointF, QPointF>> inside = clipped(placed[i], to);
+            if (!inside) {
+                draw();
+                continue;
+            }
+            if (piece.empty() || piece.back() != inside->first) {
+                draw();
+                piece.push_back(inside->first);
+            }
+            piece.push_back(inside->second);
+            if (inside->second != to) {
+                draw();
+            }
+        }
+        draw();
     }
     void box(double x1, double y1, double x2, double y2, Color outline,
              std::optional<Color> fill = std::nullopt) override {
@@ -99,6 +123,33 @@ class PlacedCanvas final : public Canvas {
     }
 
   private:
+    // The part of the segment inside the rectangle (Liang-Barsky), if any.
+    std::optional<std::pair<QPointF, QPointF>> clipped(const QPointF& a, const QPointF& b) const {
+        double from = 0;
+        double to = 1;
+        const double dx = b.x() - a.x();
+        const double dy = b.y() - a.y();
+        const double p[] = {-dx, dx, -dy, dy};
+        const double q[] = {a.x() - area_.left(), area_.right() - a.x(), a.y() - area_.top(),
+                            area_.bottom() - a.y()};
+        for (int k = 0; k < 4; ++k) {
+            if (p[k] == 0) {
+                if (q[k] < 0) {
+                    return std::nullopt;
+                }
+            } else if (p[k] < 0) {
+                from = std::max(from, q[k] / p[k]);
+            } else {
+                to = std::min(to, q[k] / p[k]);
+            }
+        }
+        if (from > to) {
+            return std::nullopt;
+        }
+        return std::pair{QPointF(a.x() + from * dx, a.y() + from * dy),
+                         QPointF(a.x() + to * dx, a.y() + to * dy)};
+    }
+
     double x(double value) const { return area_.left() + value * factor_; }
     double y(double value) const { return area_.top() + value * factor_; }
 

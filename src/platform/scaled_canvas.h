@@ -27,6 +27,14 @@ class ScaledCanvas final : public Canvas {
                 std::optional<Color> fill = std::nullopt) override {
         target_.circle(centreX * factor_, centreY * factor_, radius * factor_, outline, fill);
     }
+    void polyline(const std::vector<QPointF>& points, Color color, bool closed) override {
+        std::vector<QPointF> scaled;
+        scaled.reserve(points.size());
+        for (const QPointF& at : points) {
+            scaled.push_back(at * factor_);
+        }
+        target_.polyline(scaled, color, closed);
+    }
     void point(double x, double y, Color color) override {
         target_.point(x * factor_, y * factor_, color);
     }

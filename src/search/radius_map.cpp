@@ -220,6 +220,66 @@ QString mapCaption(const QString& currentPlaceText, int radiusKm, double latitud
            coordinatesField(latitude, longitude);
 }
 
+namespace {
+
+constexpr int OUTLINE_WIDTH = 2;
+// The corners of an outline tried for its name, at most.
+constexpr std::size_t OUTLINE_NAME_CORNERS = 48;
+
+std::vector<QPointF> outlineOnMap(const MapOutline& outline, const Position& centre, double r) {
+    std::vector<QPointF> points;
+    points.reserve(outline.points.size());
+    for (const Position& at : outline.points) {
+        points.emplace_back(mapX(at.longitude, centre.longitude, r),
+                            mapY(at.latitude, centre.latitude, r));
+    }
+    return points;
+}
+
+// Where an outline's name may stand: beside corners of the outline on the
+// surface, those nearer the map's centre first.
+std::vector<QPointF> outlineNamePositions(const std::vector<QPointF>& points, const QSizeF& size,
+                                          const QRectF& surface) {
+    std::vector<QPointF> corners;
+    for (const QPointF& at : points) {
+        if (surface.contains(at)) {
+            corners.push_back(at);
+        }
+    }
+    if (corners.size() > OUTLINE_NAME_CORNERS) {
+        std::vector<QPointF> some;
+        for (std::size_t i = 0; i < OUTLINE_NAME_CORNERS; ++i) {
+            some.push_back(corners[i * corners.size() / OUTLINE_NAME_CORNERS]);
+        }
+        corners = std::move(some);
+    }
+    const QPointF centre(MAP_CENTRE_X, MAP_CENTRE_Y);
+    std::stable_sort(corners.begin(), corners.end(), [&](const QPointF& a, const QPointF& b) {
+        return QLineF(a, centre).length() < QLineF(b, centre).length();
+    });
+    const double gap = 2 * LABEL_HALO;
+    std::vector<QPointF> positions;
+    for (const QPointF& at : corners) {
+        for (const QPointF& shift : {QPointF(gap, gap), QPointF(-size.width() - gap, gap),
+                                     QPointF(gap, -size.height() - gap),
+                                     QPointF(-size.width() - gap, -size.height() - gap)}) {
+            positions.push_back(at + shift);
+        }
+    }
+    return positions;
+}
+
+}  // namespace
+
+MapView mapViewAround(double centreLatitude, double centreLongitude, double radiusKm) {
+    MapView view;
+    view.west = centreLongitude - MAP_CENTRE_X * radiusKm / LON_SCALE;
+    view.east = centreLongitude + (MAP_SURFACE_WIDTH - MAP_CENTRE_X) * radiusKm / LON_SCALE;
+    view.north = centreLatitude + MAP_CENTRE_Y * radiusKm / LAT_SCALE;
+    view.south = centreLatitude - (MAP_SURFACE_HEIGHT - MAP_CENTRE_Y) * radiusKm / LAT_SCALE;
+    return view;
+}
+
 MapResult drawRadiusMap(platform::Canvas& canvas, const MapRequest& request,
                         const SearchData& data) {
     const double r = request.radiusKm;
@@ -267,9 +327,16 @@ MapResult drawRadiusMap(platform::Canvas& canvas, const MapRequest& request,
                               gridLabel(latitude));
         }
     }
+    // The outlines lie on the grid, under every label, dot and name.
+    std::vector<std::vector<QPointF>> outlines;
+    canvas.setLineWidth(OUTLINE_WIDTH);
+    for (const MapOutline& outline : request.outlines) {
+        outlines.push_back(outlineOnMap(outline, centre, r));
+        canvas.setLineStyle(outline.style);
+        canvas.polyline(outlines.back(), outline.color, true);
+    }
+    canvas.setLineWidth(1);
     canvas.setLineStyle(platform::LineStyle::Solid);
-    // Here, under the dots and names, further outlines may be drawn; what
-    // they leave free for names goes into the obstacles below.
 
     // The dots and rings with their names, collected before anything is
     // written, so that the names can keep clear of every one of them.
@@ -393,11 +460,36 @@ MapResult drawRadiusMap(platform::Canvas& canvas, const MapRequest& request,
     for (std::size_t i = 0; i < placed.size(); ++i) {
         if (placed[i]) {
             texts.push_back({dots[i].name, placed[i]->corner, dots[i].nameColor, NAME_POINTS});
+            obstacles.blocked.push_back(
+                QRectF(placed[i]->corner, labels[i].size)
+                    .adjusted(-LABEL_HALO, -LABEL_HALO, LABEL_HALO, LABEL_HALO));
         } else {
             result.unnamed.push_back({result.dots[i], dots[i].name});
         }
     }
     texts.insert(texts.end(), gridTexts.begin(), gridTexts.end());
+    // Each outline's name once, after every other name, where it covers no
+    // name, dot, mark or control.
+    obstacles.marks.insert(obstacles.marks.end(), result.dots.begin(), result.dots.end());
+    std::vector<GridLabel> outlineNames;
+    canvas.setFontSize(NAME_POINTS);
+    for (std::size_t i = 0; i < request.outlines.size(); ++i) {
+        const QString& name = request.outlines[i].name;
+        const QSizeF size =
+            name.isEmpty() ? QSizeF() : QSizeF(canvas.textWidth(name), canvas.textHeight());
+        outlineNames.push_back({size, name.isEmpty()
+                                          ? std::vector<QPointF>{}
+                                          : outlineNamePositions(outlines[i], size, surface)});
+    }
+    canvas.setFontSize(MAP_FONT_POINTS);
+    const std::vector<std::optional<QPointF>> namedAt =
+        placeGridLabels(outlineNames, obstacles, surface);
+    for (std::size_t i = 0; i < namedAt.size(); ++i) {
+        if (namedAt[i]) {
+            texts.push_back(
+                {request.outlines[i].name, *namedAt[i], request.outlines[i].color, NAME_POINTS});
+        }
+    }
     for (const Text& text : texts) {
         labelAt(canvas, text.corner, text.text, text.color, text.points);
     }
@@ -416,9 +508,11 @@ std::optional<QString> unnamedDotAt(const MapResult& result, double x, double y)
     return std::nullopt;
 }
 
-MapRequest ownMapRequest(const SearchState& search, const std::vector<QRectF>& controls) {
+MapRequest ownMapRequest(const SearchState& search, const std::vector<QRectF>& controls,
+                         std::vector<MapOutline> outlines) {
     MapRequest request;
     request.controls = controls;
+    request.outlines = std::move(outlines);
     request.centre = {search.searchCentreLatitude, search.searchCentreLongitude};
     request.radiusKm = int(search.searchRadiusKm);
     request.filter = filterOf(search);
@@ -426,8 +520,9 @@ MapRequest ownMapRequest(const SearchState& search, const std::vector<QRectF>& c
 }
 
 MapResult redrawMap(platform::Canvas& canvas, SearchState& search, const SearchData& data,
-                    const std::vector<QRectF>& controls) {
-    const MapResult result = drawRadiusMap(canvas, ownMapRequest(search, controls), data);
+                    const std::vector<QRectF>& controls, std::vector<MapOutline> outlines) {
+    const MapResult result =
+        drawRadiusMap(canvas, ownMapRequest(search, controls, std::move(outlines)), data);
     search.mapLongitudeStep = result.mapLongitudeStep;
     if (result.nearestPlace) {
         search.mapCentrePlaceText = airfields::placeText(*result.nearestPlace);

@@ -56,6 +56,24 @@ QString firstMapCaption(const FilterBoxes& boxes, int radiusKm, const QString& c
 QString mapCaption(const QString& currentPlaceText, int radiusKm, double latitude,
                    double longitude);
 
+// An outline drawn under the dots and names (an airspace): a closed line
+// through its points in degrees, named once where its name finds room.
+struct MapOutline {
+    std::vector<Position> points;
+    platform::Color color;
+    platform::LineStyle style = platform::LineStyle::Solid;
+    QString name;
+};
+
+// The latitudes and longitudes the map's surface shows around a centre.
+struct MapView {
+    double south = 0;
+    double west = 0;
+    double north = 0;
+    double east = 0;
+};
+MapView mapViewAround(double centreLatitude, double centreLongitude, double radiusKm);
+
 struct MapRequest {
     Position centre;
     int radiusKm = 50;
@@ -67,6 +85,8 @@ struct MapRequest {
     // Where the window's controls lie over the map: no name or grid label
     // is written under them.
     std::vector<QRectF> controls;
+    // Drawn over the grid and under everything else.
+    std::vector<MapOutline> outlines;
 };
 
 struct MapResult {
@@ -88,21 +108,25 @@ struct MapResult {
 // The name of the unnamed dot under (x, y), if any.
 std::optional<QString> unnamedDotAt(const MapResult& result, double x, double y);
 
-// Draws the map in layers: the circle and the dotted grid; the leader
-// lines; the airfields (dots by approval and fuel) and, with "alles", the
-// own places, every one of them; the centre mark; then the names, each on
-// a light halo where it covers no dot, ring, other name or control
-// (map_labels.h), and the grid labels in the margin outside the circle.
+// Draws the map in layers: the circle and the dotted grid; the outlines;
+// the leader lines; the airfields (dots by approval and fuel) and, with
+// "alles", the own places, every one of them; the centre mark; then the
+// names, each on a light halo where it covers no dot, ring, other name or
+// control (map_labels.h), the grid labels in the margin outside the circle,
+// and each outline's name once beside a corner of it where it covers
+// nothing of these (left out where there is no such place).
 MapResult drawRadiusMap(platform::Canvas& canvas, const MapRequest& request,
                         const SearchData& data);
 
 // The request of the map's own drawing around the shared centre.
-MapRequest ownMapRequest(const SearchState& search, const std::vector<QRectF>& controls);
+MapRequest ownMapRequest(const SearchState& search, const std::vector<QRectF>& controls,
+                         std::vector<MapOutline> outlines = {});
 
 // The map's own drawing around the shared centre: keeps the longitude step
 // and the nearest place's text in the shared state.
 MapResult redrawMap(platform::Canvas& canvas, SearchState& search, const SearchData& data,
-                    const std::vector<QRectF>& controls = {});
+                    const std::vector<QRectF>& controls = {},
+                    std::vector<MapOutline> outlines = {});
 
 // Prints a map on the job's page as drawing and text: the caption above,
 // the map as wide as the page allows (the surface's edges cut its lines as

@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+#include "airspace/airspace_map.h"
 #include "platform/qt/control_style.h"
 #include "platform/qt/drawing_surface_widget.h"
 #include "platform/qt/qt_printer.h"
@@ -294,6 +295,8 @@ void RadiusMapWindow::showFirstMap(const QString& centreText, const search::Filt
     request.filter = boxes;
     request.centreText = centreText;
     request.controls = controlRects();
+    request.outlines =
+        airspaceOutlines(request.centre.latitude, request.centre.longitude, request.radiusKm);
     // The map's own drawings and clicks work around this centre from now on.
     shared.searchCentreLatitude = request.centre.latitude;
     shared.searchCentreLongitude = request.centre.longitude;
@@ -320,9 +323,11 @@ void RadiusMapWindow::redraw() {
     Text5->setText(COORDINATES_PROMPT);
     const search::SearchData data = search::readSearchData(
         state.dataDirectory, state.lists.airfieldList, state.filesToKeep, shared.filterAll);
+    std::vector<search::MapOutline> outlines = airspaceOutlines(
+        shared.searchCentreLatitude, shared.searchCentreLongitude, shared.searchRadiusKm);
     const search::MapResult result =
-        search::redrawMap(surface_->canvas(), shared, data, controlRects());
-    request_ = search::ownMapRequest(shared, controlRects());
+        search::redrawMap(surface_->canvas(), shared, data, controlRects(), outlines);
+    request_ = search::ownMapRequest(shared, controlRects(), std::move(outlines));
     drawn_ = result;
     showDotsUnderControls(result.dots);
     nearestPlace_ = result.nearestPlace;
@@ -330,6 +335,13 @@ void RadiusMapWindow::redraw() {
         Befehl3->setText(search::destinationCaption(*nearestPlace_));
     }
     Befehl3->setVisible(nearestPlace_.has_value());
+}
+
+std::vector<search::MapOutline> RadiusMapWindow::airspaceOutlines(double latitude, double longitude,
+                                                                  double radiusKm) const {
+    const airspace::AirspaceState& airspace = registry_.state().airspace;
+    return airspace::mapOutlines(airspace.data.airspaces, airspace.settings.classes, latitude,
+                                 longitude, radiusKm);
 }
 
 void RadiusMapWindow::fillPanel(const search::ShortPanel& panel) {

@@ -51,6 +51,9 @@ class RadiusMapWindow : public QWidget {
 
     // Where the controls over the map lie, in twips of the map.
     std::vector<QRectF> controlRects() const;
+    // The airspaces of the run on the map around a centre.
+    std::vector<search::MapOutline> airspaceOutlines(double latitude, double longitude,
+                                                     double radiusKm) const;
 
   protected:
     bool event(QEvent* event) override;

@@ -207,6 +207,85 @@ TEST(RadiusMapTest, ThePrintedMapIsTheScreensDrawingScaledBetweenCaptionAndFoote
     EXPECT_GT(footer->y1, bottom);
 }
 
+// A square of `halfSide` degrees around a point, as an airspace's outline.
+MapOutline square(double latitude, double longitude, double halfSide, const QString& name,
+                  platform::LineStyle style) {
+    MapOutline outline;
+    outline.points = {{latitude - halfSide, longitude - halfSide},
+                      {latitude + halfSide, longitude - halfSide},
+                      {latitude + halfSide, longitude + halfSide},
+                      {latitude - halfSide, longitude + halfSide}};
+    outline.color = platform::RED;
+    outline.style = style;
+    outline.name = name;
+    return outline;
+}
+
+TEST(RadiusMapTest, OutlinesLieUnderTheDotsAndAreEachNamedOnceWhereThereIsRoom) {
+    SearchData data;
+    data.airfields = {airfield(QStringLiteral("Mittelfeld"), QStringLiteral("5042"),
+                               QStringLiteral("0812"), QStringLiteral("1"))};
+    MapRequest request = ownRequest(50.70, 8.2, 50);
+    request.outlines = {
+        square(50.70, 8.2, 0.05, QStringLiteral("CTR Mitte"), platform::LineStyle::Dash),
+        square(50.70, 8.2, 0.08, QStringLiteral("TMZ Ring"), platform::LineStyle::Dot),
+        // Every corner off the surface: drawn, but with no place for its name.
+        square(50.70, 8.2, 3.0, QStringLiteral("Weit draussen"), platform::LineStyle::Solid)};
+    RecordingCanvas canvas;
+    const MapResult result = drawRadiusMap(canvas, request, data);
+
+    const std::vector<CanvasOperation>& ops = canvas.operations();
+    std::vector<std::size_t> outlines;
+    std::size_t firstDot = ops.size();
+    std::size_t firstText = ops.size();
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        if (ops[i].kind == Kind::Polyline) {
+            outlines.push_back(i);
+        } else if (ops[i].kind == Kind::Circle && ops[i].x2 < 100) {
+            firstDot = std::min(firstDot, i);
+        } else if (ops[i].kind == Kind::Text) {
+            firstText = std::min(firstText, i);
+        }
+    }
+    ASSERT_EQ(outlines.size(), 3u);
+    EXPECT_LT(outlines.back(), firstDot);
+    EXPECT_LT(outlines.back(), firstText) << "under the grid labels too";
+    const CanvasOperation& ctr = ops[outlines[0]];
+    EXPECT_EQ(ctr.lineStyle, platform::LineStyle::Dash);
+    EXPECT_EQ(ctr.color, platform::RED);
+    EXPECT_EQ(ops[outlines[1]].lineStyle, platform::LineStyle::Dot);
+    EXPECT_TRUE(ctr.closed);
+    EXPECT_EQ(ctr.lineWidth, 2);
+    ASSERT_EQ(ctr.points.size(), 4u);
+    EXPECT_NEAR(ctr.points[0].x(), mapX(8.15, 8.2, 50), 1e-9);
+    EXPECT_NEAR(ctr.points[0].y(), mapY(50.65, 50.70, 50), 1e-9);
+
+    // Each name once, in its outline's colour, on no dot and no other name
+    // (the airfield's own name starts at its dot).
+    std::vector<QRectF> boxes;
+    for (const char* name : {"CTR Mitte", "TMZ Ring", "Mittelfeld"}) {
+        int written = 0;
+        for (const CanvasOperation& op : canvas.texts()) {
+            if (op.text == QString::fromUtf8(name)) {
+                ++written;
+                boxes.emplace_back(op.x1, op.y1, canvas.textWidth(op.text), canvas.textHeight());
+            }
+        }
+        EXPECT_EQ(written, 1) << name;
+    }
+    EXPECT_EQ(canvas.findText(QStringLiteral("CTR Mitte"))->color, platform::RED);
+    EXPECT_FALSE(canvas.hasText(QStringLiteral("Weit draussen")));
+    for (std::size_t a = 0; a < boxes.size(); ++a) {
+        for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+            EXPECT_FALSE(boxes[a].intersects(boxes[b])) << a << " / " << b;
+        }
+    }
+    for (const QRectF& dot : result.dots) {
+        EXPECT_FALSE(boxes[0].intersects(dot));
+        EXPECT_FALSE(boxes[1].intersects(dot));
+    }
+}
+
 TEST(RadiusMapTest, OwnDrawingFindsTheNearestPlaceAndKeepsItForTheSearch) {
     SearchData data;
     data.airfields = {airfield(QStringLiteral("Motorplatz"), QStringLiteral("5035"),

@@ -53,6 +53,16 @@ void RecordingCanvas::circle(double x, double y, double radius, platform::Color 
     operations_.push_back(op);
 }
 
+void RecordingCanvas::polyline(const std::vector<QPointF>& points, platform::Color color,
+                               bool closed) {
+    CanvasOperation op = operation(Kind::Polyline, 0, 0, 0, 0, color);
+    op.points = points;
+    op.closed = closed;
+    op.lineStyle = lineStyle_;
+    op.lineWidth = lineWidth_;
+    operations_.push_back(op);
+}
+
 void RecordingCanvas::point(double x, double y, platform::Color color) {
     operations_.push_back(operation(Kind::Point, x, y, x, y, color));
     x_ = x;

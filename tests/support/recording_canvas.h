@@ -10,11 +10,14 @@ namespace support {
 
 // One drawing operation as the canvas received it.
 struct CanvasOperation {
-    enum class Kind { Clear, Line, Box, Circle, Point, Text } kind = Kind::Clear;
+    enum class Kind { Clear, Line, Box, Circle, Polyline, Point, Text } kind = Kind::Clear;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // positions; radius in x2 for circles
     platform::Color color;
     bool filled = false;
     platform::Color fillColor;
+    std::vector<QPointF> points;  // of a polyline
+    bool closed = false;
+    int lineWidth = 1;
     QString text;
     QString fontFamily;
     double fontPoints = 0;
@@ -44,6 +47,7 @@ class RecordingCanvas : public platform::Canvas {
              std::optional<platform::Color> fill) override;
     void circle(double x, double y, double radius, platform::Color outline,
                 std::optional<platform::Color> fill) override;
+    void polyline(const std::vector<QPointF>& points, platform::Color color, bool closed) override;
     void point(double x, double y, platform::Color color) override;
     void setFont(const QString& family, double points, bool bold) override;
     void setFontSize(double points) override { fontPoints_ = points; }

@@ -8,12 +8,16 @@
 
 #include <QToolTip>
 
+#include <QDir>
+#include <QFile>
 #include <QGraphicsEffect>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRectF>
 #include <QTest>
 
+#include "airspace/airspace_questions.h"
 #include "common/geo.h"
 #include "common/windows1252.h"
 #include "platform/qt/qt_printer.h"
@@ -185,6 +189,34 @@ TEST_F(RadiusMapWindowTest, AControlWithADotUnderItLetsTheDotShowThrough) {
     for (QWidget* control : controls) {
         EXPECT_EQ(control->graphicsEffect(), nullptr) << control->objectName().toStdString();
     }
+}
+
+// The pixels of the map in the blue of the control zones and class C.
+int bluePixels(const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += c.blue() > 200 && c.red() < 100 && c.green() < 100 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+TEST_F(RadiusMapWindowTest, TheMapDrawsTheAirspaceOfTheRun) {
+    writeBytes(QStringLiteral("flughafn.dat"), "listenende\r\n");
+    writeBytes(QStringLiteral("orte.dat"), " 0\r\n");
+    RadiusMapWindow& map = mapAround(support::FRANKFURT, dir());
+    const auto* surface = map.findChild<platform::DrawingSurfaceWidget*>();
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(bluePixels(surface->image()), 0) << "no airspace folder, no outline";
+
+    ASSERT_TRUE(QDir(dir()).mkdir(QStringLiteral("luftraum")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZIRKAVO_SOURCE_DIR "/tests/airspace/rhein_main.txt"),
+                            path(QStringLiteral("luftraum/rhein_main.txt"))));
+    static_cast<void>(airspace::loadAirspace(state.airspace, dir()));
+    map.showFirstMap(support::FRANKFURT, search::FilterBoxes{});
+    EXPECT_GT(bluePixels(surface->image()), 200);
 }
 
 TEST_F(RadiusMapWindowTest, ThePrintoutCarriesTheCaptionAndTheFooterOfTheSetting) {

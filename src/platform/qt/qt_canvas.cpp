@@ -4,6 +4,7 @@
 #include <QPagedPaintDevice>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPolygonF>
 #include <utility>
 
 #include "platform/qt/control_style.h"
@@ -119,6 +120,26 @@ void QtCanvas::circle(double centreX, double centreY, double radius, Color outli
         painter.setPen(pen);
         painter.setBrush(fill ? QBrush(toQColor(*fill)) : QBrush(Qt::NoBrush));
         painter.drawEllipse(centre, r, r);
+    });
+}
+
+void QtCanvas::polyline(const std::vector<QPointF>& points, Color color, bool closed) {
+    const QPen pen(toQColor(color), toDevice(lineWidth_ * TWIPS_PER_PIXEL), penStyle(lineStyle_),
+                   Qt::FlatCap, Qt::RoundJoin);
+    QPolygonF outline;
+    outline.reserve(qsizetype(points.size()));
+    for (const QPointF& at : points) {
+        outline << QPointF(toDevice(at.x()), toDevice(at.y()));
+    }
+    paintWith([&](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        if (closed) {
+            painter.drawPolygon(outline);
+        } else {
+            painter.drawPolyline(outline);
+        }
     });
 }
 
