@@ -1,6 +1,7 @@
 #include "windows/route_overview_window.h"
 
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -400,6 +401,12 @@ void RouteOverviewWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void RouteOverviewWindow::closeEvent(QCloseEvent* event) {
+    // As Escape: what was typed into "Flughöhe" and not yet taken is let go.
+    showAltitude();
+    QWidget::closeEvent(event);
 }
 
 bool RouteOverviewWindow::event(QEvent* event) {

@@ -52,6 +52,7 @@ class RouteOverviewWindow : public QWidget {
     bool event(QEvent* event) override;
     // Escape is "zum Hauptmenü", as the close button is.
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void buildControls();

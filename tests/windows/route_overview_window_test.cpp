@@ -593,6 +593,25 @@ TEST_F(OverviewAirspaceTest, TheAltitudeIsCheckedKeptAndTheBlockComputedAgain) {
     // At 4000 ft the flight passes over the control zone up to 1500 ft.
     EXPECT_TRUE(block().join(QLatin1Char('\n')).contains(QStringLiteral("darüber")));
 
+    // Escape and the close button let go of what was typed and not taken.
+    for (const bool escape : {true, false}) {
+        auto* box = control<QLineEdit>("Flughoehe");
+        box->setFocus();
+        box->clear();
+        QTest::keyClicks(box, QStringLiteral("9000"));
+        if (escape) {
+            QTest::keyClick(box, Qt::Key_Escape);
+        } else {
+            overview().close();
+        }
+        EXPECT_FALSE(overview().isVisible()) << escape;
+        EXPECT_EQ(box->text(), QStringLiteral("4000")) << escape;
+        EXPECT_EQ(state.airspace.settings.altitudeFeet, 4000) << escape;
+        registry->showModeless(QStringLiteral("zirkavo2"));
+    }
+    EXPECT_EQ(readBytes(QStringLiteral("einstellungen.ini")),
+              QByteArray("Fusszeile=Verein\r\nFlughoehe=4000\r\n"));
+
     // A later run reads the altitude back.
     static_cast<void>(airspace::loadAirspace(state.airspace, dir()));
     EXPECT_EQ(state.airspace.settings.altitudeFeet, 4000);
