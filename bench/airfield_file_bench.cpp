@@ -1,10 +1,15 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -14,11 +19,18 @@
 #include <string>
 #include <vector>
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "airfields/airfield_file.h"
 #include "airfields/airfield_record.h"
 #include "airfields/airfield_store.h"
 #include "airfields/data_files.h"
 #include "airfields/place_file.h"
+#include "app/window_catalogue.h"
+#include "common/data_directory.h"
+#include "common/geo.h"
 #include "common/text_file.h"
 #include "exchange/data_merge.h"
 #include "planning/route_entry.h"
@@ -26,8 +38,13 @@
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/system_clock.h"
 #include "tool_time.h"
+#include "windows/airfield/airfield_info_window.h"
+#include "windows/flight_data_window.h"
+#include "windows/radius_map_window.h"
 #include "windows/radius_search_window.h"
+#include "windows/record_list_view.h"
 #include "windows/shared_state.h"
+#include "windows/window_names.h"
 #include "windows/window_registry.h"
 
 // Loading, saving, searching and merging a CUP file into a database of
@@ -41,9 +58,17 @@
 
 namespace {
 
-constexpr int RECORD_COUNT = 100000;
+// ZIRKAVO_BENCH_AIRFIELDS=10000 or =1000000 times another size.
+int recordCount() {
+    static const int count = [] {
+        bool ok = false;
+        const int value = qEnvironmentVariableIntValue("ZIRKAVO_BENCH_AIRFIELDS", &ok);
+        return ok && value > 0 ? value : 100000;
+    }();
+    return count;
+}
 constexpr int PLACE_COUNT = 300;
-constexpr std::size_t NEAR_CENTRE = RECORD_COUNT / 100;
+const std::size_t NEAR_CENTRE = std::size_t(recordCount()) / 100;
 const QString CENTRE = QStringLiteral("Nordsee              5700N 0800E");
 
 QString randomName(std::mt19937& random) {
@@ -61,8 +86,8 @@ QString randomName(std::mt19937& random) {
 QStringList makeRecords() {
     std::mt19937 random(2024);
     QStringList records;
-    records.reserve(RECORD_COUNT);
-    for (int i = 0; i < RECORD_COUNT; ++i) {
+    records.reserve(recordCount());
+    for (int i = 0; i < recordCount(); ++i) {
         QString record = airfields::replaceField(airfields::NEW_RECORD, airfields::NAME_FIELD,
                                                  randomName(random));
         // Every hundredth airfield lies within 32 km of the search centre,
@@ -146,7 +171,7 @@ struct Files {
         std::fprintf(stderr,
                      "%d airfields and %d own places, %lld bytes: wc -l %.1f ms, cp %.1f ms "
                      "(medians of 9 runs)\n",
-                     RECORD_COUNT, PLACE_COUNT, static_cast<long long>(QFileInfo(sorted).size()),
+                     recordCount(), PLACE_COUNT, static_cast<long long>(QFileInfo(sorted).size()),
                      wcMilliseconds, cpMilliseconds);
     }
 };
@@ -175,7 +200,7 @@ struct Program {
         }
         state.lists = std::move(data.lists);
         state.filesToKeep = data.filesToKeep;
-        // The main window with an airfield picked near Frankfurt.
+        // The main window with an airfield picked at the centre.
         state.search.currentPlaceText = CENTRE;
     }
 };
@@ -278,6 +303,19 @@ void OpenRadiusSearchAgain(benchmark::State& state) {
     timeOpening(state, false);
 }
 
+// Moves a radius slider between 50 and 55 in turn, each step painted; the
+// seconds all steps took.
+double stepSlider(benchmark::State& state, QScrollBar* slider) {
+    int value = 50;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        value = value == 50 ? 55 : 50;
+        slider->setValue(value);
+        QApplication::processEvents();
+    }
+    return since(start);
+}
+
 // One step of the radius slider in the open search window: the search runs
 // again and the listing is painted.
 void RadiusSearchStep(benchmark::State& state) {
@@ -288,19 +326,13 @@ void RadiusSearchStep(benchmark::State& state) {
     window.show();
     window.activate();
     QApplication::processEvents();
-    auto* slider = window.findChild<QScrollBar*>(QStringLiteral("HBildlauf1"));
-    int value = 50;
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        value = value == 50 ? 55 : 50;
-        slider->setValue(value);
-        QApplication::processEvents();
-    }
+    const double seconds =
+        stepSlider(state, window.findChild<QScrollBar*>(QStringLiteral("HBildlauf1")));
     if (window.centreText() != CENTRE) {
         state.SkipWithError("the search ran without its centre");
     }
     run.state.search.searchCentreKept = false;
-    reportRatio(state, "x wc -l", since(start) * 1000, files().wcMilliseconds);
+    reportRatio(state, "x wc -l", seconds * 1000, files().wcMilliseconds);
 }
 
 // A change kept in the information window: the record out of the store
@@ -364,6 +396,221 @@ void MergeCup(benchmark::State& state) {
     reportRatio(state, "x wc -l", total * 1000, files().wcMilliseconds);
 }
 
+// --- START in a fresh process, the map, and a change kept ---
+
+// A data directory of the default data, with `airfields` as its database
+// when given.
+QString makeDataDirectory(const QString& name, const QString& airfields) {
+    const QString directory = files().directory.filePath(name);
+    QDir().mkpath(directory);
+    const QDir defaults(common::defaultDataDirectory());
+    for (const QString& file : defaults.entryList(QDir::Files)) {
+        QFile::remove(QDir(directory).filePath(file));
+        QFile::copy(defaults.filePath(file), QDir(directory).filePath(file));
+    }
+    if (!airfields.isEmpty()) {
+        QFile::remove(QDir(directory).filePath(airfields::AIRFIELD_FILE));
+        QFile::copy(airfields, QDir(directory).filePath(airfields::AIRFIELD_FILE));
+    }
+    return directory;
+}
+
+// The milliseconds "START des Programmes" takes in a fresh process of this
+// program (startInChild() below) in `directory`, as it prints them.
+double startMilliseconds(const QString& directory) {
+    const std::string program =
+        QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().toStdString();
+    const std::string option = "--start-in=" + directory.toStdString();
+    char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(option.c_str()), nullptr};
+    int output[2];
+    if (pipe(output) != 0) {
+        return 0;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output[1], 1);
+    posix_spawn_file_actions_addclose(&actions, output[0]);
+    pid_t child = 0;
+    const bool started = posix_spawn(&child, argv[0], &actions, nullptr, argv, environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(output[1]);
+    std::string text;
+    char buffer[64];
+    for (ssize_t got; (got = read(output[0], buffer, sizeof buffer)) > 0;) {
+        text.append(buffer, size_t(got));
+    }
+    close(output[0]);
+    int status = 0;
+    if (started) {
+        waitpid(child, &status, 0);
+    }
+    return started && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? std::atof(text.c_str()) : 0;
+}
+
+// START at the large file less START with the default data, each in a
+// process of its own: the first load of a run, with nothing of the file
+// in the process's memory yet.
+void ColdLoad(benchmark::State& state) {
+    static const QString large = makeDataDirectory(QStringLiteral("start-gross"), files().sorted);
+    static const QString standard = makeDataDirectory(QStringLiteral("start-standard"), QString());
+    double total = 0;
+    for (auto _ : state) {
+        const double withLarge = startMilliseconds(large);
+        const double withDefaults = startMilliseconds(standard);
+        if (withLarge <= 0 || withDefaults <= 0) {
+            state.SkipWithError("START failed in the child process");
+            return;
+        }
+        state.SetIterationTime((withLarge - withDefaults) / 1000);
+        total += withLarge - withDefaults;
+    }
+    reportRatio(state, "x wc -l", total, files().wcMilliseconds);
+}
+
+// The program with all its windows, started in a data directory of its
+// own: what the pilot meets after START.
+struct StartedProgram {
+    windows::SharedState state;
+    SilentDialogs dialogs;
+    platform::QtPrinter printer{files().directory.path()};
+    platform::SystemClock clock;
+    windows::WindowRegistry registry{state, dialogs, printer, clock};
+
+    explicit StartedProgram(const QString& directory) {
+        state.dataDirectory = directory;
+        app::registerWindows(registry);
+        registry.showModeless(windows::MAIN_WINDOW);
+        QApplication::processEvents();
+        state.search.currentPlaceText = CENTRE;
+    }
+};
+
+StartedProgram& startedProgram() {
+    static StartedProgram instance(makeDataDirectory(QStringLiteral("gestartet"), files().sorted));
+    return instance;
+}
+
+// The airfields within 50 km of the centre: the dots of the map.
+int dotsWithin50Km() {
+    int dots = 0;
+    const airfields::AirfieldStore& store = files().store;
+    const double latitude = airfields::latitudeOf(CENTRE);
+    const double longitude = airfields::longitudeOf(CENTRE);
+    store.scanPositions([&](const airfields::AirfieldStore::Position& position) {
+        dots += common::distanceKm(latitude, longitude, position.latitude, position.longitude)
+                            .distanceKm < 50
+                    ? 1
+                    : 0;
+    });
+    return dots;
+}
+
+void reportDots(benchmark::State& state, double seconds) {
+    static const int dots = dotsWithin50Km();
+    state.counters["dots"] = dots;
+    state.counters["us per dot"] = seconds * 1e6 / double(state.iterations()) / std::max(dots, 1);
+}
+
+// "Übersicht zeigen" in the search window at 50 km: the map window shown,
+// the map drawn around the centre and painted.
+void MapDraw(benchmark::State& state) {
+    StartedProgram& run = startedProgram();
+    planning::prepareRadiusSearch(run.state.search);
+    run.state.search.searchRadiusKm = 50;
+    auto& map = run.registry.as<windows::RadiusMapWindow>(windows::MAP_WINDOW);
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        run.registry.showModeless(windows::MAP_WINDOW);
+        map.showFirstMap(CENTRE, search::FilterBoxes{});
+        QApplication::processEvents();
+        const double seconds = since(start);
+        state.SetIterationTime(seconds);
+        total += seconds;
+        map.hide();
+    }
+    reportRatio(state, "x wc -l", total * 1000, files().wcMilliseconds);
+    reportDots(state, total);
+}
+
+// One step of the map's radius slider, 50 km and 55 km in turn: the map
+// drawn again and painted.
+void MapRadiusStep(benchmark::State& state) {
+    StartedProgram& run = startedProgram();
+    planning::prepareRadiusSearch(run.state.search);
+    run.state.search.searchRadiusKm = 50;
+    auto& map = run.registry.as<windows::RadiusMapWindow>(windows::MAP_WINDOW);
+    run.registry.showModeless(windows::MAP_WINDOW);
+    map.showFirstMap(CENTRE, search::FilterBoxes{});
+    QApplication::processEvents();
+    const double seconds =
+        stepSlider(state, map.findChild<QScrollBar*>(QStringLiteral("VBildlauf1")));
+    map.hide();
+    reportRatio(state, "x wc -l", seconds * 1000, files().wcMilliseconds);
+    reportDots(state, seconds);
+}
+
+// An airfield opened with a right click in the main window's list and
+// "zurück" pressed in the information window: from that click on, the
+// record back in the store, the file written and the list painted.
+void KeepInInformationWindow(benchmark::State& state) {
+    StartedProgram& run = startedProgram();
+    auto& main = run.registry.as<windows::FlightDataWindow>(windows::MAIN_WINDOW);
+    auto& info = run.registry.as<windows::AirfieldInfoWindow>(windows::AIRFIELD_WINDOW);
+    windows::RecordListView* list = main.airfieldList();
+    const int row = run.state.lists.airfieldList.size() / 2;
+    double total = 0;
+    for (auto _ : state) {
+        list->selectRow(row);
+        list->scrollTo(list->model()->index(row, 0));
+        const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
+        std::chrono::steady_clock::time_point start;
+        QTimer::singleShot(0, &info, [&] {
+            start = std::chrono::steady_clock::now();
+            info.Befehl1->click();
+        });
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(at),
+                          list->viewport()->mapToGlobal(QPointF(at)), Qt::RightButton,
+                          Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at),
+                            list->viewport()->mapToGlobal(QPointF(at)), Qt::RightButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &release);
+        QApplication::processEvents();
+        const double seconds = since(start);
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    if (run.state.lists.airfieldList.size() != files().store.size()) {
+        state.SkipWithError("the airfield was not kept");
+    }
+    reportRatio(state, "x cp", total * 1000, files().cpMilliseconds);
+}
+
+// The child of ColdLoad: START in `directory`, the main window painted,
+// and the milliseconds that took on standard output.
+int startInChild(const QString& directory) {
+    windows::SharedState state;
+    SilentDialogs dialogs;
+    platform::QtPrinter printer{directory};
+    platform::SystemClock clock;
+    windows::WindowRegistry registry{state, dialogs, printer, clock};
+    state.dataDirectory = directory;
+    app::registerWindows(registry);
+    const auto start = std::chrono::steady_clock::now();
+    registry.showModeless(windows::MAIN_WINDOW);
+    QApplication::processEvents();
+    const double milliseconds = since(start) * 1000;
+    if (state.lists.airfieldList.isEmpty()) {
+        return 1;
+    }
+    std::printf("%.3f\n", milliseconds);
+    std::fflush(stdout);
+    // The store is left to the end of the process, as the program leaves it.
+    std::_Exit(0);
+}
+
 }  // namespace
 
 BENCHMARK(LoadSorted)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -374,6 +621,23 @@ BENCHMARK(OpenRadiusSearchAgain)->UseManualTime()->Unit(benchmark::kMillisecond)
 BENCHMARK(RadiusSearchStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(ChangeInTheStore)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MergeCup)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ColdLoad)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(MapDraw)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(MapRadiusStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(KeepInInformationWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Qt's offscreen platform says at each window shown that it cannot raise
+// it, and Qt where it keeps its runtime files: nothing the figures need.
+void quietPlatformNotes(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (message.contains(QStringLiteral("does not support raise()")) ||
+        message.contains(QStringLiteral("XDG_RUNTIME_DIR"))) {
+        return;
+    }
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    if (type == QtFatalMsg) {
+        std::abort();
+    }
+}
 
 // The windows need an application object; the offscreen platform keeps the
 // benchmark free of a display.
@@ -381,9 +645,14 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    qInstallMessageHandler(quietPlatformNotes);
     QApplication application(argc, argv);
     platform::installFontSubstitutes();
     QApplication::setFont(platform::programFont(QStringLiteral("MS Sans Serif"), 8.25));
+    const QString startIn = QStringLiteral("--start-in=");
+    if (argc == 2 && QString::fromLocal8Bit(argv[1]).startsWith(startIn)) {
+        return startInChild(QString::fromLocal8Bit(argv[1]).mid(startIn.size()));
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
