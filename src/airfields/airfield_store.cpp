@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "common/geo.h"
+#include "common/memory_block.h"
 #include "common/number_text.h"
 #include "common/windows1252.h"
 
@@ -27,6 +28,10 @@ DegreesAndMinutes digitsAt(const char* record, Field field) {
 }
 
 const QByteArray UNKNOWN_COORDINATE_BYTES = UNKNOWN_COORDINATES.toLatin1();
+
+bool sameName(QByteArrayView a, QByteArrayView b) {
+    return std::memcmp(a.data(), b.data(), NAME_FIELD.width) == 0;
+}
 
 double degreesOf(const char* record) {
     return decimalDegrees(digitsAt(record, LATITUDE_FIELD));
@@ -216,7 +221,30 @@ void AirfieldStore::clear() {
 void AirfieldStore::changed() {
     // A changed store no longer holds the file it was loaded from.
     fileOrder_.clear();
+    repeatedNames_.reset();
     revision_.next();
+}
+
+std::vector<AirfieldStore::NameRun> AirfieldStore::repeatedNames() const {
+    std::vector<int> found;
+    if (repeatedNames_) {
+        found = *repeatedNames_;
+    } else {
+        for (int index = 1; index < size(); ++index) {
+            if (sameName(recordBytes(index), recordBytes(index - 1))) {
+                found.push_back(index);
+            }
+        }
+    }
+    std::vector<NameRun> runs;
+    for (const int index : found) {
+        if (!runs.empty() && runs.back().first + runs.back().count == index) {
+            ++runs.back().count;
+        } else {
+            runs.push_back({index - 1, 2});
+        }
+    }
+    return runs;
 }
 
 AirfieldStore::Position AirfieldStore::positionAt(int index) const {
@@ -273,6 +301,11 @@ bool AirfieldStore::changedOnDisk(const QString& path) const {
     return path != filePath_ || common::fileStampOf(path) != fileStamp_;
 }
 
+void AirfieldStore::Loader::reserveBytes(qsizetype bytes) {
+    store_.bytes_.reserve(bytes);
+    common::prepareForFilling(store_.bytes_.data(), store_.bytes_.capacity());
+}
+
 void AirfieldStore::Loader::append(QByteArrayView record) {
     QByteArray& bytes = store_.bytes_;
     bytes.append(record.data(), RECORD_LENGTH);
@@ -280,6 +313,11 @@ void AirfieldStore::Loader::append(QByteArrayView record) {
     // whole block would read it all from memory once more.
     const char* data = bytes.constData();
     const qsizetype last = bytes.size() - RECORD_LENGTH;
+    if (inOrder_ && last > 0 &&
+        sameName(QByteArrayView(data + last, RECORD_LENGTH),
+                 QByteArrayView(data + last - RECORD_LENGTH, RECORD_LENGTH))) {
+        repeatedNames_.push_back(int(last / RECORD_LENGTH));
+    }
     if (inOrder_ && last > 0 &&
         airfieldBytesLess(QByteArrayView(data + last, RECORD_LENGTH),
                           QByteArrayView(data + last - RECORD_LENGTH, RECORD_LENGTH))) {
@@ -296,6 +334,7 @@ void AirfieldStore::Loader::append(QByteArrayView record) {
 void AirfieldStore::Loader::finish() {
     store_.changed();
     if (inOrder_) {
+        store_.repeatedNames_ = std::move(repeatedNames_);
         return;
     }
     std::vector<int>& fileOrder = store_.fileOrder_;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -61,7 +62,8 @@ class AirfieldStore {
     class Loader {
       public:
         explicit Loader(AirfieldStore& store) : store_(store) {}
-        void reserveBytes(qsizetype bytes) { store_.bytes_.reserve(bytes); }
+        // Room for `bytes` of records, made ready at once (see the .cpp).
+        void reserveBytes(qsizetype bytes);
         // A record of exactly RECORD_LENGTH bytes, after those appended so far.
         void append(QByteArrayView record);
         int size() const { return store_.size(); }
@@ -73,6 +75,8 @@ class AirfieldStore {
         // Whether the records came in order so far, and their sort keys
         // once they did not.
         bool inOrder_ = true;
+        // The records in order so far whose name is that of the one before.
+        std::vector<int> repeatedNames_;
         RecordBytesSorter sorter_;
     };
 
@@ -167,6 +171,16 @@ class AirfieldStore {
         });
     }
     Position positionAt(int index) const;
+
+    // The records whose name (positions 1-20) stands on more than one
+    // record: the index of the first of each such run (records of one name
+    // stand together) and how many there are. Found while the file is
+    // loaded, and by a pass over the store after a change.
+    struct NameRun {
+        int first = 0;
+        int count = 0;
+    };
+    std::vector<NameRun> repeatedNames() const;
 
     // Grows with every change, also with an assignment, so that a view can
     // tell cheaply whether what it shows is still current. A copy made
@@ -277,6 +291,9 @@ class AirfieldStore {
     // When the file on disk is not in the store's order: the store index of
     // the record at each place of the file.
     std::vector<int> fileOrder_;
+    // The records whose name is that of the one before, as the load found
+    // them; unknown after a change.
+    std::optional<std::vector<int>> repeatedNames_;
     Revision revision_;
     QString filePath_;
     common::FileStamp fileStamp_;

@@ -53,22 +53,14 @@ QString duplicatesNote(const QString& path, const AirfieldStore& store) {
     constexpr int NAMED = 20;
     QStringList named;
     int more = 0;
-    for (int index = 0; index + 1 < store.size();) {
-        const QByteArrayView name = store.recordBytes(index).first(NAME_FIELD.width);
-        int next = index + 1;
-        while (next < store.size() && store.recordBytes(next).first(NAME_FIELD.width) == name) {
-            ++next;
+    for (const AirfieldStore::NameRun& run : store.repeatedNames()) {
+        if (named.size() < NAMED) {
+            named << QStringLiteral("%1 (%2-mal)")
+                         .arg(store.name(run.first).trimmed())
+                         .arg(run.count);
+        } else {
+            ++more;
         }
-        if (next - index > 1) {
-            if (named.size() < NAMED) {
-                named << QStringLiteral("%1 (%2-mal)")
-                             .arg(store.name(index).trimmed())
-                             .arg(next - index);
-            } else {
-                ++more;
-            }
-        }
-        index = next;
     }
     if (named.isEmpty()) {
         return QString();

@@ -182,6 +182,68 @@ TEST(AirfieldStoreTest, PositionsInPlaceAreThoseOfTheRecordApi) {
     EXPECT_EQ(visited, store.size());
 }
 
+// A file in any order loads as a stable sort by the records' order would
+// give it: names that agree in case, umlauts, "ß" or their first eight
+// letters, exact duplicates in their file order, a file already sorted,
+// and enough random names that the sort of a large file does its work.
+TEST(AirfieldStoreTest, LoadingSortsAsComparingTheRecordsDoes) {
+    QStringList records;
+    for (const QString& name : trickyNames()) {
+        records << airfield(name) << airfield(name, QStringLiteral("4800N 0900E"));
+    }
+    for (const QString& name :
+         {QStringLiteral("Flugplatz Nord"), QStringLiteral("Flugplatz nord"),
+          QStringLiteral("FLUGPLATZ Süd"), QStringLiteral("Flugplätze"), QStringLiteral("Flugpl"),
+          QString(20, QChar(u'ß')), QString(19, QChar(u'ß')) + QLatin1Char('s')}) {
+        records << airfield(name) << airfield(name, QStringLiteral("????N ????E"));
+    }
+    std::mt19937 random(5);
+    const QString letters = QStringLiteral("aäbcdeoöuüsßAÄOÖUÜSZ -");
+    for (int i = 0; i < 3000; ++i) {
+        QString name;
+        for (int length = 1 + int(random() % 12); name.size() < length;) {
+            name += letters[int(random() % letters.size())];
+        }
+        records << airfield(name, QStringLiteral("%1N 0900E").arg(4700 + i % 100));
+    }
+    records << records.first();
+    QStringList expected = records;
+    std::stable_sort(expected.begin(), expected.end(), airfieldLess);
+    for (int round = 0; round < 3; ++round) {
+        std::shuffle(records.begin(), records.end(), random);
+        EXPECT_EQ(AirfieldStore(records).records(), expected) << "round " << round;
+    }
+    EXPECT_EQ(AirfieldStore(expected).records(), expected);
+}
+
+// The names that stand on more than one record, found while loading and
+// after a change alike.
+TEST(AirfieldStoreTest, RepeatedNamesAreFoundAsRunsOfRecords) {
+    const QStringList sorted = {airfield(QStringLiteral("Aalen")),
+                                airfield(QStringLiteral("Hof")),
+                                airfield(QStringLiteral("Hof"), QStringLiteral("4800N 0900E")),
+                                airfield(QStringLiteral("hof")),
+                                airfield(QStringLiteral("Zell")),
+                                airfield(QStringLiteral("Zell")),
+                                airfield(QStringLiteral("Zell"))};
+    const auto runs = [](const AirfieldStore& store) {
+        std::vector<std::pair<int, int>> found;
+        for (const AirfieldStore::NameRun& run : store.repeatedNames()) {
+            found.emplace_back(run.first, run.count);
+        }
+        return found;
+    };
+    const std::vector<std::pair<int, int>> expected = {{1, 2}, {4, 3}};
+    EXPECT_EQ(runs(AirfieldStore(sorted)), expected);
+    QStringList reversed = sorted;
+    std::reverse(reversed.begin(), reversed.end());
+    EXPECT_EQ(runs(AirfieldStore(reversed)), expected);
+    AirfieldStore changed(sorted);
+    changed.insert(airfield(QStringLiteral("Aalen")));
+    EXPECT_EQ(runs(changed), (std::vector<std::pair<int, int>>{{0, 2}, {2, 2}, {5, 3}}));
+    EXPECT_TRUE(runs(AirfieldStore({airfield(QStringLiteral("Hof"))})).empty());
+}
+
 TEST(AirfieldStoreTest, AnUnsortedFileIsScannedInItsOrderUntilTheStoreChanges) {
     const QStringList inFile = {airfield(QStringLiteral("Celle")),
                                 airfield(QStringLiteral("Aalen")),
