@@ -685,6 +685,104 @@ void RecordBytesSorter::add(const char* record) {
     tails_.push_back(tail);
 }
 
+namespace {
+
+// Every code unit a byte folds to, and 0 for "none", numbered in their
+// order: a byte's units fit in a few bits, so that the eight packed units of
+// a record make one number that orders as they do.
+struct UnitRanks {
+    std::vector<quint8> rank = std::vector<quint8>(65536, 0);
+    std::vector<bool> known = std::vector<bool>(65536, false);
+    int bits = 0;
+};
+
+const UnitRanks& unitRanks() {
+    static const UnitRanks ranks = [] {
+        UnitRanks made;
+        std::vector<char16_t> units{0};
+        for (int byte = 0; byte < 256; ++byte) {
+            const Folded folded = fold(char(byte));
+            units.push_back(folded.first);
+            units.push_back(folded.second);
+        }
+        std::sort(units.begin(), units.end());
+        units.erase(std::unique(units.begin(), units.end()), units.end());
+        for (size_t k = 0; k < units.size(); ++k) {
+            made.rank[units[k]] = quint8(k);
+            made.known[units[k]] = true;
+        }
+        while ((size_t(1) << made.bits) < units.size()) {
+            ++made.bits;
+        }
+        return made;
+    }();
+    return ranks;
+}
+
+}  // namespace
+
+bool RecordBytesSorter::radixSortByPackedUnits(std::vector<Entry>& entries) {
+    const UnitRanks& ranks = unitRanks();
+    if (ranks.bits * PACKED_UNITS > 64) {
+        return false;
+    }
+    struct Keyed {
+        quint64 key;
+        int entry;
+    };
+    std::vector<Keyed> keyed(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const Entry& entry = entries[i];
+        // A name of fewer units than are packed is ordered by the records.
+        if (entry.length < PACKED_UNITS) {
+            return false;
+        }
+        quint64 key = 0;
+        for (const quint64 packed : {entry.first, entry.second}) {
+            for (int shift = 48; shift >= 0; shift -= 16) {
+                const auto unit = char16_t((packed >> shift) & 0xFFFF);
+                if (!ranks.known[unit]) {
+                    return false;
+                }
+                key = (key << ranks.bits) | ranks.rank[unit];
+            }
+        }
+        keyed[i] = {key, int(i)};
+    }
+    // Least significant digit first; each pass keeps the order of the one
+    // before among equal digits, so the whole sort is stable.
+    constexpr int DIGIT_BITS = 11;
+    constexpr size_t BUCKETS = size_t(1) << DIGIT_BITS;
+    std::vector<Keyed> other(keyed.size());
+    std::vector<size_t> counts(BUCKETS);
+    const int keyBits = ranks.bits * PACKED_UNITS;
+    for (int shift = 0; shift < keyBits; shift += DIGIT_BITS) {
+        std::fill(counts.begin(), counts.end(), 0);
+        for (const Keyed& item : keyed) {
+            ++counts[(item.key >> shift) & (BUCKETS - 1)];
+        }
+        // A digit all keys share moves nothing.
+        if (std::find(counts.begin(), counts.end(), keyed.size()) != counts.end()) {
+            continue;
+        }
+        size_t start = 0;
+        for (size_t& count : counts) {
+            start += std::exchange(count, start);
+        }
+        for (const Keyed& item : keyed) {
+            other[counts[(item.key >> shift) & (BUCKETS - 1)]++] = item;
+        }
+        keyed.swap(other);
+    }
+    std::vector<Entry> sorted;
+    sorted.reserve(entries.size());
+    for (const Keyed& item : keyed) {
+        sorted.push_back(entries[size_t(item.entry)]);
+    }
+    entries = std::move(sorted);
+    return true;
+}
+
 std::vector<int> RecordBytesSorter::order(const char* records, int recordLength) const {
     const auto at = [records, recordLength](int index) {
         return QByteArrayView(records + qsizetype(index) * recordLength, recordLength);
@@ -713,9 +811,23 @@ std::vector<int> RecordBytesSorter::order(const char* records, int recordLength)
         return airfieldBytesLess(at(a.index), at(b.index));
     };
     // Stable: equal records keep the file's order, as inserting one by one
-    // after the equal ones does.
+    // after the equal ones does. The packed units put nearly every record
+    // at its place by a radix sort, whose cost per record does not grow
+    // with the file; only records that agree in them are compared.
     std::vector<Entry> sorted = entries_;
-    std::stable_sort(sorted.begin(), sorted.end(), less);
+    if (!radixSortByPackedUnits(sorted)) {
+        std::stable_sort(sorted.begin(), sorted.end(), less);
+    } else {
+        for (auto run = sorted.begin(); run != sorted.end();) {
+            const auto end = std::find_if(run + 1, sorted.end(), [&run](const Entry& entry) {
+                return entry.first != run->first || entry.second != run->second;
+            });
+            if (end - run > 1) {
+                std::stable_sort(run, end, less);
+            }
+            run = end;
+        }
+    }
     std::vector<int> order;
     order.reserve(sorted.size());
     for (const Entry& entry : sorted) {
