@@ -721,7 +721,8 @@ const UnitRanks& unitRanks() {
 
 }  // namespace
 
-bool RecordBytesSorter::radixSortByPackedUnits(std::vector<Entry>& entries) {
+bool RecordBytesSorter::radixOrderByPackedUnits(std::vector<int>& order) const {
+    const std::vector<Entry>& entries = entries_;
     const UnitRanks& ranks = unitRanks();
     if (ranks.bits * PACKED_UNITS > 64) {
         return false;
@@ -751,8 +752,9 @@ bool RecordBytesSorter::radixSortByPackedUnits(std::vector<Entry>& entries) {
     }
     // Least significant digit first; each pass keeps the order of the one
     // before among equal digits, so the whole sort is stable.
-    constexpr int DIGIT_BITS = 11;
-    constexpr size_t BUCKETS = size_t(1) << DIGIT_BITS;
+    // Wide digits for a large file, fewer buckets to count for a small one.
+    const int DIGIT_BITS = keyed.size() > 200000 ? 16 : 11;
+    const size_t BUCKETS = size_t(1) << DIGIT_BITS;
     std::vector<Keyed> other(keyed.size());
     std::vector<size_t> counts(BUCKETS);
     const int keyBits = ranks.bits * PACKED_UNITS;
@@ -774,12 +776,11 @@ bool RecordBytesSorter::radixSortByPackedUnits(std::vector<Entry>& entries) {
         }
         keyed.swap(other);
     }
-    std::vector<Entry> sorted;
-    sorted.reserve(entries.size());
+    order.clear();
+    order.reserve(keyed.size());
     for (const Keyed& item : keyed) {
-        sorted.push_back(entries[size_t(item.entry)]);
+        order.push_back(item.entry);
     }
-    entries = std::move(sorted);
     return true;
 }
 
@@ -814,21 +815,26 @@ std::vector<int> RecordBytesSorter::order(const char* records, int recordLength)
     // after the equal ones does. The packed units put nearly every record
     // at its place by a radix sort, whose cost per record does not grow
     // with the file; only records that agree in them are compared.
-    std::vector<Entry> sorted = entries_;
-    if (!radixSortByPackedUnits(sorted)) {
-        std::stable_sort(sorted.begin(), sorted.end(), less);
-    } else {
-        for (auto run = sorted.begin(); run != sorted.end();) {
-            const auto end = std::find_if(run + 1, sorted.end(), [&run](const Entry& entry) {
-                return entry.first != run->first || entry.second != run->second;
+    std::vector<int> order;
+    if (radixOrderByPackedUnits(order)) {
+        const auto byIndex = [this, &less](int a, int b) {
+            return less(entries_[size_t(a)], entries_[size_t(b)]);
+        };
+        for (auto run = order.begin(); run != order.end();) {
+            const Entry& first = entries_[size_t(*run)];
+            const auto end = std::find_if(run + 1, order.end(), [this, &first](int index) {
+                const Entry& entry = entries_[size_t(index)];
+                return entry.first != first.first || entry.second != first.second;
             });
             if (end - run > 1) {
-                std::stable_sort(run, end, less);
+                std::stable_sort(run, end, byIndex);
             }
             run = end;
         }
+        return order;
     }
-    std::vector<int> order;
+    std::vector<Entry> sorted = entries_;
+    std::stable_sort(sorted.begin(), sorted.end(), less);
     order.reserve(sorted.size());
     for (const Entry& entry : sorted) {
         order.push_back(entry.index);

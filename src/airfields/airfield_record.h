@@ -280,9 +280,9 @@ class RecordBytesSorter {
         int length = 0;  // folded units in all
     };
     using Tail = std::array<char16_t, TAIL_UNITS>;
-    // Sorts by the packed units alone, stably; false, with nothing done,
-    // where they cannot be ordered that way.
-    static bool radixSortByPackedUnits(std::vector<Entry>& entries);
+    // The indices of the entries sorted by the packed units alone, stably;
+    // false where they cannot be ordered that way.
+    bool radixOrderByPackedUnits(std::vector<int>& order) const;
     std::vector<Entry> entries_;
     std::vector<Tail> tails_;
 };

@@ -25,7 +25,13 @@ void prepareForFilling(char* data, std::ptrdiff_t size) {
     void* const start = reinterpret_cast<void*>(begin);
     const std::size_t length = end - begin;
 #if defined(MADV_POPULATE_WRITE)
-    madvise(start, length, MADV_POPULATE_WRITE);
+    // Memory the process used before (a block freed and taken again) is
+    // there already, and a walk over it would only cost: the first page
+    // tells.
+    unsigned char resident = 0;
+    if (mincore(start, std::size_t(page), &resident) == 0 && (resident & 1) == 0) {
+        madvise(start, length, MADV_POPULATE_WRITE);
+    }
 #endif
 #else
     static_cast<void>(data);

@@ -4,10 +4,11 @@
 
 namespace common {
 
-// Tells the system that the fresh block of `size` bytes at `data` is about
-// to be written whole: a large one gets its memory in large pages, all at
-// once, instead of one small page at each first touch. What the block holds
-// is unchanged; a system without such hints ignores the call.
+// Tells the system that the block of `size` bytes at `data`, just taken, is
+// about to be written whole: a large block the process has not used before
+// gets all its memory at once, instead of one page at each first touch.
+// What the block holds is unchanged; a system without such a hint ignores
+// the call.
 void prepareForFilling(char* data, std::ptrdiff_t size);
 
 }  // namespace common
