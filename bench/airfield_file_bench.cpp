@@ -17,6 +17,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <spawn.h>
@@ -44,6 +45,7 @@
 #include "windows/radius_search_window.h"
 #include "windows/record_list_view.h"
 #include "windows/shared_state.h"
+#include "windows/start_window.h"
 #include "windows/window_names.h"
 #include "windows/window_registry.h"
 
@@ -415,12 +417,17 @@ QString makeDataDirectory(const QString& name, const QString& airfields) {
     return directory;
 }
 
+// How long the start window stands before START is pressed: far less than
+// a pilot needs to find the button.
+constexpr int PILOT_READS_START_WINDOW = 300;
+
 // The milliseconds "START des Programmes" takes in a fresh process of this
 // program (startInChild() below) in `directory`, as it prints them.
-double startMilliseconds(const QString& directory) {
+double startMilliseconds(const QString& directory, bool atOnce) {
     const std::string program =
         QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().toStdString();
-    const std::string option = "--start-in=" + directory.toStdString();
+    const std::string option =
+        (atOnce ? "--start-at-once-in=" : "--start-in=") + directory.toStdString();
     char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(option.c_str()), nullptr};
     int output[2];
     if (pipe(output) != 0) {
@@ -449,22 +456,28 @@ double startMilliseconds(const QString& directory) {
 
 // START at the large file less START with the default data, each in a
 // process of its own: the first load of a run, with nothing of the file
-// in the process's memory yet.
+// in the process's memory yet. START is pressed once the start window has
+// stood a moment, as a pilot presses it; "x wc -l at once" is START
+// pressed the moment the window shows.
 void ColdLoad(benchmark::State& state) {
     static const QString large = makeDataDirectory(QStringLiteral("start-gross"), files().sorted);
     static const QString standard = makeDataDirectory(QStringLiteral("start-standard"), QString());
     double total = 0;
+    double totalAtOnce = 0;
     for (auto _ : state) {
-        const double withLarge = startMilliseconds(large);
-        const double withDefaults = startMilliseconds(standard);
+        const double withLarge = startMilliseconds(large, false);
+        const double withDefaults = startMilliseconds(standard, false);
+        const double atOnce = startMilliseconds(large, true) - startMilliseconds(standard, true);
         if (withLarge <= 0 || withDefaults <= 0) {
             state.SkipWithError("START failed in the child process");
             return;
         }
         state.SetIterationTime((withLarge - withDefaults) / 1000);
         total += withLarge - withDefaults;
+        totalAtOnce += atOnce;
     }
     reportRatio(state, "x wc -l", total, files().wcMilliseconds);
+    reportRatio(state, "x wc -l at once", totalAtOnce, files().wcMilliseconds);
 }
 
 // The program with all its windows, started in a data directory of its
@@ -588,9 +601,10 @@ void KeepInInformationWindow(benchmark::State& state) {
     reportRatio(state, "x cp", total * 1000, files().cpMilliseconds);
 }
 
-// The child of ColdLoad: START in `directory`, the main window painted,
-// and the milliseconds that took on standard output.
-int startInChild(const QString& directory) {
+// The child of ColdLoad: the start window shown in `directory`, START
+// pressed after the pilot's moment of reading it (or at once), the main
+// window painted, and the milliseconds from the press on standard output.
+int startInChild(const QString& directory, bool atOnce) {
     windows::SharedState state;
     SilentDialogs dialogs;
     platform::QtPrinter printer{directory};
@@ -598,8 +612,14 @@ int startInChild(const QString& directory) {
     windows::WindowRegistry registry{state, dialogs, printer, clock};
     state.dataDirectory = directory;
     app::registerWindows(registry);
+    registry.showModeless(windows::START_WINDOW);
+    QApplication::processEvents();
+    if (!atOnce) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(PILOT_READS_START_WINDOW));
+    }
+    auto& startWindow = registry.as<windows::StartWindow>(windows::START_WINDOW);
     const auto start = std::chrono::steady_clock::now();
-    registry.showModeless(windows::MAIN_WINDOW);
+    startWindow.startProgram();
     QApplication::processEvents();
     const double milliseconds = since(start) * 1000;
     if (state.lists.airfieldList.isEmpty()) {
@@ -649,9 +669,12 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     platform::installFontSubstitutes();
     QApplication::setFont(platform::programFont(QStringLiteral("MS Sans Serif"), 8.25));
-    const QString startIn = QStringLiteral("--start-in=");
-    if (argc == 2 && QString::fromLocal8Bit(argv[1]).startsWith(startIn)) {
-        return startInChild(QString::fromLocal8Bit(argv[1]).mid(startIn.size()));
+    for (const bool atOnce : {false, true}) {
+        const QString option =
+            atOnce ? QStringLiteral("--start-at-once-in=") : QStringLiteral("--start-in=");
+        if (argc == 2 && QString::fromLocal8Bit(argv[1]).startsWith(option)) {
+            return startInChild(QString::fromLocal8Bit(argv[1]).mid(option.size()), atOnce);
+        }
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {

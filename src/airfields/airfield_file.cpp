@@ -3,8 +3,10 @@
 #include <QIODevice>
 #include <algorithm>
 #include <cstring>
+#include <future>
 
 #include "airfields/airfield_record.h"
+#include "common/memory_block.h"
 #include "common/read_notes.h"
 #include "common/windows1252.h"
 
@@ -237,7 +239,44 @@ class RecordCollector {
     bool ended_ = false;
 };
 
+// The memory prepareAirfieldLoad() makes ready, and for which file.
+struct PreparedBlock {
+    QString path;
+    std::future<QByteArray> block;
+};
+
+PreparedBlock& preparedBlock() {
+    static PreparedBlock prepared;
+    return prepared;
+}
+
+// The block made ready for `path`, or an empty one.
+QByteArray takePreparedBlock(const QString& path) {
+    PreparedBlock& prepared = preparedBlock();
+    if (!prepared.block.valid()) {
+        return QByteArray();
+    }
+    QByteArray block = prepared.block.get();
+    return prepared.path == path ? block : QByteArray();
+}
+
 }  // namespace
+
+void prepareAirfieldLoad(const QString& path) {
+    const qint64 size = common::fileStampOf(path).size;
+    if (size <= 0) {
+        return;
+    }
+    static_cast<void>(takePreparedBlock(QString()));
+    PreparedBlock& prepared = preparedBlock();
+    prepared.path = path;
+    prepared.block = std::async(std::launch::async, [size] {
+        QByteArray block;
+        block.reserve(size);
+        common::prepareForFilling(block.data(), block.capacity());
+        return block;
+    });
+}
 
 common::FileLoad<AirfieldStore> loadAirfieldFile(const QString& path) {
     common::FileLoad<AirfieldStore> result;
@@ -247,6 +286,7 @@ common::FileLoad<AirfieldStore> loadAirfieldFile(const QString& path) {
     // their line ends and the trailer.
     store.noteFile(path);
     AirfieldStore::Loader loader(store);
+    loader.useBlock(takePreparedBlock(path));
     loader.reserveBytes(store.fileStamp().size);
     RecordCollector collector(loader);
     common::DecodedLines otherEncoding;

@@ -25,6 +25,13 @@ const QStringList& airfieldFileTrailer();
 // without making text of it.
 common::FileLoad<AirfieldStore> loadAirfieldFile(const QString& path);
 
+// While the program waits for the pilot to press START: makes memory of
+// the size of the database at `path` ready in a thread of its own, so that
+// the first load of that file only fills it (the system gives a large
+// block its pages slowly, page by page). The next loadAirfieldFile() of
+// that path takes it, waiting for it when needed.
+void prepareAirfieldLoad(const QString& path);
+
 // Writes every record, "listenende", an empty line and the trailer, keeping
 // the old file first when `toKeep` holds it. The old file stays whole when
 // the write fails.

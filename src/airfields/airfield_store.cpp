@@ -306,6 +306,13 @@ void AirfieldStore::Loader::reserveBytes(qsizetype bytes) {
     common::prepareForFilling(store_.bytes_.data(), store_.bytes_.capacity());
 }
 
+void AirfieldStore::Loader::useBlock(QByteArray block) {
+    if (block.capacity() > store_.bytes_.capacity() && store_.bytes_.isEmpty()) {
+        block.resize(0);
+        store_.bytes_ = std::move(block);
+    }
+}
+
 void AirfieldStore::Loader::append(QByteArrayView record) {
     QByteArray& bytes = store_.bytes_;
     bytes.append(record.data(), RECORD_LENGTH);

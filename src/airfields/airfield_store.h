@@ -64,6 +64,10 @@ class AirfieldStore {
         explicit Loader(AirfieldStore& store) : store_(store) {}
         // Room for `bytes` of records, made ready at once (see the .cpp).
         void reserveBytes(qsizetype bytes);
+        // The records go into `block`, an empty array with room made ready
+        // (prepareAirfieldLoad()), before any is appended; an array without
+        // room changes nothing.
+        void useBlock(QByteArray block);
         // A record of exactly RECORD_LENGTH bytes, after those appended so far.
         void append(QByteArrayView record);
         int size() const { return store_.size(); }

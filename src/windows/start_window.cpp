@@ -8,7 +8,9 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "airfields/airfield_file.h"
 #include "common/program_version.h"
+#include "common/text_file.h"
 #include "earth/sun_times.h"
 #include "platform/qt/control_style.h"
 #include "platform/qt/drawing_surface_widget.h"
@@ -32,6 +34,10 @@ constexpr int ICON_PIXELS = 32;
 }  // namespace
 
 StartWindow::StartWindow(windows::WindowRegistry& registry) : registry_(registry) {
+    // While the pilot reads this window, the memory the database will take
+    // is made ready, so that START only reads the file into it.
+    airfields::prepareAirfieldLoad(
+        common::findFileIgnoringCase(registry_.state().dataDirectory, airfields::AIRFIELD_FILE));
     setObjectName(windows::START_WINDOW);
     setWindowTitle(QStringLiteral("         ZIRKAVO ") + common::programVersion());
     setWindowIcon(programIcon());

@@ -46,6 +46,26 @@ TEST_F(AirfieldFileTest, TrailerIsTheFixedExplanationWithItsPositionColumn) {
     }
 }
 
+// Memory made ready beforehand changes nothing the load gives: for the file
+// it was made for, for another file, and for a file that grew meanwhile.
+TEST_F(AirfieldFileTest, ALoadIntoMemoryMadeReadyGivesWhatAnyLoadGives) {
+    const QStringList records = {airfield(QStringLiteral("Zell"), QStringLiteral("4800N 0900E")),
+                                 airfield(QStringLiteral("Aalen"), QStringLiteral("4700N 0800E"))};
+    writeBytes("flughafn.dat", crLfLines(records + QStringList{END_MARKER}));
+    writeBytes("andere.dat", crLfLines(QStringList{records[1], END_MARKER}));
+    const AirfieldStore expected(records);
+
+    prepareAirfieldLoad(path("flughafn.dat"));
+    EXPECT_EQ(loadAirfieldFile(path("flughafn.dat")).value, expected);
+    prepareAirfieldLoad(path("flughafn.dat"));
+    EXPECT_EQ(loadAirfieldFile(path("andere.dat")).value, AirfieldStore({records[1]}));
+    prepareAirfieldLoad(path("andere.dat"));
+    writeBytes("andere.dat", crLfLines(records + QStringList{END_MARKER}));
+    EXPECT_EQ(loadAirfieldFile(path("andere.dat")).value, expected);
+    prepareAirfieldLoad(path("fehlt.dat"));
+    EXPECT_FALSE(loadAirfieldFile(path("fehlt.dat")).ok);
+}
+
 TEST_F(AirfieldFileTest, FileWithoutRecordsLoadsEmptyAndSavesEndLineAndTrailer) {
     const QByteArray empty = crLfLines(QStringList{END_MARKER, QString()} + airfieldFileTrailer());
     writeBytes("flughafn.dat", empty);
