@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numeric>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -665,7 +666,7 @@ int foldedName(const char* record, std::array<char16_t, N>& units) {
 }  // namespace
 
 void RecordBytesSorter::add(const char* record) {
-    std::array<char16_t, PACKED_UNITS + TAIL_UNITS> units{};
+    std::array<char16_t, PACKED_UNITS> units{};
     const int length = foldedName(record, units);
     const auto pack = [&units](int from) {
         quint64 value = 0;
@@ -674,15 +675,8 @@ void RecordBytesSorter::add(const char* record) {
         }
         return value;
     };
-    Entry entry;
-    entry.first = pack(0);
-    entry.second = pack(4);
-    entry.index = int(entries_.size());
-    entry.length = length;
-    entries_.push_back(entry);
-    Tail tail{};
-    std::copy(units.begin() + PACKED_UNITS, units.end(), tail.begin());
-    tails_.push_back(tail);
+    entries_.push_back({pack(0), pack(4)});
+    short_ = short_ || length < PACKED_UNITS;
 }
 
 namespace {
@@ -734,10 +728,6 @@ bool RecordBytesSorter::radixOrderByPackedUnits(std::vector<int>& order) const {
     std::vector<Keyed> keyed(entries.size());
     for (size_t i = 0; i < entries.size(); ++i) {
         const Entry& entry = entries[i];
-        // A name of fewer units than are packed is ordered by the records.
-        if (entry.length < PACKED_UNITS) {
-            return false;
-        }
         quint64 key = 0;
         for (const quint64 packed : {entry.first, entry.second}) {
             for (int shift = 48; shift >= 0; shift -= 16) {
@@ -789,37 +779,27 @@ std::vector<int> RecordBytesSorter::order(const char* records, int recordLength)
         return QByteArrayView(records + qsizetype(index) * recordLength, recordLength);
     };
     // The packed units decide nearly every comparison without a look at the
-    // rest of the key or at the records; where the name folds to fewer units
-    // than they hold (never in a full record) the units that are there
-    // decide, then the records.
-    const auto less = [this, &at](const Entry& a, const Entry& b) {
-        const int shorter = std::min(a.length, b.length);
-        if (shorter >= PACKED_UNITS) {
-            if (a.first != b.first) {
-                return a.first < b.first;
+    // records; where they agree, or where a name folds to fewer units than
+    // they hold (never in a full record), the records decide.
+    const auto less = [this, &at](int a, int b) {
+        const Entry& left = entries_[size_t(a)];
+        const Entry& right = entries_[size_t(b)];
+        if (!short_) {
+            if (left.first != right.first) {
+                return left.first < right.first;
             }
-            if (a.second != b.second) {
-                return a.second < b.second;
-            }
-            const Tail& left = tails_[size_t(a.index)];
-            const Tail& right = tails_[size_t(b.index)];
-            for (int k = 0; k < shorter - PACKED_UNITS; ++k) {
-                if (left[size_t(k)] != right[size_t(k)]) {
-                    return left[size_t(k)] < right[size_t(k)];
-                }
+            if (left.second != right.second) {
+                return left.second < right.second;
             }
         }
-        return airfieldBytesLess(at(a.index), at(b.index));
+        return airfieldBytesLess(at(a), at(b));
     };
     // Stable: equal records keep the file's order, as inserting one by one
     // after the equal ones does. The packed units put nearly every record
     // at its place by a radix sort, whose cost per record does not grow
     // with the file; only records that agree in them are compared.
     std::vector<int> order;
-    if (radixOrderByPackedUnits(order)) {
-        const auto byIndex = [this, &less](int a, int b) {
-            return less(entries_[size_t(a)], entries_[size_t(b)]);
-        };
+    if (!short_ && radixOrderByPackedUnits(order)) {
         for (auto run = order.begin(); run != order.end();) {
             const Entry& first = entries_[size_t(*run)];
             const auto end = std::find_if(run + 1, order.end(), [this, &first](int index) {
@@ -827,18 +807,15 @@ std::vector<int> RecordBytesSorter::order(const char* records, int recordLength)
                 return entry.first != first.first || entry.second != first.second;
             });
             if (end - run > 1) {
-                std::stable_sort(run, end, byIndex);
+                std::stable_sort(run, end, less);
             }
             run = end;
         }
         return order;
     }
-    std::vector<Entry> sorted = entries_;
-    std::stable_sort(sorted.begin(), sorted.end(), less);
-    order.reserve(sorted.size());
-    for (const Entry& entry : sorted) {
-        order.push_back(entry.index);
-    }
+    order.resize(entries_.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), less);
     return order;
 }
 

@@ -265,6 +265,8 @@ void sortRecords(QStringList& list);
 // in the sorted order.
 class RecordBytesSorter {
   public:
+    // Room for `count` records.
+    void reserve(qsizetype count) { entries_.reserve(size_t(count)); }
     // A record of at least the name's 20 bytes.
     void add(const char* record);
     bool isEmpty() const { return entries_.empty(); }
@@ -272,19 +274,17 @@ class RecordBytesSorter {
 
   private:
     static constexpr int PACKED_UNITS = 8;
-    static constexpr int TAIL_UNITS = 16;  // the name's 20 characters and a few expansions
+    // The folded units 0-3 and 4-7 of a record's name.
     struct Entry {
-        quint64 first = 0;   // folded units 0-3
-        quint64 second = 0;  // folded units 4-7
-        int index = 0;
-        int length = 0;  // folded units in all
+        quint64 first = 0;
+        quint64 second = 0;
     };
-    using Tail = std::array<char16_t, TAIL_UNITS>;
     // The indices of the entries sorted by the packed units alone, stably;
     // false where they cannot be ordered that way.
     bool radixOrderByPackedUnits(std::vector<int>& order) const;
     std::vector<Entry> entries_;
-    std::vector<Tail> tails_;
+    // Whether a name folds to fewer units than are packed.
+    bool short_ = false;
 };
 
 }  // namespace airfields

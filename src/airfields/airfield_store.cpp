@@ -329,6 +329,8 @@ void AirfieldStore::Loader::append(QByteArrayView record) {
         airfieldBytesLess(QByteArrayView(data + last, RECORD_LENGTH),
                           QByteArrayView(data + last - RECORD_LENGTH, RECORD_LENGTH))) {
         inOrder_ = false;
+        // The block was made for the whole file.
+        sorter_.reserve(std::max<qsizetype>(bytes.capacity(), bytes.size()) / RECORD_LENGTH);
         for (qsizetype at = 0; at < last; at += RECORD_LENGTH) {
             sorter_.add(data + at);
         }
