@@ -498,9 +498,24 @@ struct StartedProgram {
     }
 };
 
+// Made at its first use; its windows go before the application object
+// does (endStartedProgram()).
+std::unique_ptr<StartedProgram>& startedProgramHeld() {
+    static std::unique_ptr<StartedProgram> held;
+    return held;
+}
+
 StartedProgram& startedProgram() {
-    static StartedProgram instance(makeDataDirectory(QStringLiteral("gestartet"), files().sorted));
-    return instance;
+    std::unique_ptr<StartedProgram>& held = startedProgramHeld();
+    if (!held) {
+        held = std::make_unique<StartedProgram>(
+            makeDataDirectory(QStringLiteral("gestartet"), files().sorted));
+    }
+    return *held;
+}
+
+void endStartedProgram() {
+    startedProgramHeld().reset();
 }
 
 // The airfields within 50 km of the centre: the dots of the map.
@@ -682,5 +697,6 @@ int main(int argc, char** argv) {
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    endStartedProgram();
     return 0;
 }
