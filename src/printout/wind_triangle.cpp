@@ -40,6 +40,9 @@ constexpr double HALF_BAR = 70;
 constexpr double SCALE_LEFT = 6000;
 constexpr double SCALE_TOP = 6500;
 constexpr double SCALE_BOTTOM = 6520;
+// On paper the legend of the scale stands this far below the bar.
+constexpr double SCALE_TEXT_GAP = 20;
+constexpr double AXIS_END = 6600;
 constexpr double LEGEND_LEFT = 6900;
 constexpr double COLUMN_LEFT = 7400;
 
@@ -89,21 +92,24 @@ void roseWithAxes(Canvas& canvas) {
     canvas.point(ROSE_CENTRE, ROSE_CENTRE, BLACK);
     canvas.circle(ROSE_CENTRE, ROSE_CENTRE, ROSE_RADIUS, BLACK);
     canvas.setLineStyle(LineStyle::DashDot);
-    canvas.line(400, 3500, 6600, 3500, BLACK);
-    canvas.line(3500, 400, 3500, 6600, BLACK);
+    canvas.line(400, 3500, AXIS_END, 3500, BLACK);
+    canvas.line(3500, 400, 3500, AXIS_END, BLACK);
     canvas.setLineStyle(LineStyle::Solid);
 }
 
 // The ten-degree ticks, each number placed by a point of its own colour at
-// numberLeft + 3250 sin a.
-void roseScale(Canvas& canvas, double numberLeft, Color numberPoint) {
+// numberLeft + 3250 sin a. With `ninetyAfterTheAxis` the 90 starts where the
+// east axis ends, as the 270 ends where the west axis begins, so that neither
+// the axis nor the ring runs through it.
+void roseScale(Canvas& canvas, double numberLeft, Color numberPoint, bool ninetyAfterTheAxis) {
     for (int a = 0; a <= 350; a += 10) {
         lineBetween(canvas, rosePoint(TICK_OUTER, a, ROSE_PI), rosePoint(TICK_INNER, a, ROSE_PI),
                     BLACK);
         const double angle = radians(a, ROSE_PI);
-        textAt(canvas, numberLeft + NUMBER_RADIUS * std::sin(angle),
-               3400 - NUMBER_RADIUS * std::cos(angle), numberPoint, common::spacedNumberText(a),
-               BLACK);
+        const double left =
+            ninetyAfterTheAxis && a == 90 ? AXIS_END : numberLeft + NUMBER_RADIUS * std::sin(angle);
+        textAt(canvas, left, 3400 - NUMBER_RADIUS * std::cos(angle), numberPoint,
+               common::spacedNumberText(a), BLACK);
     }
 }
 
@@ -337,7 +343,7 @@ double drawWindTriangleBase(Canvas& canvas, const planning::RouteResults& result
                             Color background) {
     const double w = results.windToDirection;
     roseWithAxes(canvas);
-    roseScale(canvas, 3310, BROWN);
+    roseScale(canvas, 3310, BROWN, false);
     windArrow(canvas, w, GREEN);
 
     const double scale = windTriangleScale(results);
@@ -376,26 +382,27 @@ void drawWindTriangleLeg(Canvas& canvas, const planning::RouteResults& results, 
 }
 
 void printWindTriangle(Canvas& paper, const planning::RouteResults& results, int leg) {
-    // On paper the labels of the leg keep clear of every line and text:
-    // the heading lies close to the course, and the bar's end often on a line.
+    // On paper the wind's letter and the labels of the leg keep clear of
+    // every line and text: the heading lies close to the course, and the
+    // bars' ends often on a line.
     KeptClearCanvas page(paper);
     page.setFont(WIND_TRIANGLE_PRINT_FONT, WIND_TRIANGLE_PRINT_POINTS, false);
     const double w = results.windToDirection;
     roseWithAxes(page);
-    roseScale(page, 3150, WHITE);
+    roseScale(page, 3150, WHITE, true);
 
     page.setLineStyle(LineStyle::Dot);
     windArrow(page, w, BLACK);
     page.setLineStyle(LineStyle::Solid);
     const double scale = windTriangleScale(results);
-    textFrom(page, crossBar(page, windPoint(results, scale), w, ROSE_PI, GREEN),
-             QStringLiteral("w"), BLACK);
+    const TwipsPoint windAnchor = crossBar(page, windPoint(results, scale), w, ROSE_PI, GREEN);
 
     // Plain lines on paper, the segments alternately on the two edges of
-    // the screen's bar.
+    // the screen's bar, and the legend below them.
     const double step = 10 * scale;
     page.line(SCALE_LEFT, SCALE_TOP, SCALE_LEFT + step, SCALE_TOP, BLACK);
-    textFrom(page, {SCALE_LEFT + step, SCALE_TOP}, QStringLiteral("10 km Einheiten"), BLACK);
+    textFrom(page, {SCALE_LEFT + step, SCALE_BOTTOM + SCALE_TEXT_GAP},
+             QStringLiteral("10 km Einheiten"), BLACK);
     page.line(SCALE_LEFT + step, SCALE_BOTTOM, SCALE_LEFT + 2 * step, SCALE_BOTTOM, BLACK);
     page.line(SCALE_LEFT + 2 * step, SCALE_TOP, SCALE_LEFT + 3 * step, SCALE_TOP, BLACK);
     page.line(SCALE_LEFT + 3 * step, SCALE_BOTTOM, SCALE_LEFT + 4 * step, SCALE_BOTTOM, BLACK);
@@ -431,6 +438,9 @@ void printWindTriangle(Canvas& paper, const planning::RouteResults& results, int
     }
 
     const LegAnchors anchors = legLines(page, results, leg, scale);
+    // The wind's letter is placed when the leg's lines are there, and the
+    // leg's labels keep clear of it.
+    clearLabel(page, windAnchor, QStringLiteral("w"), BLACK);
     clearLabel(page, anchors.course, QStringLiteral("TC"), RED);
     clearLabel(page, anchors.heading, QStringLiteral("TH"), BLUE);
     clearLabel(page, anchors.airspeed, QStringLiteral("TAS"), RED);

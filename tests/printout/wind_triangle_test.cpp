@@ -233,19 +233,27 @@ TEST(WindTriangleDrawingTest, PrintedPageIsBlackWithTheFiguresOfTheLeg) {
 
     const platform::Color black = paletteColor(0);
     const platform::Color white = paletteColor(15);
-    // Tick numbers sit further left than on the screen, placed by white points.
+    // Tick numbers sit further left than on the screen, placed by white
+    // points; the 90 starts where the axis ends.
     expectTextAt(page, QStringLiteral(" 30 "), 4775.000163, 585.417532, black);
-    // The wind arrow dotted in black, its bar still green.
+    expectTextAt(page, QStringLiteral(" 90 "), 6600, 3400, black);
+    // The wind arrow dotted in black, its bar still green, and its letter
+    // just above the arrow that runs through the bar's end.
     EXPECT_TRUE(hasLine(page, black, 600.0, 3499.998493, 6400.0, 3500.000502, LineStyle::Dot));
     EXPECT_TRUE(hasLine(page, paletteColor(2), 3933.333333, 3570.000075, 3933.333358, 3430.000075));
-    expectTextAt(page, QStringLiteral("w"), 3933.333358, 3430.000075, black);
+    const CanvasOperation* windLetter = textOp(page, QStringLiteral("w"));
+    ASSERT_NE(windLetter, nullptr);
+    EXPECT_EQ(windLetter->color, black);
+    EXPECT_LT(std::hypot(windLetter->x1 - 3933.333358, windLetter->y1 - 3430.000075), 200);
+    EXPECT_LE(windLetter->y1 + page.lineHeight, 3500);
 
     const double step = 10 * 2600.0 / 120;
     EXPECT_TRUE(hasLine(page, black, 6000, 6500, 6000 + step, 6500));
     EXPECT_TRUE(hasLine(page, black, 6000 + step, 6520, 6000 + 2 * step, 6520));
     EXPECT_TRUE(hasLine(page, black, 6000 + 2 * step, 6500, 6000 + 3 * step, 6500));
     EXPECT_TRUE(hasLine(page, black, 6000 + 3 * step, 6520, 6000 + 4 * step, 6520));
-    expectTextAt(page, QStringLiteral("10 km Einheiten"), 6000 + step, 6500, black);
+    // The legend under the segments, clear of the lower edge.
+    expectTextAt(page, QStringLiteral("10 km Einheiten"), 6000 + step, 6540, black);
 
     const struct {
         double y;
@@ -286,9 +294,11 @@ TEST(WindTriangleDrawingTest, PrintedPageIsBlackWithTheFiguresOfTheLeg) {
     EXPECT_TRUE(hasLine(page, paletteColor(9), 3500, 3500, 2917.356671, 761.291043));
 }
 
-// On paper the labels of the leg are crossed by no line, no circle and no
-// other text, for winds from every side and courses all round: the heading
-// lies close to the course, and the bar's end often on a line.
+// On paper the labels of the leg, the wind's letter, the 90 of the rose and
+// the legend of the scale are crossed by no line, no circle and no other
+// text, for winds from every side and courses all round: the heading lies
+// close to the course, the bars' ends often on a line, the 90 at the end of
+// the axis and the legend under the scale's segments.
 TEST(WindTriangleDrawingTest, PrintedLabelsAreCrossedByNothing) {
     struct Box {
         double left, top, right, bottom;
@@ -320,7 +330,7 @@ TEST(WindTriangleDrawingTest, PrintedLabelsAreCrossedByNothing) {
                         texts.push_back({op.x1, op.y1, op.x2, op.y1 + page.lineHeight});
                     }
                 }
-                for (const char* label : {"TC", "TH", "TAS"}) {
+                for (const char* label : {"TC", "TH", "TAS", "w", " 90 ", "10 km Einheiten"}) {
                     const CanvasOperation* op = page.findText(QString::fromLatin1(label));
                     ASSERT_NE(op, nullptr) << label;
                     const Box box{op->x1, op->y1, op->x2, op->y1 + page.lineHeight};
