@@ -59,6 +59,25 @@ class Canvas {
     virtual void endLine() = 0;
     virtual double textWidth(const QString& text) const = 0;
     virtual double textHeight() const = 0;
+
+    // Around a drawing of many primitives (a whole map), so that a surface
+    // may keep open what each of them needs instead of opening it for every
+    // one; what is drawn is the same either way. Pairs may nest.
+    virtual void beginDrawing() {}
+    virtual void endDrawing() {}
+};
+
+// One drawing on a canvas, from its making to its end (beginDrawing(),
+// endDrawing()).
+class CanvasDrawing {
+  public:
+    explicit CanvasDrawing(Canvas& canvas) : canvas_(canvas) { canvas_.beginDrawing(); }
+    ~CanvasDrawing() { canvas_.endDrawing(); }
+    CanvasDrawing(const CanvasDrawing&) = delete;
+    CanvasDrawing& operator=(const CanvasDrawing&) = delete;
+
+  private:
+    Canvas& canvas_;
 };
 
 }  // namespace platform

@@ -121,6 +121,8 @@ class PlacedCanvas final : public Canvas {
     double textHeight() const override {
         return measure_ != nullptr ? measure_->textHeight() : target_.textHeight() / factor_;
     }
+    void beginDrawing() override { target_.beginDrawing(); }
+    void endDrawing() override { target_.endDrawing(); }
 
   private:
     // The part of the segment inside the rectangle (Liang-Barsky), if any.

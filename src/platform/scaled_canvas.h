@@ -53,6 +53,8 @@ class ScaledCanvas final : public Canvas {
         return target_.textWidth(text) / factor_;
     }
     double textHeight() const override { return target_.textHeight() / factor_; }
+    void beginDrawing() override { target_.beginDrawing(); }
+    void endDrawing() override { target_.endDrawing(); }
 
   private:
     Canvas& target_;

@@ -287,6 +287,7 @@ MapResult drawRadiusMap(platform::Canvas& canvas, const MapRequest& request,
     const bool ownDrawing = !request.centreText.has_value();
     const QRectF surface(0, 0, MAP_SURFACE_WIDTH, MAP_SURFACE_HEIGHT);
     MapResult result;
+    const platform::CanvasDrawing drawing(canvas);
 
     canvas.clear();
     canvas.setFont(MAP_FONT, MAP_FONT_POINTS, false);

@@ -42,6 +42,8 @@ QtCanvas::QtCanvas(QPaintDevice& device, double unitsPerTwip, Color background)
 QtCanvas::QtCanvas(QPainter& painter, double unitsPerTwip, Color background)
     : painter_(&painter), scale_(unitsPerTwip), background_(background), font_(defaultFont()) {}
 
+QtCanvas::~QtCanvas() = default;
+
 void QtCanvas::setDrawingHooks(std::function<void()> before, std::function<void()> after) {
     before_ = std::move(before);
     after_ = std::move(after);
@@ -51,7 +53,37 @@ const QPaintDevice* QtCanvas::metricsDevice() const {
     return painter_ ? painter_->device() : device_;
 }
 
+void QtCanvas::beginDrawing() {
+    if (drawings_++ > 0 || painter_ != nullptr) {
+        return;
+    }
+    if (before_) {
+        before_();
+    }
+    drawingPainter_ = std::make_unique<QPainter>(device_);
+}
+
+void QtCanvas::endDrawing() {
+    if (drawings_ == 0 || --drawings_ > 0 || !drawingPainter_) {
+        return;
+    }
+    drawingPainter_.reset();
+    if (after_) {
+        after_();
+    }
+}
+
 void QtCanvas::paintWith(const std::function<void(QPainter&)>& draw) {
+    if (drawingPainter_) {
+        // Each primitive starts from the painter's state at the beginning,
+        // as it would on a painter of its own.
+        if (drawingPainter_->isActive()) {
+            drawingPainter_->save();
+            draw(*drawingPainter_);
+            drawingPainter_->restore();
+        }
+        return;
+    }
     if (before_) {
         before_();
     }

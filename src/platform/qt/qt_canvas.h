@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <functional>
+#include <memory>
 
 #include "platform/canvas.h"
 
@@ -24,6 +25,9 @@ class QtCanvas final : public Canvas {
     // Draws through `painter`, which stays active as long as the canvas is
     // used: a printed page, where ending the painter ends the job.
     QtCanvas(QPainter& painter, double unitsPerTwip, Color background);
+    ~QtCanvas() override;
+    QtCanvas(const QtCanvas&) = delete;
+    QtCanvas& operator=(const QtCanvas&) = delete;
 
     void clear() override;
     void setLineStyle(LineStyle style) override { lineStyle_ = style; }
@@ -46,6 +50,10 @@ class QtCanvas final : public Canvas {
     void endLine() override;
     double textWidth(const QString& text) const override;
     double textHeight() const override;
+    // A drawing on the device keeps one painter open from its beginning to
+    // its end; the hooks run once around it.
+    void beginDrawing() override;
+    void endDrawing() override;
 
     Color background() const { return background_; }
     // The colour clear() paints; what is drawn stays until then.
@@ -67,6 +75,10 @@ class QtCanvas final : public Canvas {
 
     QPaintDevice* device_ = nullptr;
     QPainter* painter_ = nullptr;
+    // The painter a drawing on the device keeps open, and how deep the
+    // drawings nest.
+    std::unique_ptr<QPainter> drawingPainter_;
+    int drawings_ = 0;
     double scale_;
     Color background_;
     std::function<void()> before_;

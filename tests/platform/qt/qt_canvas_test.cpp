@@ -149,4 +149,49 @@ TEST_F(QtCanvasTest, ClearPaintsTheBackgroundAndGoesHome) {
     EXPECT_DOUBLE_EQ(canvas.currentY(), 0);
 }
 
+constexpr Color NAVY = platform::paletteColor(1);
+
+// What each primitive sets (antialiasing, a fill, a pen, a font) must not
+// carry over to the next one when a drawing keeps its painter open.
+void drawEveryPrimitive(platform::Canvas& target) {
+    target.clear();
+    target.circle(600, 600, 450, platform::BLACK, platform::RED);
+    target.setLineStyle(platform::LineStyle::Dot);
+    target.line(0, 150, 2850, 1650, platform::BLACK);
+    target.setLineStyle(platform::LineStyle::Solid);
+    target.box(1500, 150, 2700, 900, NAVY);
+    target.polyline({{300, 1200}, {1200, 1650}, {2100, 1200}}, platform::RED, false);
+    target.setFont(QStringLiteral("MS Sans Serif"), 10, true);
+    target.moveTo(1200, 900);
+    target.print(QStringLiteral("Ab"));
+    target.circle(2400, 1350, 200, NAVY);
+    target.point(150, 1650, platform::BLACK);
+}
+
+TEST_F(QtCanvasTest, ADrawingPaintsWhatItsPrimitivesPaintOneByOne) {
+    drawEveryPrimitive(canvas);
+
+    QImage kept = whiteImage(200, 120);
+    QtCanvas keeping(kept, SCREEN, platform::WHITE);
+    int before = 0;
+    int after = 0;
+    keeping.setDrawingHooks([&] { ++before; }, [&] { ++after; });
+    {
+        const platform::CanvasDrawing drawing(keeping);
+        {
+            const platform::CanvasDrawing nested(keeping);
+            drawEveryPrimitive(keeping);
+        }
+        EXPECT_EQ(after, 0) << "the outer drawing still runs";
+    }
+    EXPECT_EQ(before, 1);
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(kept, image);
+
+    // Without a drawing each primitive runs the hooks again.
+    keeping.line(0, 0, 150, 150, platform::BLACK);
+    EXPECT_EQ(before, 2);
+    EXPECT_EQ(after, 2);
+}
+
 }  // namespace
