@@ -10,6 +10,30 @@ namespace search {
 
 namespace {
 
+// The low and high end of a box's side that starts at `from` and runs
+// `length` (either way).
+struct Span {
+    double low, high;
+};
+Span spanOf(double from, double length) {
+    Span span{from, from};
+    (length < 0 ? span.low : span.high) += length;
+    return span;
+}
+
+// Whether two sides overlap, neither of them empty.
+bool spansMeet(const Span& a, const Span& b) {
+    return a.low != a.high && b.low != b.high && a.low < b.high && b.low < a.high;
+}
+
+// Whether two boxes overlap, as QRectF::intersects() tells it (a box
+// without area meets nothing, touching edges do not count); inline, for the
+// names of a dense map ask it millions of times.
+bool meets(const QRectF& a, const QRectF& b) {
+    return spansMeet(spanOf(a.x(), a.width()), spanOf(b.x(), b.width())) &&
+           spansMeet(spanOf(a.y(), a.height()), spanOf(b.y(), b.height()));
+}
+
 // Boxes sorted into square cells, so that a dense map (thousands of dots
 // within the radius) asks only the few boxes near a position, not all.
 class BoxIndex {
@@ -57,7 +81,7 @@ class BoxIndex {
     // Whether `box` overlaps any box but the one numbered `except`.
     bool overlaps(const QRectF& box, int except = -1) const {
         return anyNear(box, [&](int number, const QRectF& other) {
-            return number != except && other.intersects(box);
+            return number != except && meets(other, box);
         });
     }
 
@@ -124,15 +148,24 @@ constexpr double PI = 3.14159265358979323846;
 // distance one in every direction, the side of the box that faces the dot
 // at that distance.
 std::vector<QPointF> fartherPositions(const QPointF& dot, double dotRadius, const QSizeF& size) {
+    struct Direction {
+        double dx, dy;
+    };
+    static const std::array<Direction, LEADER_DIRECTIONS> directions = [] {
+        std::array<Direction, LEADER_DIRECTIONS> all{};
+        for (int k = 0; k < LEADER_DIRECTIONS; ++k) {
+            const double angle = 2 * PI * k / LEADER_DIRECTIONS;
+            all[std::size_t(k)] = {std::cos(angle), std::sin(angle)};
+        }
+        return all;
+    }();
     std::vector<QPointF> corners;
+    corners.reserve(std::size_t(LEADER_STEPS) * LEADER_DIRECTIONS);
     const double w = size.width();
     const double h = size.height();
     for (int step = 1; step <= LEADER_STEPS; ++step) {
         const double reach = dotRadius + NAME_GAP + step * LEADER_STEP;
-        for (int k = 0; k < LEADER_DIRECTIONS; ++k) {
-            const double angle = 2 * PI * k / LEADER_DIRECTIONS;
-            const double dx = std::cos(angle);
-            const double dy = std::sin(angle);
+        for (const auto [dx, dy] : directions) {
             const QPointF at(dot.x() + reach * dx, dot.y() + reach * dy);
             const double left = dx > 0.35 ? at.x() : dx < -0.35 ? at.x() - w : at.x() - w / 2;
             const double top = dy > 0.35 ? at.y() : dy < -0.35 ? at.y() - h : at.y() - h / 2;
@@ -168,19 +201,28 @@ class Occupied {
 
     // Whether a name may stand in `box`: inside the surface, its halo off
     // every dot and ring, the box off every name, leader and blocked box.
-    bool freeFor(const QRectF& box) const { return !taken_.overlaps(box) && freeButForNames(box); }
+    // (The blocked boxes are among the taken ones.)
+    bool freeFor(const QRectF& box) const {
+        return inside(bounds_, box) && !dots_.overlaps(withHalo(box)) && !taken_.overlaps(box) &&
+               freeOfRingsAndLeaders(box);
+    }
 
     // Whether only names keep a name from standing in `box`.
     bool freeButForNames(const QRectF& box) const {
-        const QRectF halo = withHalo(box);
-        if (!inside(bounds_, box) || dots_.overlaps(halo)) {
+        if (!inside(bounds_, box) || dots_.overlaps(withHalo(box))) {
             return false;
         }
         if (taken_.anyNear(box, [&](int number, const QRectF& other) {
-                return number < blockedCount_ && other.intersects(box);
+                return number < blockedCount_ && meets(other, box);
             })) {
             return false;
         }
+        return freeOfRingsAndLeaders(box);
+    }
+
+    // Whether the halo of `box` keeps off every ring and leader.
+    bool freeOfRingsAndLeaders(const QRectF& box) const {
+        const QRectF halo = withHalo(box);
         if (std::any_of(rings_.begin(), rings_.end(),
                         [&](const MapRing& ring) { return crossesRing(halo, ring); })) {
             return false;
@@ -214,7 +256,7 @@ class Occupied {
     std::vector<int> namesIn(const QRectF& box) const {
         std::vector<int> names;
         taken_.anyNear(box, [&](int number, const QRectF& other) {
-            if (number >= blockedCount_ && other.intersects(box) &&
+            if (number >= blockedCount_ && meets(other, box) &&
                 std::find(names.begin(), names.end(), number) == names.end()) {
                 names.push_back(number);
             }
@@ -350,18 +392,28 @@ std::vector<std::optional<PlacedLabel>> placeMapLabels(const std::vector<MapLabe
         const MapLabel& label = labels[i];
         const std::vector<QPointF> corners =
             fartherPositions(label.dot, label.dotRadius, label.size);
-        // Over the small rings of own places only where no other way is free.
-        for (const bool overRings : {false, true}) {
-            for (const QPointF& corner : corners) {
-                const QRectF box(corner, label.size);
-                if (!occupied.freeFor(box)) {
-                    continue;
-                }
-                const QLineF leader = leaderTo(label, box);
-                if (occupied.freeForLeader(leader, int(i), overRings)) {
-                    take(i, box, leader);
-                    return;
-                }
+        // Over the small rings of own places only where no other way is
+        // free; nothing is taken between the two rounds, so the boxes free in
+        // the first are the ones free in the second.
+        std::vector<std::size_t> free;
+        for (std::size_t k = 0; k < corners.size(); ++k) {
+            const QRectF box(corners[k], label.size);
+            if (!occupied.freeFor(box)) {
+                continue;
+            }
+            free.push_back(k);
+            const QLineF leader = leaderTo(label, box);
+            if (occupied.freeForLeader(leader, int(i), false)) {
+                take(i, box, leader);
+                return;
+            }
+        }
+        for (const std::size_t k : free) {
+            const QRectF box(corners[k], label.size);
+            const QLineF leader = leaderTo(label, box);
+            if (occupied.freeForLeader(leader, int(i), true)) {
+                take(i, box, leader);
+                return;
             }
         }
     };
