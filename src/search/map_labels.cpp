@@ -34,6 +34,27 @@ bool meets(const QRectF& a, const QRectF& b) {
            spansMeet(spanOf(a.y(), a.height()), spanOf(b.y(), b.height()));
 }
 
+// Whether the point lies in the box or on its edge, as QRectF::contains()
+// tells it.
+bool holds(const QRectF& box, const QPointF& point) {
+    const Span across = spanOf(box.x(), box.width());
+    const Span down = spanOf(box.y(), box.height());
+    return across.low != across.high && down.low != down.high && across.low <= point.x() &&
+           point.x() <= across.high && down.low <= point.y() && point.y() <= down.high;
+}
+
+// A side of the bounds of a segment from `from` to `to`, as
+// QRectF(p1, p2).normalized() has it.
+Span boundsOf(double from, double to) {
+    double length = to - from;
+    double low = from;
+    if (length < 0) {
+        low += length;
+        length = -length;
+    }
+    return {low, low + length};
+}
+
 // Boxes sorted into square cells, so that a dense map (thousands of dots
 // within the radius) asks only the few boxes near a position, not all.
 class BoxIndex {
@@ -294,14 +315,15 @@ QLineF leaderTo(const MapLabel& label, const QRectF& box) {
 }  // namespace
 
 bool segmentMeetsRect(const QLineF& segment, const QRectF& rect) {
-    if (rect.contains(segment.p1()) || rect.contains(segment.p2())) {
+    if (holds(rect, segment.p1()) || holds(rect, segment.p2())) {
         return true;
     }
     // A level or upright segment has bounds without area, which QRectF
     // never lets intersect; the bounds are compared by hand.
-    const QRectF bounds = segmentBounds(segment);
-    if (bounds.right() < rect.left() || bounds.left() > rect.right() ||
-        bounds.bottom() < rect.top() || bounds.top() > rect.bottom()) {
+    const Span across = boundsOf(segment.x1(), segment.x2());
+    const Span down = boundsOf(segment.y1(), segment.y2());
+    if (across.high < rect.left() || across.low > rect.right() || down.high < rect.top() ||
+        down.low > rect.bottom()) {
         return false;
     }
     const std::array<QLineF, 4> edges = {
