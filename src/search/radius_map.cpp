@@ -379,7 +379,7 @@ MapResult drawRadiusMap(platform::Canvas& canvas, const MapRequest& request,
         }
     };
     const airfields::AirfieldStore& store = data.airfields;
-    store.scanPositionsInFileOrder([&](const airfields::AirfieldStore::Position& airfield) {
+    const auto visit = [&](const airfields::AirfieldStore::Position& airfield) {
         if (!passesApprovalFilter(airfield.approval, request.filter)) {
             return;
         }
@@ -404,7 +404,17 @@ MapResult drawRadiusMap(platform::Canvas& canvas, const MapRequest& request,
                    false, distance);
         }
         consider(distance, airfield.index, QString());
-    });
+    };
+    // The airfields that may lie within the radius, told by their latitude
+    // digits: those drawn, and the nearest one when any lies within the
+    // radius. Only where none does is every airfield asked for the nearest.
+    store.scanPositionsNear(centre.latitude, r, visit);
+    if (ownDrawing && !(nearestDistance < r)) {
+        nearestDistance = NO_NEAREST_YET;
+        nearestAirfield = -1;
+        result.nearestPlace.reset();
+        store.scanPositionsInFileOrder(visit);
+    }
     if (request.filter.all) {
         for (const QString& place : data.places) {
             const Position position = positionOf(place);

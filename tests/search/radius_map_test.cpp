@@ -316,6 +316,16 @@ TEST(RadiusMapTest, OwnDrawingFindsTheNearestPlaceAndKeepsItForTheSearch) {
         EXPECT_FALSE(op.kind == Kind::Circle && op.x2 == 20);
     }
 
+    // Where no airfield lies within the radius, the nearest one is found
+    // far beyond it all the same, and nothing is drawn.
+    state.searchCentreLatitude = 51.5;
+    state.searchRadiusKm = 10;
+    canvas.forget();
+    result = redrawMap(canvas, state, data);
+    ASSERT_TRUE(result.nearestPlace);
+    EXPECT_EQ(result.nearestPlace->left(10), QStringLiteral("Motorplatz"));
+    EXPECT_TRUE(result.dots.empty());
+
     // The first map, drawn by the search, looks for nothing.
     MapRequest first = ownRequest(50.70, 8.2, 50);
     first.centreText = CENTRE_TEXT;
