@@ -67,13 +67,12 @@ class BoxIndex {
 
     // Returns the number the box is known by.
     int add(const QRectF& box) {
-        const int number = int(boxes_.size());
-        boxes_.push_back(box);
-        alive_.push_back(true);
+        const int number = int(alive_.size());
+        alive_.push_back(1);
         const Cells cells = cellsOf(box);
         for (int r = cells.top; r <= cells.bottom; ++r) {
             for (int c = cells.left; c <= cells.right; ++c) {
-                cell(r, c).push_back(number);
+                cell(r, c).push_back({box, number});
             }
         }
         return number;
@@ -86,8 +85,8 @@ class BoxIndex {
         const Cells cells = cellsOf(area);
         for (int r = cells.top; r <= cells.bottom; ++r) {
             for (int c = cells.left; c <= cells.right; ++c) {
-                for (const int number : cells_[index(r, c)]) {
-                    if (alive_[std::size_t(number)] && meets(number, boxes_[std::size_t(number)])) {
+                for (const Entry& entry : cells_[index(r, c)]) {
+                    if (alive_[std::size_t(entry.number)] != 0 && meets(entry.number, entry.box)) {
                         return true;
                     }
                 }
@@ -97,7 +96,7 @@ class BoxIndex {
     }
 
     // The box no longer counts.
-    void remove(int number) { alive_[std::size_t(number)] = false; }
+    void remove(int number) { alive_[std::size_t(number)] = 0; }
 
     // Whether `box` overlaps any box but the one numbered `except`.
     bool overlaps(const QRectF& box, int except = -1) const {
@@ -112,6 +111,11 @@ class BoxIndex {
     struct Cells {
         int left, right, top, bottom;
     };
+    // A box as each cell it touches holds it, next to the others there.
+    struct Entry {
+        QRectF box;
+        int number;
+    };
     // Boxes beyond the area fall into its outermost cells.
     Cells cellsOf(const QRectF& box) const {
         const auto column = [&](double x) {
@@ -125,14 +129,13 @@ class BoxIndex {
     std::size_t index(int r, int c) const {
         return std::size_t(r) * std::size_t(columns_) + std::size_t(c);
     }
-    std::vector<int>& cell(int r, int c) { return cells_[index(r, c)]; }
+    std::vector<Entry>& cell(int r, int c) { return cells_[index(r, c)]; }
 
     QRectF area_;
     int columns_ = 1;
     int rows_ = 1;
-    std::vector<std::vector<int>> cells_;
-    std::vector<QRectF> boxes_;
-    std::vector<bool> alive_;
+    std::vector<std::vector<Entry>> cells_;
+    std::vector<char> alive_;
 };
 
 bool inside(const QRectF& bounds, const QRectF& box) {
