@@ -5,6 +5,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPolygonF>
+#include <algorithm>
 #include <utility>
 
 #include "platform/qt/control_style.h"
@@ -247,7 +248,33 @@ void QtCanvas::endLine() {
 }
 
 double QtCanvas::textWidth(const QString& text) const {
-    return QFontMetricsF(font_, metricsDevice()).horizontalAdvance(text) / scale_;
+    // A few fonts, each with the names of a dense map.
+    constexpr std::size_t FONTS = 4;
+    constexpr qsizetype TEXTS = 20000;
+    const QPaintDevice* device = metricsDevice();
+    // Without a device (a print job that failed to start) the default
+    // resolution.
+    const int dpiX = device != nullptr ? device->logicalDpiX() : 0;
+    const int dpiY = device != nullptr ? device->logicalDpiY() : 0;
+    auto known = std::find_if(knownWidths_.begin(), knownWidths_.end(), [&](const KnownWidths& k) {
+        return k.dpiX == dpiX && k.dpiY == dpiY && k.font == font_;
+    });
+    if (known == knownWidths_.end()) {
+        if (knownWidths_.size() == FONTS) {
+            knownWidths_.erase(knownWidths_.begin());
+        }
+        knownWidths_.push_back({font_, dpiX, dpiY, {}});
+        known = knownWidths_.end() - 1;
+    }
+    if (const auto width = known->widths.constFind(text); width != known->widths.constEnd()) {
+        return *width;
+    }
+    if (known->widths.size() >= TEXTS) {
+        known->widths.clear();
+    }
+    const double width = QFontMetricsF(font_, device).horizontalAdvance(text) / scale_;
+    known->widths.insert(text, width);
+    return width;
 }
 
 double QtCanvas::textHeight() const {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/canvas.h"
 
@@ -79,6 +81,17 @@ class QtCanvas final : public Canvas {
     // drawings nest.
     std::unique_ptr<QPainter> drawingPainter_;
     int drawings_ = 0;
+
+    // The widths of texts measured before, for each of the last few fonts
+    // and the resolution they were measured at: a map measures the same
+    // names again at every step of its radius.
+    struct KnownWidths {
+        QFont font;
+        int dpiX = 0;
+        int dpiY = 0;
+        QHash<QString, double> widths;
+    };
+    mutable std::vector<KnownWidths> knownWidths_;
     double scale_;
     Color background_;
     std::function<void()> before_;

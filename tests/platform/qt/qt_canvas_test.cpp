@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QImage>
+#include <utility>
+#include <vector>
 
 #include "platform/qt/control_style.h"
 
@@ -117,6 +120,29 @@ TEST_F(QtCanvasTest, TextHangsBelowThePositionAndAdvancesIt) {
     canvas.endLine();
     EXPECT_DOUBLE_EQ(canvas.currentX(), 0);
     EXPECT_DOUBLE_EQ(canvas.currentY(), 150 + canvas.textHeight());
+}
+
+TEST_F(QtCanvasTest, TextWidthsFollowTheFontMeasuredAgain) {
+    const QString text = QStringLiteral("Flugplatz");
+    QImage page = whiteImage(600, 300, int(300 / 0.0254 + 0.5));
+    QtCanvas printed(page, 300.0 / 1440, platform::WHITE);
+    std::vector<double> widths;
+    for (const auto& [points, bold] : {std::pair{8.25, false}, {16.5, false}, {8.25, true}}) {
+        for (QtCanvas* target : {&canvas, &printed}) {
+            target->setFont(QStringLiteral("MS Sans Serif"), points, bold);
+            const double width = target->textWidth(text);
+            EXPECT_DOUBLE_EQ(target->textWidth(text), width);
+            QPaintDevice* device = target == &printed ? &page : &image;
+            EXPECT_DOUBLE_EQ(width, QFontMetricsF(target->font(), device).horizontalAdvance(text) /
+                                        target->unitsPerTwip());
+            widths.push_back(width);
+        }
+    }
+    EXPECT_GT(widths[2], 1.8 * widths[0]);  // twice the size
+    EXPECT_GT(widths[4], widths[0]);        // bold
+    // Back at the first font on the screen.
+    canvas.setFont(QStringLiteral("MS Sans Serif"), 8.25, false);
+    EXPECT_DOUBLE_EQ(canvas.textWidth(text), widths[0]);
 }
 
 TEST_F(QtCanvasTest, TextSizeInTwipsDoesNotDependOnTheDevice) {
