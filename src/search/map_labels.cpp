@@ -166,6 +166,12 @@ constexpr int LEADER_DIRECTIONS = 32;
 // On a map so full that this many names in a row found no place away from
 // their dots, the names after them will not either: they are not tried.
 constexpr int HOPELESS_IN_A_ROW = 60;
+// A name without a place may move this many names out of a place it could
+// take, and tries that many such places; on a map only so many names try,
+// so that on a crowded one the trying stays short.
+constexpr std::size_t ROOM_MOVES = 2;
+constexpr int ROOM_TRIES = 24;
+constexpr int ROOM_NAMES_PER_MAP = 8;
 constexpr double PI = 3.14159265358979323846;
 
 // The boxes a name takes farther from its dot, nearest first: at each
@@ -231,19 +237,6 @@ class Occupied {
                freeOfRingsAndLeaders(box);
     }
 
-    // Whether only names keep a name from standing in `box`.
-    bool freeButForNames(const QRectF& box) const {
-        if (!inside(bounds_, box) || dots_.overlaps(withHalo(box))) {
-            return false;
-        }
-        if (taken_.anyNear(box, [&](int number, const QRectF& other) {
-                return number < blockedCount_ && meets(other, box);
-            })) {
-            return false;
-        }
-        return freeOfRingsAndLeaders(box);
-    }
-
     // Whether the halo of `box` keeps off every ring and leader.
     bool freeOfRingsAndLeaders(const QRectF& box) const {
         const QRectF halo = withHalo(box);
@@ -276,21 +269,84 @@ class Occupied {
     // The number the name is known by, for namesIn() and release().
     int takeName(const QRectF& box) { return taken_.add(withHalo(box)); }
     void release(int name) { taken_.remove(name); }
-    // The names that `box` meets.
-    std::vector<int> namesIn(const QRectF& box) const {
+    // The number the leader is known by, for releaseLeader().
+    int takeLeader(const QLineF& leader) {
+        leaderLines_.push_back(leader);
+        return leaders_.add(segmentBounds(leader));
+    }
+    void releaseLeader(int leader) { leaders_.remove(leader); }
+
+    // What keeps a name from standing in `box` (with the leader to it, if
+    // any) when only names and leaders do: the numbers of those names and
+    // leaders; nothing when a dot, mark, ring, blocked box or the edge of
+    // the surface is in the way.
+    struct Blockers {
         std::vector<int> names;
-        taken_.anyNear(box, [&](int number, const QRectF& other) {
-            if (number >= blockedCount_ && meets(other, box) &&
-                std::find(names.begin(), names.end(), number) == names.end()) {
-                names.push_back(number);
+        std::vector<int> leaders;
+    };
+    std::optional<Blockers> blockersOf(const QRectF& box, const std::optional<QLineF>& leader,
+                                       int ownDot) const {
+        if (!inside(bounds_, box) || dots_.overlaps(withHalo(box))) {
+            return std::nullopt;
+        }
+        const QRectF halo = withHalo(box);
+        if (std::any_of(rings_.begin(), rings_.end(),
+                        [&](const MapRing& ring) { return crossesRing(halo, ring); })) {
+            return std::nullopt;
+        }
+        Blockers blockers;
+        const auto addOnce = [](std::vector<int>& numbers, int number) {
+            if (std::find(numbers.begin(), numbers.end(), number) == numbers.end()) {
+                numbers.push_back(number);
+            }
+        };
+        // The names in `area` that `hits` meets; false when a blocked box
+        // is among them.
+        const auto namesHit = [&](const QRectF& area, auto&& hits) {
+            return !taken_.anyNear(area, [&](int number, const QRectF& other) {
+                if (!hits(other)) {
+                    return false;
+                }
+                if (number < blockedCount_) {
+                    return true;
+                }
+                addOnce(blockers.names, number);
+                return false;
+            });
+        };
+        if (!namesHit(box, [&](const QRectF& other) { return meets(other, box); })) {
+            return std::nullopt;
+        }
+        leaders_.anyNear(halo, [&](int number, const QRectF&) {
+            if (segmentMeetsRect(leaderLines_[std::size_t(number)], halo)) {
+                addOnce(blockers.leaders, number);
             }
             return false;
         });
-        return names;
-    }
-    void takeLeader(const QLineF& leader) {
-        leaders_.add(segmentBounds(leader));
-        leaderLines_.push_back(leader);
+        if (!leader) {
+            return blockers;
+        }
+        const QRectF area = segmentBounds(*leader);
+        if (dots_.anyNear(area, [&](int number, const QRectF& dot) {
+                return number != ownDot &&
+                       !(number < int(isRing_.size()) && isRing_[std::size_t(number)]) &&
+                       segmentMeetsRect(*leader, dot);
+            })) {
+            return std::nullopt;
+        }
+        if (!namesHit(area,
+                      [&](const QRectF& other) { return segmentMeetsRect(*leader, other); })) {
+            return std::nullopt;
+        }
+        leaders_.anyNear(area, [&](int number, const QRectF&) {
+            QPointF crossing;
+            if (leader->intersects(leaderLines_[std::size_t(number)], &crossing) ==
+                QLineF::BoundedIntersection) {
+                addOnce(blockers.leaders, number);
+            }
+            return false;
+        });
+        return blockers;
     }
 
   private:
@@ -394,14 +450,24 @@ std::vector<std::optional<PlacedLabel>> placeMapLabels(const std::vector<MapLabe
     std::vector<std::optional<PlacedLabel>> placed(labels.size());
     // The number of each placed name in `occupied`, and whose name each is.
     std::vector<int> nameNumber(labels.size(), -1);
+    std::vector<int> leaderNumber(labels.size(), -1);
     std::map<int, std::size_t> labelOfName;
+    std::map<int, std::size_t> labelOfLeader;
     const auto take = [&](std::size_t i, const QRectF& box, std::optional<QLineF> leader) {
         nameNumber[i] = occupied.takeName(box);
         labelOfName[nameNumber[i]] = i;
         if (leader) {
-            occupied.takeLeader(*leader);
+            leaderNumber[i] = occupied.takeLeader(*leader);
+            labelOfLeader[leaderNumber[i]] = i;
         }
         placed[i] = PlacedLabel{box.topLeft(), leader};
+    };
+    const auto release = [&](std::size_t i) {
+        occupied.release(nameNumber[i]);
+        if (placed[i]->leader) {
+            occupied.releaseLeader(leaderNumber[i]);
+        }
+        placed[i].reset();
     };
     const auto near = [&](std::size_t i) {
         const MapLabel& label = labels[i];
@@ -442,37 +508,71 @@ std::vector<std::optional<PlacedLabel>> placeMapLabels(const std::vector<MapLabe
             }
         }
     };
-    // A name without a place takes the place beside its dot of one name
-    // without a leader, if that name then finds another place.
+    // A name without a place takes a place, beside its dot or farther away,
+    // that a few names (or their leaders) hold, if each of them then finds
+    // another place; else everything is put back as it was.
+    int namesLeft = ROOM_NAMES_PER_MAP;
     const auto makeRoom = [&](std::size_t i) {
+        if (namesLeft == 0) {
+            return;
+        }
+        --namesLeft;
         const MapLabel& label = labels[i];
-        for (const QPointF& corner : labelPositionsAround(label.dot, label.dotRadius, label.size)) {
-            const QRectF box(corner, label.size);
-            if (!occupied.freeButForNames(box)) {
+        std::vector<QPointF> corners = labelPositionsAround(label.dot, label.dotRadius, label.size);
+        const std::size_t nearCount = corners.size();
+        const std::vector<QPointF> farCorners =
+            fartherPositions(label.dot, label.dotRadius, label.size);
+        corners.insert(corners.end(), farCorners.begin(), farCorners.end());
+        int tries = 0;
+        for (std::size_t k = 0; k < corners.size() && tries < ROOM_TRIES; ++k) {
+            const QRectF box(corners[k], label.size);
+            const std::optional<QLineF> leader =
+                k < nearCount ? std::nullopt : std::optional<QLineF>(leaderTo(label, box));
+            const std::optional<Occupied::Blockers> blockers =
+                occupied.blockersOf(box, leader, int(i));
+            if (!blockers) {
                 continue;
             }
-            const std::vector<int> names = occupied.namesIn(box);
-            if (names.size() != 1) {
+            std::vector<std::size_t> others;
+            for (const int name : blockers->names) {
+                others.push_back(labelOfName[name]);
+            }
+            for (const int number : blockers->leaders) {
+                const std::size_t other = labelOfLeader[number];
+                if (std::find(others.begin(), others.end(), other) == others.end()) {
+                    others.push_back(other);
+                }
+            }
+            if (others.empty() || others.size() > ROOM_MOVES) {
                 continue;
             }
-            const std::size_t other = labelOfName[names.front()];
-            if (placed[other]->leader || labels[other].ownPlace != label.ownPlace) {
-                continue;
+            ++tries;
+            std::vector<PlacedLabel> before;
+            for (const std::size_t other : others) {
+                before.push_back(*placed[other]);
+                release(other);
             }
-            const QRectF before(placed[other]->corner, labels[other].size);
-            occupied.release(names.front());
-            placed[other].reset();
-            take(i, box, std::nullopt);
-            near(other);
-            if (!placed[other]) {
-                farther(other);
+            take(i, box, leader);
+            bool allPlaced = true;
+            for (const std::size_t other : others) {
+                near(other);
+                if (!placed[other]) {
+                    farther(other);
+                }
+                allPlaced = allPlaced && placed[other].has_value();
             }
-            if (placed[other]) {
+            if (allPlaced) {
                 return;
             }
-            occupied.release(nameNumber[i]);
-            placed[i].reset();
-            take(other, before, std::nullopt);
+            for (const std::size_t other : others) {
+                if (placed[other]) {
+                    release(other);
+                }
+            }
+            release(i);
+            for (std::size_t n = 0; n < others.size(); ++n) {
+                take(others[n], QRectF(before[n].corner, labels[others[n]].size), before[n].leader);
+            }
         }
     };
     // The nearest of all, the centre's own place mostly, is named first,
@@ -498,7 +598,7 @@ std::vector<std::optional<PlacedLabel>> placeMapLabels(const std::vector<MapLabe
                     near(i);
                 } else if (failedInARow < HOPELESS_IN_A_ROW) {
                     farther(i);
-                    if (!placed[i]) {
+                    if (!placed[i] && !ownPlaces) {
                         makeRoom(i);
                     }
                     failedInARow = placed[i] ? 0 : failedInARow + 1;

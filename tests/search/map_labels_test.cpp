@@ -253,7 +253,7 @@ TEST(MapLabelsTest, WithTheDefaultDataEveryAirfieldIsNamedAndNoTextCoversAnother
             if (map.radius == 50) {
                 expectNone(unnamedAirfields, what + ", airfields without their names");
             } else {
-                EXPECT_LE(unnamedAirfields.size() * 16, airfieldDots)
+                EXPECT_LE(unnamedAirfields.size() * 32, airfieldDots)
                     << what << ": " << unnamedAirfields.join(QStringLiteral(", ")).toStdString();
             }
             EXPECT_FALSE(unnamedAirfields.contains(airfields::name(map.centre).trimmed()))
