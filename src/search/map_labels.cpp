@@ -172,30 +172,41 @@ constexpr int HOPELESS_IN_A_ROW = 60;
 constexpr std::size_t ROOM_MOVES = 2;
 constexpr int ROOM_TRIES = 24;
 constexpr int ROOM_NAMES_PER_MAP = 8;
+// A map of no more names than this looks for the places away from the dots
+// in twice as many directions and half as far again.
+constexpr std::size_t FEW_NAMES = 400;
 constexpr double PI = 3.14159265358979323846;
+
+// The directions a name may move away from its dot in.
+struct Direction {
+    double dx, dy;
+};
+template <int COUNT>
+const std::array<Direction, COUNT>& directions() {
+    static const std::array<Direction, COUNT> all = [] {
+        std::array<Direction, COUNT> some{};
+        for (int k = 0; k < COUNT; ++k) {
+            const double angle = 2 * PI * k / COUNT;
+            some[std::size_t(k)] = {std::cos(angle), std::sin(angle)};
+        }
+        return some;
+    }();
+    return all;
+}
 
 // The boxes a name takes farther from its dot, nearest first: at each
 // distance one in every direction, the side of the box that faces the dot
 // at that distance.
-std::vector<QPointF> fartherPositions(const QPointF& dot, double dotRadius, const QSizeF& size) {
-    struct Direction {
-        double dx, dy;
-    };
-    static const std::array<Direction, LEADER_DIRECTIONS> directions = [] {
-        std::array<Direction, LEADER_DIRECTIONS> all{};
-        for (int k = 0; k < LEADER_DIRECTIONS; ++k) {
-            const double angle = 2 * PI * k / LEADER_DIRECTIONS;
-            all[std::size_t(k)] = {std::cos(angle), std::sin(angle)};
-        }
-        return all;
-    }();
+template <int DIRECTIONS = LEADER_DIRECTIONS>
+std::vector<QPointF> fartherPositions(const QPointF& dot, double dotRadius, const QSizeF& size,
+                                      int steps = LEADER_STEPS) {
     std::vector<QPointF> corners;
-    corners.reserve(std::size_t(LEADER_STEPS) * LEADER_DIRECTIONS);
+    corners.reserve(std::size_t(steps) * DIRECTIONS);
     const double w = size.width();
     const double h = size.height();
-    for (int step = 1; step <= LEADER_STEPS; ++step) {
+    for (int step = 1; step <= steps; ++step) {
         const double reach = dotRadius + NAME_GAP + step * LEADER_STEP;
-        for (const auto [dx, dy] : directions) {
+        for (const auto [dx, dy] : directions<DIRECTIONS>()) {
             const QPointF at(dot.x() + reach * dx, dot.y() + reach * dy);
             const double left = dx > 0.35 ? at.x() : dx < -0.35 ? at.x() - w : at.x() - w / 2;
             const double top = dy > 0.35 ? at.y() : dy < -0.35 ? at.y() - h : at.y() - h / 2;
@@ -479,10 +490,13 @@ std::vector<std::optional<PlacedLabel>> placeMapLabels(const std::vector<MapLabe
             }
         }
     };
+    const bool widely = labels.size() <= FEW_NAMES;
     const auto farther = [&](std::size_t i) {
         const MapLabel& label = labels[i];
         const std::vector<QPointF> corners =
-            fartherPositions(label.dot, label.dotRadius, label.size);
+            widely ? fartherPositions<2 * LEADER_DIRECTIONS>(label.dot, label.dotRadius, label.size,
+                                                             LEADER_STEPS * 3 / 2)
+                   : fartherPositions(label.dot, label.dotRadius, label.size);
         // Over the small rings of own places only where no other way is
         // free; nothing is taken between the two rounds, so the boxes free in
         // the first are the ones free in the second.

@@ -50,11 +50,12 @@ struct PlacedLabel {
 
 // Where each name goes, or nothing when it is left out. Names are placed in
 // order of importance, each at the first position around its dot, else
-// farther away with a leader line, whose box (with its halo) lies inside
-// `bounds` and meets no dot, mark, ring, name or leader placed before it and
-// nothing blocked; an airfield's name that finds no such place may move up
-// to two names placed before it, each of which then finds another. Every
-// dot stays drawn whatever happens to its name.
+// farther away with a leader line (on a map of a few hundred names in more
+// directions and farther than on a crowded one), whose box (with its halo)
+// lies inside `bounds` and meets no dot, mark, ring, name or leader placed
+// before it and nothing blocked; an airfield's name that finds no such
+// place may move up to two names placed before it, each of which then finds
+// another. Every dot stays drawn whatever happens to its name.
 std::vector<std::optional<PlacedLabel>> placeMapLabels(const std::vector<MapLabel>& labels,
                                                        const MapObstacles& obstacles,
                                                        const QRectF& bounds);

@@ -236,26 +236,15 @@ TEST(MapLabelsTest, WithTheDefaultDataEveryAirfieldIsNamedAndNoTextCoversAnother
                 expectNone(check.missingGridLabels, what + ", grid labels missing");
             }
             EXPECT_GT(check.dots, map.radius) << what;
-            // The airfields named, an own place only where room is left: at
-            // 50 km every airfield, at 100 km, where about 120 airfields
-            // and 75 own places crowd the map, all but a few at its edge
-            // and in the thickest clusters.
+            // Every airfield named, an own place only where room is left:
+            // at 100 km about 110 airfields and 75 own places crowd the map.
             QStringList unnamedAirfields;
-            int airfieldDots = 0;
-            for (const QRectF& dot : result.dots) {
-                airfieldDots += dot.width() > 40 ? 1 : 0;
-            }
             for (const MapResult::Unnamed& dot : result.unnamed) {
                 if (dot.dot.width() > 40) {
                     unnamedAirfields << dot.name;
                 }
             }
-            if (map.radius == 50) {
-                expectNone(unnamedAirfields, what + ", airfields without their names");
-            } else {
-                EXPECT_LE(unnamedAirfields.size() * 32, airfieldDots)
-                    << what << ": " << unnamedAirfields.join(QStringLiteral(", ")).toStdString();
-            }
+            expectNone(unnamedAirfields, what + ", airfields without their names");
             EXPECT_FALSE(unnamedAirfields.contains(airfields::name(map.centre).trimmed()))
                 << what << ": the centre is named";
             EXPECT_EQ(check.names + int(result.unnamed.size()), check.dots) << what;
