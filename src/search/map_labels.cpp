@@ -167,13 +167,14 @@ constexpr int LEADER_DIRECTIONS = 32;
 // their dots, the names after them will not either: they are not tried.
 constexpr int HOPELESS_IN_A_ROW = 60;
 // A name without a place may move this many names out of a place it could
-// take, and tries that many such places; on a map only so many names try,
-// so that on a crowded one the trying stays short.
-constexpr std::size_t ROOM_MOVES = 2;
-constexpr int ROOM_TRIES = 24;
+// take, and tries that many such places; on a crowded map only so many
+// names try, so that the trying stays short.
+constexpr std::size_t ROOM_MOVES = 3;
+constexpr int ROOM_TRIES = 48;
 constexpr int ROOM_NAMES_PER_MAP = 8;
 // A map of no more names than this looks for the places away from the dots
-// in twice as many directions and half as far again.
+// in twice as many directions and half as far again, and every name
+// without a place may try to take another's.
 constexpr std::size_t FEW_NAMES = 400;
 constexpr double PI = 3.14159265358979323846;
 
@@ -525,7 +526,7 @@ std::vector<std::optional<PlacedLabel>> placeMapLabels(const std::vector<MapLabe
     // A name without a place takes a place, beside its dot or farther away,
     // that a few names (or their leaders) hold, if each of them then finds
     // another place; else everything is put back as it was.
-    int namesLeft = ROOM_NAMES_PER_MAP;
+    int namesLeft = widely ? int(labels.size()) : ROOM_NAMES_PER_MAP;
     const auto makeRoom = [&](std::size_t i) {
         if (namesLeft == 0) {
             return;

@@ -54,7 +54,7 @@ struct PlacedLabel {
 // directions and farther than on a crowded one), whose box (with its halo)
 // lies inside `bounds` and meets no dot, mark, ring, name or leader placed
 // before it and nothing blocked; an airfield's name that finds no such
-// place may move up to two names placed before it, each of which then finds
+// place may move up to three names placed before it, each of which then finds
 // another. Every dot stays drawn whatever happens to its name.
 std::vector<std::optional<PlacedLabel>> placeMapLabels(const std::vector<MapLabel>& labels,
                                                        const MapObstacles& obstacles,
