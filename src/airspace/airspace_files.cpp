@@ -6,30 +6,14 @@
 #include <QRegularExpression>
 
 #include "airspace/openair_reader.h"
+#include "common/quoted.h"
 #include "search/footer_setting.h"
 
 namespace airspace {
 
 namespace {
 
-QString quoted(const QString& text) {
-    return QStringLiteral("\"") + text + QStringLiteral("\"");
-}
-
-bool isComment(const QString& line) {
-    return line.isEmpty() || line.startsWith(QLatin1Char('#')) || line.startsWith(QLatin1Char(';'));
-}
-
-bool isKey(const QString& line, const QString& key, QString* value = nullptr) {
-    const qsizetype equals = line.indexOf(QLatin1Char('='));
-    if (equals < 0 || line.left(equals).trimmed().compare(key, Qt::CaseInsensitive) != 0) {
-        return false;
-    }
-    if (value != nullptr) {
-        *value = line.mid(equals + 1).trimmed();
-    }
-    return true;
-}
+using common::quoted;
 
 }  // namespace
 
@@ -142,20 +126,16 @@ AirspaceImport importAirspaceFile(const QString& dataDirectory, const QString& s
 
 common::FileLoad<AirspaceSettings> readAirspaceSettings(const QString& dataDirectory) {
     common::FileLoad<AirspaceSettings> result;
-    const auto [path, lines] = search::readSettingsLines(dataDirectory);
+    const auto [path, lines] = search::readSettingsFile(dataDirectory);
     if (!lines.ok) {
         result.ok = false;
         result.message = lines.message;
         return result;
     }
     QStringList problems;
-    for (qsizetype index = 0; index < lines.value.size(); ++index) {
-        const QString line = lines.value[index].trimmed();
-        QString value;
-        if (isComment(line)) {
-            continue;
-        }
-        if (isKey(line, search::ALTITUDE_KEY, &value)) {
+    for (const search::SettingLine& line : lines.value) {
+        const QString& value = line.value;
+        if (line.hasKey(search::ALTITUDE_KEY)) {
             if (const std::optional<int> altitude = parseAltitude(value)) {
                 result.value.altitudeFeet = *altitude;
             } else {
@@ -163,11 +143,11 @@ common::FileLoad<AirspaceSettings> readAirspaceSettings(const QString& dataDirec
                                 "Die Flughöhe %1 in Zeile %2 ist keine ganze Zahl von 0 bis %3 "
                                 "ft; verwendet werden %4 ft.")
                                 .arg(quoted(value))
-                                .arg(index + 1)
+                                .arg(line.number)
                                 .arg(MAXIMUM_ALTITUDE_FEET)
                                 .arg(DEFAULT_ALTITUDE_FEET);
             }
-        } else if (isKey(line, search::AIRSPACE_CLASSES_KEY, &value)) {
+        } else if (line.hasKey(search::AIRSPACE_CLASSES_KEY)) {
             static const QRegularExpression separators(QStringLiteral("[,;\\s]+"));
             const QStringList classes = value.split(separators, Qt::SkipEmptyParts);
             if (classes.isEmpty()) {
@@ -213,7 +193,8 @@ common::FileSave saveAltitude(const QString& dataDirectory, int altitudeFeet) {
     bool replaced = false;
     QStringList written;
     for (const QString& line : lines) {
-        if (!isComment(line.trimmed()) && isKey(line, search::ALTITUDE_KEY)) {
+        const std::optional<search::SettingLine> parsed = search::settingLineOf(line);
+        if (parsed && parsed->hasKey(search::ALTITUDE_KEY)) {
             if (!replaced) {
                 written << setting;
                 replaced = true;

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "common/quoted.h"
 #include "common/text_file.h"
 
 namespace airspace {
@@ -10,9 +11,7 @@ namespace {
 
 const QString ALTITUDE_TITLE = QStringLiteral("Flughöhe");
 
-QString quoted(const QString& text) {
-    return QStringLiteral("\"") + text + QStringLiteral("\"");
-}
+using common::quoted;
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "airspace/airspace_geometry.h"
+#include "common/quoted.h"
 #include "common/windows1252.h"
 
 namespace airspace {
@@ -17,9 +18,7 @@ constexpr double FEET_PER_METRE = 3.28084;
 // Higher limits are no airspace of this world but a broken number.
 constexpr double MAXIMUM_LIMIT_FEET = 100000;
 
-QString quoted(const QString& text) {
-    return QStringLiteral("\"") + text + QStringLiteral("\"");
-}
+using common::quoted;
 
 QString quoted(QByteArrayView bytes) {
     return quoted(common::decodeWindows1252(bytes));

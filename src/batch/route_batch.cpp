@@ -13,6 +13,7 @@
 #include "common/data_directory.h"
 #include "common/number_text.h"
 #include "common/program_version.h"
+#include "common/quoted.h"
 #include "exchange/cup_file.h"
 #include "planning/flight_parameters.h"
 #include "planning/leg_computation.h"
@@ -62,9 +63,7 @@ QString typed(const QString& name) {
     return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
 }
 
-QString quoted(const QString& text) {
-    return QStringLiteral("\"") + text + QStringLiteral("\"");
-}
+using common::quoted;
 
 bool isGpxPath(const QString& path) {
     return path.endsWith(routefiles::GPX_EXTENSION, Qt::CaseInsensitive);

@@ -9,6 +9,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include "common/quoted.h"
 #include "common/text_file.h"
 
 // The build tells where the installed program finds its default data and
@@ -24,10 +25,6 @@
 namespace common {
 
 namespace {
-
-QString quoted(const QString& text) {
-    return QStringLiteral("\"") + text + QStringLiteral("\"");
-}
 
 bool holdsDatabase(const QString& directory) {
     return QFileInfo::exists(findFileIgnoringCase(directory, DATA_DIRECTORY_MARK));

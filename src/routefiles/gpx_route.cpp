@@ -6,6 +6,7 @@
 
 #include "airfields/airfield_record.h"
 #include "airfields/place_file.h"
+#include "common/quoted.h"
 #include "exchange/source_airfield.h"
 #include "planning/route.h"
 #include "routefiles/gpx_marks.h"
@@ -17,9 +18,7 @@ namespace {
 
 const QString UNCHANGED = QStringLiteral(" Die Route bleibt, wie sie ist.");
 
-QString quoted(const QString& text) {
-    return QStringLiteral("\"") + text + QStringLiteral("\"");
-}
+using common::quoted;
 
 // "534 km", "1,5 km".
 QString pointLabel(const GpxPoint& point, std::size_t index) {

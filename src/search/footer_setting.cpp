@@ -4,11 +4,37 @@
 
 namespace search {
 
-SettingsLines readSettingsLines(const QString& directory) {
-    SettingsLines settings;
+std::optional<SettingLine> settingLineOf(const QString& text) {
+    const QString line = text.trimmed();
+    if (line.isEmpty() || line.startsWith(QLatin1Char('#')) || line.startsWith(QLatin1Char(';'))) {
+        return std::nullopt;
+    }
+    SettingLine setting;
+    const qsizetype equals = line.indexOf(QLatin1Char('='));
+    if (equals >= 0) {
+        setting.isPair = true;
+        setting.key = line.left(equals).trimmed();
+        setting.value = line.mid(equals + 1).trimmed();
+    }
+    return setting;
+}
+
+SettingsFile readSettingsFile(const QString& directory) {
+    SettingsFile settings;
     settings.path = common::findFileIgnoringCase(directory, SETTINGS_FILE);
-    if (QFileInfo(settings.path).exists()) {
-        settings.lines = common::readTextLines(settings.path);
+    if (!QFileInfo(settings.path).exists()) {
+        return settings;
+    }
+    const common::FileLoad<QStringList> read = common::readTextLines(settings.path);
+    settings.lines.ok = read.ok;
+    settings.lines.message = read.message;
+    settings.lines.understood = read.understood;
+    settings.lines.seen = read.seen;
+    for (qsizetype index = 0; index < read.value.size(); ++index) {
+        if (std::optional<SettingLine> setting = settingLineOf(read.value[index])) {
+            setting->number = index + 1;
+            settings.lines.value << *setting;
+        }
     }
     return settings;
 }
@@ -16,39 +42,31 @@ SettingsLines readSettingsLines(const QString& directory) {
 common::FileLoad<QString> readFooterOrganisation(const QString& directory) {
     common::FileLoad<QString> result;
     // The file is optional: without it the footer names no organisation.
-    const auto [path, lines] = readSettingsLines(directory);
+    const auto [path, lines] = readSettingsFile(directory);
     if (!lines.ok) {
         result.ok = false;
         result.message = lines.message;
         return result;
     }
     QStringList problems;
-    for (qsizetype index = 0; index < lines.value.size(); ++index) {
-        const QString line = lines.value[index].trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')) ||
-            line.startsWith(QLatin1Char(';'))) {
+    for (const SettingLine& line : lines.value) {
+        if (line.hasKey(ALTITUDE_KEY) || line.hasKey(AIRSPACE_CLASSES_KEY)) {
             continue;
         }
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        const QString key = line.left(equals).trimmed();
-        if (equals >= 0 && (key.compare(ALTITUDE_KEY, Qt::CaseInsensitive) == 0 ||
-                            key.compare(AIRSPACE_CLASSES_KEY, Qt::CaseInsensitive) == 0)) {
-            continue;
-        }
-        if (equals < 0 || key.compare(ORGANISATION_KEY, Qt::CaseInsensitive) != 0) {
+        if (!line.hasKey(ORGANISATION_KEY)) {
             problems << QStringLiteral(
                             "Zeile %1 wird nicht verstanden (erwartet wird "
                             "\"%2=Name\").")
-                            .arg(index + 1)
+                            .arg(line.number)
                             .arg(ORGANISATION_KEY);
             continue;
         }
-        const QString name = line.mid(equals + 1).trimmed();
+        const QString& name = line.value;
         if (name.size() > ORGANISATION_MAX_LENGTH) {
             problems << QStringLiteral(
                             "Der Name der Organisation in Zeile %1 ist länger als %2 "
                             "Zeichen und wird nicht verwendet.")
-                            .arg(index + 1)
+                            .arg(line.number)
                             .arg(ORGANISATION_MAX_LENGTH);
             result.value.clear();
             continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "common/text_file.h"
 
@@ -18,14 +19,32 @@ inline const QString AIRSPACE_CLASSES_KEY = QStringLiteral("Luftraumklassen");
 // What still fits on the one footer line of the search window.
 inline constexpr int ORGANISATION_MAX_LENGTH = 60;
 
-// The settings file of `directory` (its name matched without regard to
-// case) and its lines; ok with no lines when there is none, since every
-// setting is optional.
-struct SettingsLines {
-    QString path;
-    common::FileLoad<QStringList> lines;
+// One line of the settings file that is no comment (blank lines and lines
+// beginning with "#" or ";" are comments): its number from 1, and where it
+// is a "key=value" pair, the key and the value, both without blanks around.
+struct SettingLine {
+    qsizetype number = 0;
+    bool isPair = false;
+    QString key;
+    QString value;
+
+    bool hasKey(const QString& name) const {
+        return isPair && key.compare(name, Qt::CaseInsensitive) == 0;
+    }
 };
-SettingsLines readSettingsLines(const QString& directory);
+
+// A line of the settings file as a setting (its number left 0); none for a
+// comment.
+std::optional<SettingLine> settingLineOf(const QString& text);
+
+// The settings file of `directory` (its name matched without regard to
+// case) and its lines that are no comment; ok with no lines when there is
+// none, since every setting is optional.
+struct SettingsFile {
+    QString path;
+    common::FileLoad<QList<SettingLine>> lines;
+};
+SettingsFile readSettingsFile(const QString& directory);
 
 // The organisation from the settings file; empty without the file or the
 // key. Blank lines and lines beginning with "#" or ";" are comments. A file
