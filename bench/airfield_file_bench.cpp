@@ -36,6 +36,7 @@
 #include "exchange/data_merge.h"
 #include "planning/route_entry.h"
 #include "platform/qt/control_style.h"
+#include "platform/qt/drawing_surface_widget.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/system_clock.h"
 #include "tool_time.h"
@@ -578,6 +579,55 @@ void MapRadiusStep(benchmark::State& state) {
     reportDots(state, seconds);
 }
 
+// The maps a change of the drawing must leave as they are, saved as
+// pictures in `directory` (`zirkavo_bench --map-pictures=DIR`): around the
+// dense centre and around an airfield of the default data, on the large
+// file and on the default data, at several radii, with and without the own
+// places, first from the search and then by the map's slider.
+int saveMapPictures(const QString& directory) {
+    QDir().mkpath(directory);
+    struct Case {
+        QString name;
+        QString data;
+        QString centre;
+    };
+    const QString defaultCentre = QStringLiteral("Frankfurt-Egelsbach  4958N 0838E");
+    const std::vector<Case> cases = {
+        {QStringLiteral("dicht"), files().sorted, CENTRE},
+        {QStringLiteral("gross-egelsbach"), files().sorted, defaultCentre},
+        {QStringLiteral("standard-egelsbach"), QString(), defaultCentre},
+    };
+    int saved = 0;
+    for (const Case& each : cases) {
+        StartedProgram run(makeDataDirectory(QStringLiteral("bilder-") + each.name, each.data));
+        auto& map = run.registry.as<windows::RadiusMapWindow>(windows::MAP_WINDOW);
+        for (const bool all : {true, false}) {
+            planning::prepareRadiusSearch(run.state.search);
+            run.state.search.searchRadiusKm = 50;
+            // "alles" or the three kinds of airfield.
+            const search::FilterBoxes boxes{all, !all, !all, !all};
+            search::storeFilter(run.state.search, boxes);
+            run.registry.showModeless(windows::MAP_WINDOW);
+            map.showFirstMap(each.centre, boxes);
+            QApplication::processEvents();
+            const QString stem = directory + QLatin1Char('/') + each.name +
+                                 (all ? QStringLiteral("-alles") : QStringLiteral("-flugplaetze"));
+            saved += map.surface().image().save(stem + QStringLiteral("-erste.png")) ? 1 : 0;
+            auto* slider = map.findChild<QScrollBar*>(QStringLiteral("VBildlauf1"));
+            for (const int radius : {10, 25, 55, 100, 150}) {
+                slider->setValue(radius);
+                QApplication::processEvents();
+                saved += map.surface().image().save(stem + QStringLiteral("-%1.png").arg(radius))
+                             ? 1
+                             : 0;
+            }
+            map.hide();
+        }
+    }
+    std::fprintf(stderr, "%d pictures in %s\n", saved, qPrintable(directory));
+    return saved > 0 ? 0 : 1;
+}
+
 // An airfield opened with a right click in the main window's list and
 // "zurück" pressed in the information window: from that click on, the
 // record back in the store, the file written and the list painted.
@@ -690,6 +740,12 @@ int main(int argc, char** argv) {
         if (argc == 2 && QString::fromLocal8Bit(argv[1]).startsWith(option)) {
             return startInChild(QString::fromLocal8Bit(argv[1]).mid(option.size()), atOnce);
         }
+    }
+    const QString pictures = QStringLiteral("--map-pictures=");
+    if (argc == 2 && QString::fromLocal8Bit(argv[1]).startsWith(pictures)) {
+        const int result = saveMapPictures(QString::fromLocal8Bit(argv[1]).mid(pictures.size()));
+        endStartedProgram();
+        return result;
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
