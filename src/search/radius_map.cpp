@@ -355,16 +355,13 @@ MapResult drawRadiusMap(platform::Canvas& canvas, const MapRequest& request,
         result.dots.emplace_back(dot.at.x() - dot.radius, dot.at.y() - dot.radius, 2 * dot.radius,
                                  2 * dot.radius);
         dots.push_back(dot);
-        canvas.setFontSize(NAME_POINTS);
-        const QSizeF size =
-            dot.name.isEmpty() ? QSizeF() : QSizeF(canvas.textWidth(dot.name), canvas.textHeight());
-        canvas.setFontSize(MAP_FONT_POINTS);
         // A place at the centre lies under the centre mark, which its name
-        // keeps clear of as of its dot.
+        // keeps clear of as of its dot. The name is measured once all dots
+        // are known.
         const bool underMark =
             QLineF(dot.at, QPointF(MAP_CENTRE_X, MAP_CENTRE_Y)).length() < CENTRE_MARK_RADIUS;
-        labels.push_back({dot.at, underMark ? CENTRE_MARK_RADIUS + dot.radius : dot.radius, size,
-                          ownPlace, distance});
+        labels.push_back({dot.at, underMark ? CENTRE_MARK_RADIUS + dot.radius : dot.radius,
+                          QSizeF(), ownPlace, distance});
     };
 
     // The nearest place so far: an airfield by its index in the store, or
@@ -434,6 +431,15 @@ MapResult drawRadiusMap(platform::Canvas& canvas, const MapRequest& request,
     if (nearestAirfield >= 0) {
         result.nearestPlace = store.record(nearestAirfield);
     }
+    // The names in their own font, switched to once for all of them.
+    canvas.setFontSize(NAME_POINTS);
+    const double nameHeight = canvas.textHeight();
+    for (std::size_t i = 0; i < dots.size(); ++i) {
+        if (!dots[i].name.isEmpty()) {
+            labels[i].size = QSizeF(canvas.textWidth(dots[i].name), nameHeight);
+        }
+    }
+    canvas.setFontSize(MAP_FONT_POINTS);
 
     MapObstacles obstacles;
     obstacles.blocked = request.controls;
