@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <numeric>
 
@@ -34,6 +35,26 @@ bool meets(const QRectF& a, const QRectF& b) {
            spansMeet(spanOf(a.y(), a.height()), spanOf(b.y(), b.height()));
 }
 
+// A box as its low and high ends across and down, for meets() in four
+// comparisons; a box without area has ends that meet nothing.
+struct Ends {
+    double left, right, top, bottom;
+};
+Ends endsOf(const QRectF& box) {
+    const Span across = spanOf(box.x(), box.width());
+    const Span down = spanOf(box.y(), box.height());
+    if (across.low == across.high || down.low == down.high) {
+        constexpr double NONE = std::numeric_limits<double>::infinity();
+        return {NONE, -NONE, NONE, -NONE};
+    }
+    return {across.low, across.high, down.low, down.high};
+}
+
+// meets() of the boxes the ends are of.
+bool endsMeet(const Ends& a, const Ends& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
 // Whether the point lies in the box or on its edge, as QRectF::contains()
 // tells it.
 bool holds(const QRectF& box, const QPointF& point) {
@@ -55,6 +76,31 @@ Span boundsOf(double from, double to) {
     return {low, low + length};
 }
 
+// A segment with its bounds, for the boxes far from it to be told apart
+// at once.
+struct Segment {
+    explicit Segment(const QLineF& segment)
+        : line(segment),
+          across(boundsOf(segment.x1(), segment.x2())),
+          down(boundsOf(segment.y1(), segment.y2())) {}
+    QLineF line;
+    Span across, down;
+};
+
+// segmentMeetsRect(): a box wholly beside the segment's bounds meets it
+// not, which most boxes near a leader are.
+bool meetsSegment(const Segment& segment, const QRectF& rect) {
+    const double left = std::min(rect.left(), rect.right());
+    const double right = std::max(rect.left(), rect.right());
+    const double top = std::min(rect.top(), rect.bottom());
+    const double bottom = std::max(rect.top(), rect.bottom());
+    if (segment.across.high < left || segment.across.low > right || segment.down.high < top ||
+        segment.down.low > bottom) {
+        return false;
+    }
+    return segmentMeetsRect(segment.line, rect);
+}
+
 // Boxes sorted into square cells, so that a dense map (thousands of dots
 // within the radius) asks only the few boxes near a position, not all.
 class BoxIndex {
@@ -72,7 +118,7 @@ class BoxIndex {
         const Cells cells = cellsOf(box);
         for (int r = cells.top; r <= cells.bottom; ++r) {
             for (int c = cells.left; c <= cells.right; ++c) {
-                cell(r, c).push_back({box, number});
+                cell(r, c).push_back({box, endsOf(box), number});
             }
         }
         return number;
@@ -100,9 +146,19 @@ class BoxIndex {
 
     // Whether `box` overlaps any box but the one numbered `except`.
     bool overlaps(const QRectF& box, int except = -1) const {
-        return anyNear(box, [&](int number, const QRectF& other) {
-            return number != except && meets(other, box);
-        });
+        const Ends ends = endsOf(box);
+        const Cells cells = cellsOf(box);
+        for (int r = cells.top; r <= cells.bottom; ++r) {
+            for (int c = cells.left; c <= cells.right; ++c) {
+                for (const Entry& entry : cells_[index(r, c)]) {
+                    if (endsMeet(entry.ends, ends) && entry.number != except &&
+                        alive_[std::size_t(entry.number)] != 0) {
+                        return true;
+                    }
+                }
+            }
+        }
+        return false;
     }
 
   private:
@@ -114,15 +170,17 @@ class BoxIndex {
     // A box as each cell it touches holds it, next to the others there.
     struct Entry {
         QRectF box;
+        Ends ends;
         int number;
     };
-    // Boxes beyond the area fall into its outermost cells.
+    // Boxes beyond the area fall into its outermost cells. (Cut towards
+    // zero after the clamp, a cell number is the one rounding down gives.)
     Cells cellsOf(const QRectF& box) const {
         const auto column = [&](double x) {
-            return std::clamp(int(std::floor((x - area_.left()) / CELL)), 0, columns_ - 1);
+            return int(std::clamp((x - area_.left()) / CELL, 0.0, double(columns_ - 1)));
         };
         const auto row = [&](double y) {
-            return std::clamp(int(std::floor((y - area_.top()) / CELL)), 0, rows_ - 1);
+            return int(std::clamp((y - area_.top()) / CELL, 0.0, double(rows_ - 1)));
         };
         return {column(box.left()), column(box.right()), row(box.top()), row(box.bottom())};
     }
@@ -261,21 +319,37 @@ class Occupied {
         });
     }
 
-    // Whether a leader may run there: over no other dot, mark, name or
-    // leader; over the rings of own places only when `overRings`.
-    bool freeForLeader(const QLineF& leader, int ownDot, bool overRings) const {
+    // Where a leader may run: over no other dot, mark, name or leader
+    // (`Free`), or over nothing of these but the rings of own places
+    // (`OverRings`).
+    enum class LeaderWay { Free, OverRings, Blocked };
+    LeaderWay leaderWay(const QLineF& leader, int ownDot) const {
         const QRectF area = segmentBounds(leader);
-        return !dots_.anyNear(area, [&](int number, const QRectF& dot) {
-            return number != ownDot &&
-                   !(overRings && number < int(isRing_.size()) && isRing_[std::size_t(number)]) &&
-                   segmentMeetsRect(leader, dot);
-        }) && !taken_.anyNear(area, [&](int, const QRectF& box) {
-            return segmentMeetsRect(leader, box);
-        }) && !leaders_.anyNear(area, [&](int number, const QRectF&) {
-            QPointF crossing;
-            return leader.intersects(leaderLines_[std::size_t(number)], &crossing) ==
-                   QLineF::BoundedIntersection;
-        });
+        const Segment segment(leader);
+        const auto isRing = [&](int number) {
+            return number < int(isRing_.size()) && isRing_[std::size_t(number)];
+        };
+        if (dots_.anyNear(area,
+                          [&](int number, const QRectF& dot) {
+                              return number != ownDot && !isRing(number) &&
+                                     meetsSegment(segment, dot);
+                          }) ||
+            taken_.anyNear(area,
+                           [&](int, const QRectF& box) { return meetsSegment(segment, box); }) ||
+            leaders_.anyNear(area, [&](int number, const QRectF&) {
+                QPointF crossing;
+                return leader.intersects(leaderLines_[std::size_t(number)], &crossing) ==
+                       QLineF::BoundedIntersection;
+            })) {
+            return LeaderWay::Blocked;
+        }
+        return dots_.anyNear(area,
+                             [&](int number, const QRectF& dot) {
+                                 return number != ownDot && isRing(number) &&
+                                        meetsSegment(segment, dot);
+                             })
+                   ? LeaderWay::OverRings
+                   : LeaderWay::Free;
     }
 
     // The number the name is known by, for namesIn() and release().
@@ -339,15 +413,15 @@ class Occupied {
             return blockers;
         }
         const QRectF area = segmentBounds(*leader);
+        const Segment segment(*leader);
         if (dots_.anyNear(area, [&](int number, const QRectF& dot) {
                 return number != ownDot &&
                        !(number < int(isRing_.size()) && isRing_[std::size_t(number)]) &&
-                       segmentMeetsRect(*leader, dot);
+                       meetsSegment(segment, dot);
             })) {
             return std::nullopt;
         }
-        if (!namesHit(area,
-                      [&](const QRectF& other) { return segmentMeetsRect(*leader, other); })) {
+        if (!namesHit(area, [&](const QRectF& other) { return meetsSegment(segment, other); })) {
             return std::nullopt;
         }
         leaders_.anyNear(area, [&](int number, const QRectF&) {
@@ -397,6 +471,22 @@ bool segmentMeetsRect(const QLineF& segment, const QRectF& rect) {
         down.low > rect.bottom()) {
         return false;
     }
+    // All four corners clearly on one side of the segment's line (by more
+    // than a millionth of a twip): no edge can cross the segment. Most boxes
+    // near a leader are told so without the edges' intersections.
+    const double dx = segment.dx();
+    const double dy = segment.dy();
+    const double margin = 1e-6 * (std::abs(dx) + std::abs(dy));
+    const auto side = [&](double x, double y) {
+        return dx * (y - segment.y1()) - dy * (x - segment.x1());
+    };
+    const std::array<double, 4> sides = {
+        side(rect.left(), rect.top()), side(rect.right(), rect.top()),
+        side(rect.right(), rect.bottom()), side(rect.left(), rect.bottom())};
+    if (std::all_of(sides.begin(), sides.end(), [&](double s) { return s > margin; }) ||
+        std::all_of(sides.begin(), sides.end(), [&](double s) { return s < -margin; })) {
+        return false;
+    }
     const std::array<QLineF, 4> edges = {
         QLineF(rect.topLeft(), rect.topRight()), QLineF(rect.topRight(), rect.bottomRight()),
         QLineF(rect.bottomRight(), rect.bottomLeft()), QLineF(rect.bottomLeft(), rect.topLeft())};
@@ -405,14 +495,36 @@ bool segmentMeetsRect(const QLineF& segment, const QRectF& rect) {
     });
 }
 
+namespace {
+
+// The sign of hypot(dx, dy) - limit: told from the squares where they
+// differ by far more than rounding can, else from hypot() itself.
+int compareDistance(double dx, double dy, double limit) {
+    constexpr double CLEARLY = 1e-9;
+    if (limit > 0) {
+        const double squares = dx * dx + dy * dy;
+        const double limitSquared = limit * limit;
+        if (squares < limitSquared * (1 - CLEARLY)) {
+            return -1;
+        }
+        if (squares > limitSquared * (1 + CLEARLY)) {
+            return 1;
+        }
+    }
+    const double distance = std::hypot(dx, dy);
+    return distance < limit ? -1 : distance > limit ? 1 : 0;
+}
+
+}  // namespace
+
 bool crossesRing(const QRectF& rect, const MapRing& ring, double halfWidth) {
     const QPointF c = ring.centre;
     const QPointF near = nearestPointOf(rect, c);
-    const double nearest = std::hypot(near.x() - c.x(), near.y() - c.y());
     const double dx = std::max(std::abs(rect.left() - c.x()), std::abs(rect.right() - c.x()));
     const double dy = std::max(std::abs(rect.top() - c.y()), std::abs(rect.bottom() - c.y()));
-    const double farthest = std::hypot(dx, dy);
-    return nearest <= ring.radius + halfWidth && farthest >= ring.radius - halfWidth;
+    // The nearest point not beyond the line, the farthest not within it.
+    return compareDistance(near.x() - c.x(), near.y() - c.y(), ring.radius + halfWidth) <= 0 &&
+           compareDistance(dx, dy, ring.radius - halfWidth) >= 0;
 }
 
 std::vector<QPointF> labelPositionsAround(const QPointF& dot, double dotRadius,
@@ -499,28 +611,27 @@ std::vector<std::optional<PlacedLabel>> placeMapLabels(const std::vector<MapLabe
                                                              LEADER_STEPS * 3 / 2)
                    : fartherPositions(label.dot, label.dotRadius, label.size);
         // Over the small rings of own places only where no other way is
-        // free; nothing is taken between the two rounds, so the boxes free in
-        // the first are the ones free in the second.
-        std::vector<std::size_t> free;
+        // free: the first box whose leader would run over rings is kept
+        // until every box has been tried.
+        std::optional<std::size_t> overRings;
         for (std::size_t k = 0; k < corners.size(); ++k) {
             const QRectF box(corners[k], label.size);
             if (!occupied.freeFor(box)) {
                 continue;
             }
-            free.push_back(k);
             const QLineF leader = leaderTo(label, box);
-            if (occupied.freeForLeader(leader, int(i), false)) {
+            const Occupied::LeaderWay way = occupied.leaderWay(leader, int(i));
+            if (way == Occupied::LeaderWay::Free) {
                 take(i, box, leader);
                 return;
+            }
+            if (way == Occupied::LeaderWay::OverRings && !overRings) {
+                overRings = k;
             }
         }
-        for (const std::size_t k : free) {
-            const QRectF box(corners[k], label.size);
-            const QLineF leader = leaderTo(label, box);
-            if (occupied.freeForLeader(leader, int(i), true)) {
-                take(i, box, leader);
-                return;
-            }
+        if (overRings) {
+            const QRectF box(corners[*overRings], label.size);
+            take(i, box, leaderTo(label, box));
         }
     };
     // A name without a place takes a place, beside its dot or farther away,

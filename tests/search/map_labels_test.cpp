@@ -168,6 +168,33 @@ TEST(MapLabelsTest, SegmentsAndRingsMeetRectanglesAsDrawn) {
     EXPECT_TRUE(crossesRing(QRectF(990, -25, 5, 50), ring, 10)) << "within the line's width";
 }
 
+// The quick answers from the rectangle's sides and from squared distances
+// must not differ from the exact ones where a box just touches.
+TEST(MapLabelsTest, TouchingCountsExactlyAtTheEdges) {
+    const QRectF box(100, 100, 100, 50);
+    EXPECT_TRUE(segmentMeetsRect(QLineF(0, 0, 200, 200), box)) << "through a corner";
+    EXPECT_TRUE(segmentMeetsRect(QLineF(0, 100, 300, 100), box)) << "along an edge";
+    EXPECT_TRUE(segmentMeetsRect(QLineF(300, 0, 150, 150), box)) << "ends on an edge";
+    EXPECT_FALSE(segmentMeetsRect(QLineF(100.001, 0, 300.001, 200), box)) << "beside a corner";
+    EXPECT_FALSE(segmentMeetsRect(QLineF(0, 99.999, 300, 99.999), box)) << "along, just above";
+
+    const MapRing ring{QPointF(0, 0), 1000};
+    struct Case {
+        QRectF rect;
+        bool crosses;
+        const char* what;
+    };
+    for (const Case& c : {
+             Case{{1010, -25, 100, 50}, true, "nearest point on the line's outer edge"},
+             Case{{1010.000001, -25, 100, 50}, false, "just beyond it"},
+             Case{{980, 0, 10, 0}, true, "farthest point on the line's inner edge"},
+             Case{{980, 0, 9.999999, 0}, false, "just within it"},
+             Case{{600, 800, 100, 100}, true, "a corner on the ring"},
+         }) {
+        EXPECT_EQ(crossesRing(c.rect, ring, 10), c.crosses) << c.what;
+    }
+}
+
 TEST(MapLabelsTest, GridLabelsTakeTheirFirstFreePositionOrNone) {
     const QSizeF size(800, 240);
     const std::vector<std::optional<QPointF>> placed =
