@@ -115,10 +115,11 @@ class BoxIndex {
     int add(const QRectF& box) {
         const int number = int(alive_.size());
         alive_.push_back(1);
+        ends_.push_back(endsOf(box));
         const Cells cells = cellsOf(box);
         for (int r = cells.top; r <= cells.bottom; ++r) {
             for (int c = cells.left; c <= cells.right; ++c) {
-                cell(r, c).push_back({box, endsOf(box), number});
+                cell(r, c).push_back({box, ends_.back(), number});
             }
         }
         return number;
@@ -141,18 +142,57 @@ class BoxIndex {
         return false;
     }
 
+    // anyNear() for a `meets` without side effects, asking first the boxes
+    // in the cell of `start`: a leader is mostly blocked by a dot next to
+    // the one it starts from.
+    template <typename Meets>
+    bool anyNearFrom(const QRectF& area, const QPointF& start, Meets&& meets) const {
+        const Cells cells = cellsOf(area);
+        const Cells first = cellsOf(QRectF(start, start));
+        const auto anyIn = [&](int r, int c) {
+            for (const Entry& entry : cells_[index(r, c)]) {
+                if (alive_[std::size_t(entry.number)] != 0 && meets(entry.number, entry.box)) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        const bool startInside = first.top >= cells.top && first.top <= cells.bottom &&
+                                 first.left >= cells.left && first.left <= cells.right;
+        if (startInside && anyIn(first.top, first.left)) {
+            return true;
+        }
+        for (int r = cells.top; r <= cells.bottom; ++r) {
+            for (int c = cells.left; c <= cells.right; ++c) {
+                if (!(startInside && r == first.top && c == first.left) && anyIn(r, c)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
     // The box no longer counts.
     void remove(int number) { alive_[std::size_t(number)] = 0; }
 
-    // Whether `box` overlaps any box but the one numbered `except`.
-    bool overlaps(const QRectF& box, int except = -1) const {
+    // Whether `box` overlaps any box. `last`, when given, is the number of
+    // the box found before (or -1), asked first and then set to the box
+    // found: the boxes a name tries one after the other around its dot are
+    // mostly kept off by the same dot or name.
+    bool overlaps(const QRectF& box, int* last = nullptr) const {
         const Ends ends = endsOf(box);
+        if (last != nullptr && *last >= 0 && alive_[std::size_t(*last)] != 0 &&
+            endsMeet(ends_[std::size_t(*last)], ends)) {
+            return true;
+        }
         const Cells cells = cellsOf(box);
         for (int r = cells.top; r <= cells.bottom; ++r) {
             for (int c = cells.left; c <= cells.right; ++c) {
                 for (const Entry& entry : cells_[index(r, c)]) {
-                    if (endsMeet(entry.ends, ends) && entry.number != except &&
-                        alive_[std::size_t(entry.number)] != 0) {
+                    if (endsMeet(entry.ends, ends) && alive_[std::size_t(entry.number)] != 0) {
+                        if (last != nullptr) {
+                            *last = entry.number;
+                        }
                         return true;
                     }
                 }
@@ -194,6 +234,7 @@ class BoxIndex {
     int rows_ = 1;
     std::vector<std::vector<Entry>> cells_;
     std::vector<char> alive_;
+    std::vector<Ends> ends_;
 };
 
 bool inside(const QRectF& bounds, const QRectF& box) {
@@ -302,8 +343,16 @@ class Occupied {
     // Whether a name may stand in `box`: inside the surface, its halo off
     // every dot and ring, the box off every name, leader and blocked box.
     // (The blocked boxes are among the taken ones.)
-    bool freeFor(const QRectF& box) const {
-        return inside(bounds_, box) && !dots_.overlaps(withHalo(box)) && !taken_.overlaps(box) &&
+    // `kept`, when given, holds the dot and the name that kept the last box
+    // tried off (see BoxIndex::overlaps()).
+    struct KeptOffBy {
+        int dot = -1;
+        int name = -1;
+    };
+    bool freeFor(const QRectF& box, KeptOffBy* kept = nullptr) const {
+        return inside(bounds_, box) &&
+               !dots_.overlaps(withHalo(box), kept != nullptr ? &kept->dot : nullptr) &&
+               !taken_.overlaps(box, kept != nullptr ? &kept->name : nullptr) &&
                freeOfRingsAndLeaders(box);
     }
 
@@ -329,11 +378,11 @@ class Occupied {
         const auto isRing = [&](int number) {
             return number < int(isRing_.size()) && isRing_[std::size_t(number)];
         };
-        if (dots_.anyNear(area,
-                          [&](int number, const QRectF& dot) {
-                              return number != ownDot && !isRing(number) &&
-                                     meetsSegment(segment, dot);
-                          }) ||
+        if (dots_.anyNearFrom(area, leader.p1(),
+                              [&](int number, const QRectF& dot) {
+                                  return number != ownDot && !isRing(number) &&
+                                         meetsSegment(segment, dot);
+                              }) ||
             taken_.anyNear(area,
                            [&](int, const QRectF& box) { return meetsSegment(segment, box); }) ||
             leaders_.anyNear(area, [&](int number, const QRectF&) {
@@ -414,7 +463,7 @@ class Occupied {
         }
         const QRectF area = segmentBounds(*leader);
         const Segment segment(*leader);
-        if (dots_.anyNear(area, [&](int number, const QRectF& dot) {
+        if (dots_.anyNearFrom(area, leader->p1(), [&](int number, const QRectF& dot) {
                 return number != ownDot &&
                        !(number < int(isRing_.size()) && isRing_[std::size_t(number)]) &&
                        meetsSegment(segment, dot);
@@ -595,9 +644,10 @@ std::vector<std::optional<PlacedLabel>> placeMapLabels(const std::vector<MapLabe
     };
     const auto near = [&](std::size_t i) {
         const MapLabel& label = labels[i];
+        Occupied::KeptOffBy kept;
         for (const QPointF& corner : labelPositionsAround(label.dot, label.dotRadius, label.size)) {
             const QRectF box(corner, label.size);
-            if (occupied.freeFor(box)) {
+            if (occupied.freeFor(box, &kept)) {
                 take(i, box, std::nullopt);
                 return;
             }
@@ -614,9 +664,10 @@ std::vector<std::optional<PlacedLabel>> placeMapLabels(const std::vector<MapLabe
         // free: the first box whose leader would run over rings is kept
         // until every box has been tried.
         std::optional<std::size_t> overRings;
+        Occupied::KeptOffBy kept;
         for (std::size_t k = 0; k < corners.size(); ++k) {
             const QRectF box(corners[k], label.size);
-            if (!occupied.freeFor(box)) {
+            if (!occupied.freeFor(box, &kept)) {
                 continue;
             }
             const QLineF leader = leaderTo(label, box);
