@@ -24,9 +24,20 @@ QString makePlaceRecord(const QString& name, const QString& latitude4, const QSt
 
 namespace {
 
+// The value of the two characters from `at` on: two digits, the usual
+// case, at once; anything else as its text.
+double pairValue(const QString& record, qsizetype at) {
+    const auto digit = [&](qsizetype i) {
+        return i < record.size() && record[i] >= QLatin1Char('0') && record[i] <= QLatin1Char('9');
+    };
+    if (digit(at) && digit(at + 1)) {
+        return (record[at].unicode() - u'0') * 10 + (record[at + 1].unicode() - u'0');
+    }
+    return common::valueOf(record.mid(at, 2));
+}
+
 DegreesAndMinutes digitsAt(const QString& record, Field field) {
-    return {common::valueOf(record.mid(field.position - 1, 2)),
-            common::valueOf(record.mid(field.position + 1, 2))};
+    return {pairValue(record, field.position - 1), pairValue(record, field.position + 1)};
 }
 
 }  // namespace

@@ -132,6 +132,24 @@ TEST(AirfieldRecord, CoordinatesOfAirfieldAndPlaceRecords) {
 
     EXPECT_DOUBLE_EQ(latitudeOf(NEW_RECORD), 0);
     EXPECT_DOUBLE_EQ(longitudeOf(QStringLiteral("zu kurz")), 0);
+
+    // Digit pairs other than two digits are read as numbers are read.
+    const QString name = QStringLiteral("Handgeschrieben      ");
+    struct Case {
+        QString coordinates;
+        double latitude, longitude;
+    };
+    for (const Case& c : {
+             Case{QStringLiteral(" 941N 8 12E"), 9 + 41 / 60.0, 8.2},
+             Case{QStringLiteral("50 1N 0812"), 50 + 1 / 60.0, 8.2},
+             Case{QStringLiteral("5+41N 08-2E"), 5 + 41 / 60.0, 8 - 2 / 60.0},
+             Case{QStringLiteral("5041N 081"), 50 + 41 / 60.0, 8 + 1 / 60.0},
+         }) {
+        EXPECT_DOUBLE_EQ(latitudeOf(name + c.coordinates), c.latitude)
+            << c.coordinates.toStdString();
+        EXPECT_DOUBLE_EQ(longitudeOf(name + c.coordinates), c.longitude)
+            << c.coordinates.toStdString();
+    }
 }
 
 // Route files, GPX export and "orte.dat" tell a place by this one check.
