@@ -239,7 +239,8 @@ void QtCanvas::print(const QString& text) {
         painter.setPen(colour);
         painter.drawText(baseline, text);
     });
-    x_ += metrics.horizontalAdvance(text) / scale_;
+    // As measured before, a name of a map mostly.
+    x_ += textWidth(text);
 }
 
 void QtCanvas::endLine() {
