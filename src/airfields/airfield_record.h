@@ -139,9 +139,13 @@ QString locationIndicatorOf(const QString& record);
 // The same read in place from the bytes of a stored record.
 QLatin1StringView locationIndicatorIn(QByteArrayView record);
 
-// Whether any of the five fuel kinds (positions 257-265) is marked.
+// Whether any of the five fuel kinds (positions 257-265) is marked; the
+// same told from the text of that field.
+inline bool marksFuelKind(const QString& fuelKindsField) {
+    return !fuelKindsField.trimmed().isEmpty();
+}
 inline bool hasFuelKind(const QString& record) {
-    return !fieldText(record, FUEL_KINDS_FIELD).trimmed().isEmpty();
+    return marksFuelKind(fieldText(record, FUEL_KINDS_FIELD));
 }
 // Whether the fuel situation is marked unknown (position 267 "1").
 inline bool fuelUnknown(const QString& record) {

@@ -63,6 +63,10 @@ QString AirfieldStore::name(int index) const {
     return common::decodeWindows1252(recordBytes(index).first(NAME_FIELD.width));
 }
 
+QString AirfieldStore::fieldText(int index, Field field) const {
+    return common::decodeWindows1252(recordBytes(index).sliced(field.position - 1, field.width));
+}
+
 QStringList AirfieldStore::records() const {
     QStringList all;
     all.reserve(size());

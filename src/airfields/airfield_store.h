@@ -93,6 +93,8 @@ class AirfieldStore {
     QString placeText(int index) const;
     // Positions 1-20.
     QString name(int index) const;
+    // The text of one field of the record.
+    QString fieldText(int index, Field field) const;
     // The stored bytes of a record.
     QByteArrayView recordBytes(int index) const {
         return QByteArrayView(bytes_).sliced(qsizetype(index) * RECORD_LENGTH, RECORD_LENGTH);

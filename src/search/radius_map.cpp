@@ -392,11 +392,11 @@ MapResult drawRadiusMap(platform::Canvas& canvas, const MapRequest& request,
         if (distance < r) {
             const QPointF at(mapX(airfield.longitude, centre.longitude, r),
                              mapY(airfield.latitude, centre.latitude, r));
-            const QString record = store.record(airfield.index);
-            const bool fuel = airfields::hasFuelKind(record);
+            const bool fuel = airfields::marksFuelKind(
+                store.fieldText(airfield.index, airfields::FUEL_KINDS_FIELD));
             addDot({at, fuel ? FUEL_DOT_RADIUS : DOT_RADIUS, PURE_RED,
                     fuel ? platform::YELLOW : DARK_RED,
-                    common::withoutTrailingBlanks(airfields::name(record)),
+                    common::withoutTrailingBlanks(store.name(airfield.index)),
                     listingColor(airfield.approval)},
                    false, distance);
         }

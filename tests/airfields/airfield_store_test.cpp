@@ -182,6 +182,24 @@ TEST(AirfieldStoreTest, PositionsInPlaceAreThoseOfTheRecordApi) {
     EXPECT_EQ(visited, store.size());
 }
 
+TEST(AirfieldStoreTest, AFieldReadInPlaceIsTheFieldOfTheRecord) {
+    const QStringList records = {
+        replaceField(airfield(QStringLiteral("Überlingen")), FUEL_KINDS_FIELD,
+                     QStringLiteral("  1      ")),
+        airfield(QStringLiteral("Ötztal")),
+    };
+    const AirfieldStore store(records);
+    for (int index = 0; index < store.size(); ++index) {
+        const QString record = store.record(index);
+        for (const Field field : {NAME_FIELD, FUEL_KINDS_FIELD, COORDINATES_FIELD}) {
+            EXPECT_EQ(store.fieldText(index, field), fieldText(record, field));
+        }
+        EXPECT_EQ(marksFuelKind(store.fieldText(index, FUEL_KINDS_FIELD)), hasFuelKind(record));
+    }
+    EXPECT_TRUE(hasFuelKind(store.record(1)));
+    EXPECT_FALSE(hasFuelKind(store.record(0)));
+}
+
 // A file in any order loads as a stable sort by the records' order would
 // give it: names that agree in case, umlauts, "ß" or their first eight
 // letters, exact duplicates in their file order, a file already sorted,
