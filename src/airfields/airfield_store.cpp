@@ -226,6 +226,7 @@ void AirfieldStore::changed() {
     // A changed store no longer holds the file it was loaded from.
     fileOrder_.clear();
     repeatedNames_.reset();
+    latitudeGroups_ = std::make_shared<std::vector<std::uint16_t>>();
     revision_.next();
 }
 
@@ -278,17 +279,40 @@ AirfieldStore::LatitudesNear::LatitudesNear(double latitude, double limitKm)
     }
 }
 
-bool AirfieldStore::LatitudesNear::mayBeNear(const char* record) const {
+bool AirfieldStore::LatitudesNear::mayBeNear(std::uint16_t group, const char* record) const {
+    if (group == NOT_FOUR_DIGITS) {
+        // Read as latitudeOf() reads it.
+        return !common::certainlyNotCloser(latitude_, degreesOf(record), limitKm_);
+    }
+    return near_[group];
+}
+
+std::uint16_t AirfieldStore::latitudeGroupOf(const char* record) {
     const char* digits = record + LATITUDE_FIELD.position - 1;
     int group = 0;
     for (int i = 0; i < LATITUDE_FIELD.width; ++i) {
         if (digits[i] < '0' || digits[i] > '9') {
-            // Not four digits: read as latitudeOf() reads it.
-            return !common::certainlyNotCloser(latitude_, degreesOf(record), limitKm_);
+            return NOT_FOUR_DIGITS;
         }
         group = group * 10 + (digits[i] - '0');
     }
-    return near_[size_t(group)];
+    return std::uint16_t(group);
+}
+
+const std::vector<std::uint16_t>& AirfieldStore::latitudeGroups() const {
+    if (!latitudeGroups_) {
+        // A store moved from and filled again.
+        latitudeGroups_ = std::make_shared<std::vector<std::uint16_t>>();
+    }
+    std::vector<std::uint16_t>& groups = *latitudeGroups_;
+    if (groups.size() != size_t(size())) {
+        groups.resize(size_t(size()));
+        const char* data = bytes_.constData();
+        for (int index = 0; index < size(); ++index) {
+            groups[size_t(index)] = latitudeGroupOf(data + qsizetype(index) * RECORD_LENGTH);
+        }
+    }
+    return groups;
 }
 
 void AirfieldStore::noteFile(const QString& path) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <type_traits>
 #include <vector>
@@ -172,8 +173,11 @@ class AirfieldStore {
     template <typename Visit>
     void scanPositionsNear(double latitude, double limitKm, Visit&& visit) const {
         const LatitudesNear near(latitude, limitKm);
-        inFileOrder([&](int index) {
-            return !near.mayBeNear(recordBytes(index).data()) || visited(visit, positionAt(index));
+        const std::vector<std::uint16_t>& groups = latitudeGroups();
+        // Only the records near are read, so none is asked for ahead.
+        inFileOrder<false>([&](int index) {
+            return !near.mayBeNear(groups[size_t(index)], recordBytes(index).data()) ||
+                   visited(visit, positionAt(index));
         });
     }
     Position positionAt(int index) const;
@@ -231,12 +235,21 @@ class AirfieldStore {
         std::uint64_t value_ = 0;
     };
 
+    // The latitude's four digits of each record as a number 0-9999, or
+    // NOT_FOUR_DIGITS: made at the first scan near a latitude after the
+    // store changed, so that a scan reads two bytes for each record instead
+    // of a line of memory.
+    static constexpr std::uint16_t NOT_FOUR_DIGITS = 10000;
+    static std::uint16_t latitudeGroupOf(const char* record);
+    const std::vector<std::uint16_t>& latitudeGroups() const;
+
     // Which latitudes written as four digits may lie near a latitude: one
     // answer for each of the 10,000 digit groups, made once per scan.
     class LatitudesNear {
       public:
         LatitudesNear(double latitude, double limitKm);
-        bool mayBeNear(const char* record) const;
+        // For a record with latitudeGroupOf() `group`.
+        bool mayBeNear(std::uint16_t group, const char* record) const;
 
       private:
         double latitude_;
@@ -246,13 +259,13 @@ class AirfieldStore {
 
     // Calls `step(index)` for every record in file order until it returns
     // false.
-    template <typename Step>
+    template <bool PREFETCH = true, typename Step>
     void inFileOrder(Step&& step) const {
         const char* data = bytes_.constData();
         if (fileOrder_.empty()) {
             const int count = size();
             for (int index = 0; index < count; ++index) {
-                if (index + PREFETCH_DISTANCE < count) {
+                if (PREFETCH && index + PREFETCH_DISTANCE < count) {
                     prefetch(data, index + PREFETCH_DISTANCE);
                 }
                 if (!step(index)) {
@@ -263,7 +276,7 @@ class AirfieldStore {
         }
         const size_t count = fileOrder_.size();
         for (size_t k = 0; k < count; ++k) {
-            if (k + PREFETCH_DISTANCE < count) {
+            if (PREFETCH && k + PREFETCH_DISTANCE < count) {
                 prefetch(data, fileOrder_[k + PREFETCH_DISTANCE]);
             }
             if (!step(fileOrder_[k])) {
@@ -294,6 +307,11 @@ class AirfieldStore {
     void changed();
 
     QByteArray bytes_;
+    // latitudeGroups(), empty until a scan needs them; shared, as the
+    // bytes are, by the copies of the store (a search takes one for each
+    // scan) until one of them changes.
+    mutable std::shared_ptr<std::vector<std::uint16_t>> latitudeGroups_ =
+        std::make_shared<std::vector<std::uint16_t>>();
     // When the file on disk is not in the store's order: the store index of
     // the record at each place of the file.
     std::vector<int> fileOrder_;

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "airfields/airfield_file.h"
+#include "common/geo.h"
 #include "common/windows1252.h"
 #include "support/temp_directory.h"
 
@@ -180,6 +181,38 @@ TEST(AirfieldStoreTest, PositionsInPlaceAreThoseOfTheRecordApi) {
         ++visited;
     });
     EXPECT_EQ(visited, store.size());
+}
+
+// A scan near a latitude passes over the records that cannot lie near
+// it, read from the latitude digits as they stand after every change.
+TEST(AirfieldStoreTest, AScanNearALatitudeFollowsTheChanges) {
+    AirfieldStore store(QStringList{
+        airfield(QStringLiteral("Nah"), QStringLiteral("5000N 0812E")),
+        airfield(QStringLiteral("Fern"), QStringLiteral("4500N 0812E")),
+        airfield(QStringLiteral("Handschrift"), QStringLiteral("50 1N 0812E")),
+        airfield(QStringLiteral("Unbekannt"), QStringLiteral("????N ????E")),
+    });
+    const auto namesNear = [](const AirfieldStore& store) {
+        QStringList names;
+        store.scanPositionsNear(50, 30, [&](const AirfieldStore::Position& position) {
+            if (position.known &&
+                common::distanceKm(50, 8.2, position.latitude, 8.2).distanceKm < 30) {
+                names << store.name(position.index).trimmed();
+            }
+        });
+        names.sort();
+        return names;
+    };
+    const QStringList before = {QStringLiteral("Handschrift"), QStringLiteral("Nah")};
+    const AirfieldStore copy = store;
+    EXPECT_EQ(namesNear(copy), before);
+    store.replace(store.findByName(QStringLiteral("Fern")),
+                  airfield(QStringLiteral("Fern"), QStringLiteral("5010N 0812E")));
+    store.insert(airfield(QStringLiteral("Neu"), QStringLiteral("4950N 0812E")));
+    store.take(store.findByName(QStringLiteral("Nah")));
+    EXPECT_EQ(namesNear(store), QStringList({QStringLiteral("Fern"), QStringLiteral("Handschrift"),
+                                             QStringLiteral("Neu")}));
+    EXPECT_EQ(namesNear(copy), before) << "a copy keeps what it was copied from";
 }
 
 TEST(AirfieldStoreTest, AFieldReadInPlaceIsTheFieldOfTheRecord) {
