@@ -274,17 +274,13 @@ AirfieldStore::LatitudesNear::LatitudesNear(double latitude, double limitKm)
         for (int minutes = 0; minutes < 100; ++minutes) {
             const double value = decimalDegrees({double(degrees), double(minutes)});
             near_[size_t(degrees * 100 + minutes)] =
-                !common::certainlyNotCloser(latitude, value, limitKm);
+                common::certainlyNotCloser(latitude, value, limitKm) ? 0 : 1;
         }
     }
 }
 
-bool AirfieldStore::LatitudesNear::mayBeNear(std::uint16_t group, const char* record) const {
-    if (group == NOT_FOUR_DIGITS) {
-        // Read as latitudeOf() reads it.
-        return !common::certainlyNotCloser(latitude_, degreesOf(record), limitKm_);
-    }
-    return near_[group];
+bool AirfieldStore::LatitudesNear::mayBeNear(const char* record) const {
+    return !common::certainlyNotCloser(latitude_, degreesOf(record), limitKm_);
 }
 
 std::uint16_t AirfieldStore::latitudeGroupOf(const char* record) {

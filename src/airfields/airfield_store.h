@@ -249,12 +249,17 @@ class AirfieldStore {
       public:
         LatitudesNear(double latitude, double limitKm);
         // For a record with latitudeGroupOf() `group`.
-        bool mayBeNear(std::uint16_t group, const char* record) const;
+        bool mayBeNear(std::uint16_t group, const char* record) const {
+            return group == NOT_FOUR_DIGITS ? mayBeNear(record) : near_[group] != 0;
+        }
 
       private:
+        // Read as latitudeOf() reads it.
+        bool mayBeNear(const char* record) const;
+
         double latitude_;
         double limitKm_;
-        std::vector<bool> near_;
+        std::vector<char> near_;
     };
 
     // Calls `step(index)` for every record in file order until it returns

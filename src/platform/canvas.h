@@ -31,6 +31,20 @@ class Canvas {
                      std::optional<Color> fill = std::nullopt) = 0;
     virtual void circle(double centreX, double centreY, double radius, Color outline,
                         std::optional<Color> fill = std::nullopt) = 0;
+    // Many circles, drawn as circle() draws them one after the other (the
+    // dots of a map); a surface may draw them in one go.
+    struct Circle {
+        double centreX = 0;
+        double centreY = 0;
+        double radius = 0;
+        Color outline;
+        std::optional<Color> fill;
+    };
+    virtual void circles(const std::vector<Circle>& all) {
+        for (const Circle& c : all) {
+            circle(c.centreX, c.centreY, c.radius, c.outline, c.fill);
+        }
+    }
     // A line through `points` in the current line style and width, back to
     // the first when `closed` (an outline, unfilled); a dash pattern runs on
     // around the corners.

@@ -470,9 +470,12 @@ MapResult drawRadiusMap(platform::Canvas& canvas, const MapRequest& request,
                         label->leader->y2(), LEADER_GREY);
         }
     }
+    std::vector<platform::Canvas::Circle> circles;
+    circles.reserve(dots.size());
     for (const Dot& dot : dots) {
-        canvas.circle(dot.at.x(), dot.at.y(), dot.radius, dot.outline, dot.fill);
+        circles.push_back({dot.at.x(), dot.at.y(), dot.radius, dot.outline, dot.fill});
     }
+    canvas.circles(circles);
     canvas.circle(MAP_CENTRE_X, MAP_CENTRE_Y, CENTRE_MARK_RADIUS, platform::BLACK);
     for (std::size_t i = 0; i < placed.size(); ++i) {
         if (placed[i]) {

@@ -156,6 +156,21 @@ void QtCanvas::circle(double centreX, double centreY, double radius, Color outli
     });
 }
 
+void QtCanvas::circles(const std::vector<Circle>& all) {
+    // One painter state for all of them, each with the pen and brush
+    // circle() gives it.
+    paintWith([&](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (const Circle& c : all) {
+            painter.setPen(QPen(toQColor(c.outline), toDevice(lineWidth_ * TWIPS_PER_PIXEL),
+                                penStyle(lineStyle_)));
+            painter.setBrush(c.fill ? QBrush(toQColor(*c.fill)) : QBrush(Qt::NoBrush));
+            const double r = toDevice(c.radius);
+            painter.drawEllipse(QPointF(toDevice(c.centreX), toDevice(c.centreY)), r, r);
+        }
+    });
+}
+
 void QtCanvas::polyline(const std::vector<QPointF>& points, Color color, bool closed) {
     const QPen pen(toQColor(color), toDevice(lineWidth_ * TWIPS_PER_PIXEL), penStyle(lineStyle_),
                    Qt::FlatCap, Qt::RoundJoin);

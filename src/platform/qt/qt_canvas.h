@@ -39,6 +39,7 @@ class QtCanvas final : public Canvas {
              std::optional<Color> fill = std::nullopt) override;
     void circle(double centreX, double centreY, double radius, Color outline,
                 std::optional<Color> fill = std::nullopt) override;
+    void circles(const std::vector<Circle>& all) override;
     void polyline(const std::vector<QPointF>& points, Color color, bool closed) override;
     void point(double x, double y, Color color) override;
     void setFont(const QString& family, double points, bool bold) override;
