@@ -664,10 +664,13 @@ std::vector<std::optional<PlacedLabel>> placeMapLabels(const std::vector<MapLabe
         // free: the first box whose leader would run over rings is kept
         // until every box has been tried.
         std::optional<std::size_t> overRings;
-        Occupied::KeptOffBy kept;
+        // The boxes one step farther in the same direction are mostly kept
+        // off by what kept the one before them off.
+        std::vector<Occupied::KeptOffBy> keptInDirection(
+            std::size_t(widely ? 2 * LEADER_DIRECTIONS : LEADER_DIRECTIONS));
         for (std::size_t k = 0; k < corners.size(); ++k) {
             const QRectF box(corners[k], label.size);
-            if (!occupied.freeFor(box, &kept)) {
+            if (!occupied.freeFor(box, &keptInDirection[k % keptInDirection.size()])) {
                 continue;
             }
             const QLineF leader = leaderTo(label, box);
