@@ -297,24 +297,46 @@ const std::array<Direction, COUNT>& directions() {
 // The boxes a name takes farther from its dot, nearest first: at each
 // distance one in every direction, the side of the box that faces the dot
 // at that distance.
-template <int DIRECTIONS = LEADER_DIRECTIONS>
-std::vector<QPointF> fartherPositions(const QPointF& dot, double dotRadius, const QSizeF& size,
-                                      int steps = LEADER_STEPS) {
-    std::vector<QPointF> corners;
-    corners.reserve(std::size_t(steps) * DIRECTIONS);
-    const double w = size.width();
-    const double h = size.height();
-    for (int step = 1; step <= steps; ++step) {
-        const double reach = dotRadius + NAME_GAP + step * LEADER_STEP;
-        for (const auto [dx, dy] : directions<DIRECTIONS>()) {
-            const QPointF at(dot.x() + reach * dx, dot.y() + reach * dy);
-            const double left = dx > 0.35 ? at.x() : dx < -0.35 ? at.x() - w : at.x() - w / 2;
-            const double top = dy > 0.35 ? at.y() : dy < -0.35 ? at.y() - h : at.y() - h / 2;
-            corners.emplace_back(left, top);
-        }
+// Made one by one as they are tried (most names take one of the first).
+class FartherPositions {
+  public:
+    FartherPositions(const QPointF& dot, double dotRadius, const QSizeF& size, bool widely)
+        : dot_(dot),
+          dotRadius_(dotRadius),
+          size_(size),
+          directions_(widely ? 2 * LEADER_DIRECTIONS : LEADER_DIRECTIONS),
+          steps_(widely ? LEADER_STEPS * 3 / 2 : LEADER_STEPS) {}
+
+    std::size_t size() const { return std::size_t(steps_) * std::size_t(directions_); }
+    std::size_t directionCount() const { return std::size_t(directions_); }
+
+    std::size_t stepCount() const { return std::size_t(steps_); }
+
+    QPointF operator[](std::size_t k) const {
+        return at(k / std::size_t(directions_), k % std::size_t(directions_));
     }
-    return corners;
-}
+    // The same as [step * directionCount() + direction].
+    QPointF at(std::size_t stepIndex, std::size_t direction) const {
+        const int step = int(stepIndex) + 1;
+        const auto [dx, dy] = directions_ == LEADER_DIRECTIONS
+                                  ? directions<LEADER_DIRECTIONS>()[direction]
+                                  : directions<2 * LEADER_DIRECTIONS>()[direction];
+        const double w = size_.width();
+        const double h = size_.height();
+        const double reach = dotRadius_ + NAME_GAP + step * LEADER_STEP;
+        const QPointF at(dot_.x() + reach * dx, dot_.y() + reach * dy);
+        const double left = dx > 0.35 ? at.x() : dx < -0.35 ? at.x() - w : at.x() - w / 2;
+        const double top = dy > 0.35 ? at.y() : dy < -0.35 ? at.y() - h : at.y() - h / 2;
+        return {left, top};
+    }
+
+  private:
+    QPointF dot_;
+    double dotRadius_;
+    QSizeF size_;
+    int directions_;
+    int steps_;
+};
 
 // The marks, names and leaders placed so far, and what is blocked.
 class Occupied {
@@ -418,10 +440,15 @@ class Occupied {
     struct Blockers {
         std::vector<int> names;
         std::vector<int> leaders;
+        // The leader the box was tried with.
+        std::optional<QLineF> leader;
     };
-    std::optional<Blockers> blockersOf(const QRectF& box, const std::optional<QLineF>& leader,
-                                       int ownDot) const {
-        if (!inside(bounds_, box) || dots_.overlaps(withHalo(box))) {
+    // `leaderTo(box)` gives the leader, asked only where the box itself is
+    // not kept off; `kept` as for freeFor().
+    template <typename LeaderTo>
+    std::optional<Blockers> blockersOf(const QRectF& box, LeaderTo&& leaderTo, int ownDot,
+                                       KeptOffBy& kept) const {
+        if (!inside(bounds_, box) || dots_.overlaps(withHalo(box), &kept.dot)) {
             return std::nullopt;
         }
         const QRectF halo = withHalo(box);
@@ -452,6 +479,8 @@ class Occupied {
         if (!namesHit(box, [&](const QRectF& other) { return meets(other, box); })) {
             return std::nullopt;
         }
+        const std::optional<QLineF> leader = leaderTo(box);
+        blockers.leader = leader;
         leaders_.anyNear(halo, [&](int number, const QRectF&) {
             if (segmentMeetsRect(leaderLines_[std::size_t(number)], halo)) {
                 addOnce(blockers.leaders, number);
@@ -656,31 +685,29 @@ std::vector<std::optional<PlacedLabel>> placeMapLabels(const std::vector<MapLabe
     const bool widely = labels.size() <= FEW_NAMES;
     const auto farther = [&](std::size_t i) {
         const MapLabel& label = labels[i];
-        const std::vector<QPointF> corners =
-            widely ? fartherPositions<2 * LEADER_DIRECTIONS>(label.dot, label.dotRadius, label.size,
-                                                             LEADER_STEPS * 3 / 2)
-                   : fartherPositions(label.dot, label.dotRadius, label.size);
+        const FartherPositions corners(label.dot, label.dotRadius, label.size, widely);
         // Over the small rings of own places only where no other way is
         // free: the first box whose leader would run over rings is kept
         // until every box has been tried.
         std::optional<std::size_t> overRings;
         // The boxes one step farther in the same direction are mostly kept
         // off by what kept the one before them off.
-        std::vector<Occupied::KeptOffBy> keptInDirection(
-            std::size_t(widely ? 2 * LEADER_DIRECTIONS : LEADER_DIRECTIONS));
-        for (std::size_t k = 0; k < corners.size(); ++k) {
-            const QRectF box(corners[k], label.size);
-            if (!occupied.freeFor(box, &keptInDirection[k % keptInDirection.size()])) {
-                continue;
-            }
-            const QLineF leader = leaderTo(label, box);
-            const Occupied::LeaderWay way = occupied.leaderWay(leader, int(i));
-            if (way == Occupied::LeaderWay::Free) {
-                take(i, box, leader);
-                return;
-            }
-            if (way == Occupied::LeaderWay::OverRings && !overRings) {
-                overRings = k;
+        std::vector<Occupied::KeptOffBy> keptInDirection(corners.directionCount());
+        for (std::size_t step = 0; step < corners.stepCount(); ++step) {
+            for (std::size_t direction = 0; direction < corners.directionCount(); ++direction) {
+                const QRectF box(corners.at(step, direction), label.size);
+                if (!occupied.freeFor(box, &keptInDirection[direction])) {
+                    continue;
+                }
+                const QLineF leader = leaderTo(label, box);
+                const Occupied::LeaderWay way = occupied.leaderWay(leader, int(i));
+                if (way == Occupied::LeaderWay::Free) {
+                    take(i, box, leader);
+                    return;
+                }
+                if (way == Occupied::LeaderWay::OverRings && !overRings) {
+                    overRings = step * corners.directionCount() + direction;
+                }
             }
         }
         if (overRings) {
@@ -700,19 +727,25 @@ std::vector<std::optional<PlacedLabel>> placeMapLabels(const std::vector<MapLabe
         const MapLabel& label = labels[i];
         std::vector<QPointF> corners = labelPositionsAround(label.dot, label.dotRadius, label.size);
         const std::size_t nearCount = corners.size();
-        const std::vector<QPointF> farCorners =
-            fartherPositions(label.dot, label.dotRadius, label.size);
-        corners.insert(corners.end(), farCorners.begin(), farCorners.end());
+        const FartherPositions farCorners(label.dot, label.dotRadius, label.size, false);
+        for (std::size_t k = 0; k < farCorners.size(); ++k) {
+            corners.push_back(farCorners[k]);
+        }
         int tries = 0;
+        Occupied::KeptOffBy kept;
         for (std::size_t k = 0; k < corners.size() && tries < ROOM_TRIES; ++k) {
             const QRectF box(corners[k], label.size);
-            const std::optional<QLineF> leader =
-                k < nearCount ? std::nullopt : std::optional<QLineF>(leaderTo(label, box));
-            const std::optional<Occupied::Blockers> blockers =
-                occupied.blockersOf(box, leader, int(i));
+            const std::optional<Occupied::Blockers> blockers = occupied.blockersOf(
+                box,
+                [&](const QRectF& free) {
+                    return k < nearCount ? std::nullopt
+                                         : std::optional<QLineF>(leaderTo(label, free));
+                },
+                int(i), kept);
             if (!blockers) {
                 continue;
             }
+            const std::optional<QLineF>& leader = blockers->leader;
             std::vector<std::size_t> others;
             for (const int name : blockers->names) {
                 others.push_back(labelOfName[name]);
