@@ -105,9 +105,10 @@ bool meetsSegment(const Segment& segment, const QRectF& rect) {
 // within the radius) asks only the few boxes near a position, not all.
 class BoxIndex {
   public:
-    explicit BoxIndex(const QRectF& area) : area_(area) {
-        columns_ = std::max(1, int(std::ceil(area.width() / CELL)));
-        rows_ = std::max(1, int(std::ceil(area.height() / CELL)));
+    // Cells of `cell` twips a side.
+    BoxIndex(const QRectF& area, double cell) : area_(area), cell_(cell) {
+        columns_ = std::max(1, int(std::ceil(area.width() / cell_)));
+        rows_ = std::max(1, int(std::ceil(area.height() / cell_)));
         cells_.resize(std::size_t(columns_) * std::size_t(rows_));
     }
 
@@ -202,8 +203,6 @@ class BoxIndex {
     }
 
   private:
-    static constexpr double CELL = 480;
-
     struct Cells {
         int left, right, top, bottom;
     };
@@ -217,10 +216,10 @@ class BoxIndex {
     // zero after the clamp, a cell number is the one rounding down gives.)
     Cells cellsOf(const QRectF& box) const {
         const auto column = [&](double x) {
-            return int(std::clamp((x - area_.left()) / CELL, 0.0, double(columns_ - 1)));
+            return int(std::clamp((x - area_.left()) / cell_, 0.0, double(columns_ - 1)));
         };
         const auto row = [&](double y) {
-            return int(std::clamp((y - area_.top()) / CELL, 0.0, double(rows_ - 1)));
+            return int(std::clamp((y - area_.top()) / cell_, 0.0, double(rows_ - 1)));
         };
         return {column(box.left()), column(box.right()), row(box.top()), row(box.bottom())};
     }
@@ -230,6 +229,7 @@ class BoxIndex {
     std::vector<Entry>& cell(int r, int c) { return cells_[index(r, c)]; }
 
     QRectF area_;
+    double cell_;
     int columns_ = 1;
     int rows_ = 1;
     std::vector<std::vector<Entry>> cells_;
@@ -338,6 +338,12 @@ class FartherPositions {
     int steps_;
 };
 
+// The cells of the indexes: the names' (in whose order the names that give
+// way to another are found, and so moved) and the dots', smaller, as the
+// dots are.
+constexpr double NAME_CELL = 480;
+constexpr double DOT_CELL = 320;
+
 // The marks, names and leaders placed so far, and what is blocked.
 class Occupied {
   public:
@@ -345,9 +351,9 @@ class Occupied {
              const QRectF& bounds)
         : bounds_(bounds),
           rings_(obstacles.rings),
-          taken_(bounds),
-          dots_(bounds),
-          leaders_(bounds) {
+          taken_(bounds, NAME_CELL),
+          dots_(bounds, DOT_CELL),
+          leaders_(bounds, NAME_CELL) {
         for (const QRectF& box : obstacles.blocked) {
             taken_.add(box);
         }
