@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numeric>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -648,51 +647,19 @@ void sortRecords(QStringList& list) {
 
 namespace {
 
-// The folded units of a record held as bytes, up to `count` of them from
-// the name's start.
-template <std::size_t N>
-int foldedName(const char* record, std::array<char16_t, N>& units) {
-    int length = 0;
-    for (int i = 0; i < NAME_FIELD.width && length < int(N); ++i) {
-        const Folded folded = fold(record[i]);
-        units[size_t(length++)] = folded.first;
-        if (folded.second != 0 && length < int(N)) {
-            units[size_t(length++)] = folded.second;
-        }
-    }
-    return length;
-}
-
-}  // namespace
-
-void RecordBytesSorter::add(const char* record) {
-    std::array<char16_t, PACKED_UNITS> units{};
-    const int length = foldedName(record, units);
-    const auto pack = [&units](int from) {
-        quint64 value = 0;
-        for (int k = from; k < from + 4; ++k) {
-            value = (value << 16) | units[size_t(k)];
-        }
-        return value;
-    };
-    entries_.push_back({pack(0), pack(4)});
-    short_ = short_ || length < PACKED_UNITS;
-}
-
-namespace {
-
-// Every code unit a byte folds to, and 0 for "none", numbered in their
-// order: a byte's units fit in a few bits, so that the eight packed units of
-// a record make one number that orders as they do.
-struct UnitRanks {
-    std::vector<quint8> rank = std::vector<quint8>(65536, 0);
-    std::vector<bool> known = std::vector<bool>(65536, false);
-    int bits = 0;
+// The rank of every code unit a byte folds to among all of them, 0 standing
+// for "none": the ranks fit in a byte, so that the first eight folded units
+// of a record make one 64-bit number that orders as they do.
+struct ByteRanks {
+    std::array<quint8, 256> first{};
+    // 0 for a byte that folds to one unit.
+    std::array<quint8, 256> second{};
+    bool fit = false;
 };
 
-const UnitRanks& unitRanks() {
-    static const UnitRanks ranks = [] {
-        UnitRanks made;
+const ByteRanks& byteRanks() {
+    static const ByteRanks ranks = [] {
+        ByteRanks made;
         std::vector<char16_t> units{0};
         for (int byte = 0; byte < 256; ++byte) {
             const Folded folded = fold(char(byte));
@@ -701,12 +668,17 @@ const UnitRanks& unitRanks() {
         }
         std::sort(units.begin(), units.end());
         units.erase(std::unique(units.begin(), units.end()), units.end());
-        for (size_t k = 0; k < units.size(); ++k) {
-            made.rank[units[k]] = quint8(k);
-            made.known[units[k]] = true;
+        made.fit = units.size() <= 256;
+        if (!made.fit) {
+            return made;
         }
-        while ((size_t(1) << made.bits) < units.size()) {
-            ++made.bits;
+        const auto rank = [&units](char16_t unit) {
+            return quint8(std::lower_bound(units.cbegin(), units.cend(), unit) - units.cbegin());
+        };
+        for (int byte = 0; byte < 256; ++byte) {
+            const Folded folded = fold(char(byte));
+            made.first[size_t(byte)] = rank(folded.first);
+            made.second[size_t(byte)] = folded.second == 0 ? 0 : rank(folded.second);
         }
         return made;
     }();
@@ -715,108 +687,85 @@ const UnitRanks& unitRanks() {
 
 }  // namespace
 
-bool RecordBytesSorter::radixOrderByPackedUnits(std::vector<int>& order) const {
-    const std::vector<Entry>& entries = entries_;
-    const UnitRanks& ranks = unitRanks();
-    if (ranks.bits * PACKED_UNITS > 64) {
-        return false;
-    }
-    struct Keyed {
-        quint64 key;
-        int entry;
-    };
-    std::vector<Keyed> keyed(entries.size());
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const Entry& entry = entries[i];
-        quint64 key = 0;
-        for (const quint64 packed : {entry.first, entry.second}) {
-            for (int shift = 48; shift >= 0; shift -= 16) {
-                const auto unit = char16_t((packed >> shift) & 0xFFFF);
-                if (!ranks.known[unit]) {
-                    return false;
-                }
-                key = (key << ranks.bits) | ranks.rank[unit];
-            }
+void RecordBytesSorter::add(const char* record) {
+    const ByteRanks& ranks = byteRanks();
+    quint64 key = 0;
+    int units = 0;
+    for (int i = 0; i < NAME_FIELD.width && units < PACKED_UNITS; ++i) {
+        const auto byte = static_cast<unsigned char>(record[i]);
+        key = (key << 8) | ranks.first[byte];
+        ++units;
+        if (ranks.second[byte] != 0 && units < PACKED_UNITS) {
+            key = (key << 8) | ranks.second[byte];
+            ++units;
         }
-        keyed[i] = {key, int(i)};
     }
+    unkeyed_ = unkeyed_ || !ranks.fit || units < PACKED_UNITS;
+    keyed_.push_back({key, int(keyed_.size())});
+}
+
+void RecordBytesSorter::radixSort() {
     // Least significant digit first; each pass keeps the order of the one
     // before among equal digits, so the whole sort is stable.
     // Wide digits for a large file, fewer buckets to count for a small one.
-    const int DIGIT_BITS = keyed.size() > 200000 ? 16 : 11;
+    const int DIGIT_BITS = keyed_.size() > 200000 ? 16 : 11;
     const size_t BUCKETS = size_t(1) << DIGIT_BITS;
-    std::vector<Keyed> other(keyed.size());
+    std::vector<Keyed> other(keyed_.size());
     std::vector<size_t> counts(BUCKETS);
-    const int keyBits = ranks.bits * PACKED_UNITS;
-    for (int shift = 0; shift < keyBits; shift += DIGIT_BITS) {
+    for (int shift = 0; shift < 64; shift += DIGIT_BITS) {
         std::fill(counts.begin(), counts.end(), 0);
-        for (const Keyed& item : keyed) {
+        for (const Keyed& item : keyed_) {
             ++counts[(item.key >> shift) & (BUCKETS - 1)];
         }
         // A digit all keys share moves nothing.
-        if (std::find(counts.begin(), counts.end(), keyed.size()) != counts.end()) {
+        if (std::find(counts.begin(), counts.end(), keyed_.size()) != counts.end()) {
             continue;
         }
         size_t start = 0;
         for (size_t& count : counts) {
             start += std::exchange(count, start);
         }
-        for (const Keyed& item : keyed) {
+        for (const Keyed& item : keyed_) {
             other[counts[(item.key >> shift) & (BUCKETS - 1)]++] = item;
         }
-        keyed.swap(other);
+        keyed_.swap(other);
     }
-    order.clear();
-    order.reserve(keyed.size());
-    for (const Keyed& item : keyed) {
-        order.push_back(item.entry);
-    }
-    return true;
 }
 
-std::vector<int> RecordBytesSorter::order(const char* records, int recordLength) const {
-    const auto at = [records, recordLength](int index) {
-        return QByteArrayView(records + qsizetype(index) * recordLength, recordLength);
-    };
-    // The packed units decide nearly every comparison without a look at the
-    // records; where they agree, or where a name folds to fewer units than
-    // they hold (never in a full record), the records decide.
-    const auto less = [this, &at](int a, int b) {
-        const Entry& left = entries_[size_t(a)];
-        const Entry& right = entries_[size_t(b)];
-        if (!short_) {
-            if (left.first != right.first) {
-                return left.first < right.first;
-            }
-            if (left.second != right.second) {
-                return left.second < right.second;
-            }
-        }
-        return airfieldBytesLess(at(a), at(b));
+std::vector<int> RecordBytesSorter::order(const char* records, int recordLength) {
+    const auto recordLess = [records, recordLength](const Keyed& a, const Keyed& b) {
+        const auto at = [records, recordLength](int index) {
+            return QByteArrayView(records + qsizetype(index) * recordLength, recordLength);
+        };
+        return airfieldBytesLess(at(a.entry), at(b.entry));
     };
     // Stable: equal records keep the file's order, as inserting one by one
     // after the equal ones does. The packed units put nearly every record
     // at its place by a radix sort, whose cost per record does not grow
-    // with the file; only records that agree in them are compared.
-    std::vector<int> order;
-    if (!short_ && radixOrderByPackedUnits(order)) {
-        for (auto run = order.begin(); run != order.end();) {
-            const Entry& first = entries_[size_t(*run)];
-            const auto end = std::find_if(run + 1, order.end(), [this, &first](int index) {
-                const Entry& entry = entries_[size_t(index)];
-                return entry.first != first.first || entry.second != first.second;
-            });
+    // with the file; only records that agree in them, neighbours once they
+    // are sorted, are compared. Where a name folds to fewer units than they
+    // hold (never in a full record), the records decide alone.
+    if (unkeyed_) {
+        std::stable_sort(keyed_.begin(), keyed_.end(), recordLess);
+    } else {
+        radixSort();
+        for (auto run = keyed_.begin(); run != keyed_.end();) {
+            auto end = run + 1;
+            while (end != keyed_.end() && end->key == run->key) {
+                ++end;
+            }
             if (end - run > 1) {
-                std::stable_sort(run, end, less);
+                std::stable_sort(run, end, recordLess);
             }
             run = end;
         }
-        return order;
     }
-    order.resize(entries_.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), less);
-    return order;
+    std::vector<int> sorted(keyed_.size());
+    for (size_t place = 0; place < sorted.size(); ++place) {
+        sorted[place] = keyed_[place].entry;
+    }
+    *this = RecordBytesSorter();
+    return sorted;
 }
 
 }  // namespace airfields

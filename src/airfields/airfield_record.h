@@ -270,25 +270,28 @@ void sortRecords(QStringList& list);
 class RecordBytesSorter {
   public:
     // Room for `count` records.
-    void reserve(qsizetype count) { entries_.reserve(size_t(count)); }
+    void reserve(qsizetype count) { keyed_.reserve(size_t(count)); }
     // A record of at least the name's 20 bytes.
     void add(const char* record);
-    bool isEmpty() const { return entries_.empty(); }
-    std::vector<int> order(const char* records, int recordLength) const;
+    bool isEmpty() const { return keyed_.empty(); }
+    // The order of the records added, which lie one after another at
+    // `records`; the sorter is empty again afterwards.
+    std::vector<int> order(const char* records, int recordLength);
 
   private:
     static constexpr int PACKED_UNITS = 8;
-    // The folded units 0-3 and 4-7 of a record's name.
-    struct Entry {
-        quint64 first = 0;
-        quint64 second = 0;
+    // The folded units 0-7 of a record's name as one number that orders as
+    // they do, and the record's index.
+    struct Keyed {
+        quint64 key = 0;
+        int entry = 0;
     };
-    // The indices of the entries sorted by the packed units alone, stably;
-    // false where they cannot be ordered that way.
-    bool radixOrderByPackedUnits(std::vector<int>& order) const;
-    std::vector<Entry> entries_;
-    // Whether a name folds to fewer units than are packed.
-    bool short_ = false;
+    // Sorts keyed_ by the keys alone, stably.
+    void radixSort();
+    std::vector<Keyed> keyed_;
+    // Whether a name folds to fewer units than are packed, or the units
+    // cannot be packed.
+    bool unkeyed_ = false;
 };
 
 }  // namespace airfields

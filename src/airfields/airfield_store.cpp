@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "common/geo.h"
 #include "common/memory_block.h"
@@ -35,6 +36,65 @@ bool sameName(QByteArrayView a, QByteArrayView b) {
 
 double degreesOf(const char* record) {
     return decimalDegrees(digitsAt(record, LATITUDE_FIELD));
+}
+
+// Moves the records at `data` into the order `order` gives (the index of
+// the record for each place) in place, so that the database is never held
+// twice.
+void moveIntoOrder(char* data, std::vector<int> order) {
+    // The cycles of the order are written out first, each as its first place
+    // (complemented) and then the places whose records move one into the
+    // other along it. Following a cycle waits at each step for a look into
+    // `order`; on its own that is quick, and the moves then know the records
+    // they take, which lie anywhere in the block, far enough ahead to ask
+    // for them in time.
+    std::vector<int> steps;
+    steps.reserve(order.size());
+    for (size_t start = 0; start < order.size(); ++start) {
+        if (order[start] < 0 || size_t(order[start]) == start) {
+            continue;
+        }
+        steps.push_back(~int(start));
+        for (size_t place = start;;) {
+            const int from = std::exchange(order[place], -1);
+            if (size_t(from) == start) {
+                break;
+            }
+            steps.push_back(from);
+            place = size_t(from);
+        }
+    }
+    order = std::vector<int>();
+    const auto recordAt = [data](int step) {
+        return data + qsizetype(step < 0 ? ~step : step) * RECORD_LENGTH;
+    };
+    constexpr size_t AHEAD = 16;
+    char held[RECORD_LENGTH];
+    // Where the record of the next step goes: the place the one before came
+    // from.
+    char* target = nullptr;
+    for (size_t k = 0; k < steps.size(); ++k) {
+        if (k + AHEAD < steps.size()) {
+            const char* ahead = recordAt(steps[k + AHEAD]);
+            for (int line = 0; line < RECORD_LENGTH; line += 64) {
+                __builtin_prefetch(ahead + line);
+            }
+            __builtin_prefetch(ahead + RECORD_LENGTH - 1);
+        }
+        char* record = recordAt(steps[k]);
+        if (steps[k] < 0) {
+            if (target != nullptr) {
+                std::memcpy(target, held, RECORD_LENGTH);
+            }
+            std::memcpy(held, record, RECORD_LENGTH);
+        } else {
+            std::memcpy(target, record, RECORD_LENGTH);
+        }
+        target = record;
+    }
+    if (target != nullptr) {
+        std::memcpy(target, held, RECORD_LENGTH);
+    }
 }
 
 }  // namespace
@@ -370,50 +430,15 @@ void AirfieldStore::Loader::finish() {
         store_.repeatedNames_ = std::move(repeatedNames_);
         return;
     }
-    std::vector<int>& fileOrder = store_.fileOrder_;
-    const std::vector<int> order = sorter_.order(store_.bytes_.constData(), RECORD_LENGTH);
-    sorter_ = RecordBytesSorter();
+    std::vector<int> order = sorter_.order(store_.bytes_.constData(), RECORD_LENGTH);
     inOrder_ = true;
-    // The file's order stays known for the search; the records are moved
-    // into the sorted order in place, cycle by cycle, so that the database
-    // is never held twice.
+    // The file's order stays known for the search.
+    std::vector<int>& fileOrder = store_.fileOrder_;
     fileOrder.resize(order.size());
     for (size_t place = 0; place < order.size(); ++place) {
         fileOrder[size_t(order[place])] = int(place);
     }
-    std::vector<bool> done(order.size(), false);
-    char* data = store_.bytes_.data();
-    char held[RECORD_LENGTH];
-    for (size_t start = 0; start < order.size(); ++start) {
-        if (done[start] || size_t(order[start]) == start) {
-            done[start] = true;
-            continue;
-        }
-        std::memcpy(held, data + start * RECORD_LENGTH, RECORD_LENGTH);
-        // The records of a cycle lie anywhere in the block: the ones a few
-        // steps ahead are asked for while this one is moved.
-        constexpr int LOOKAHEAD = 8;
-        size_t ahead = start;
-        for (int step = 0; step < LOOKAHEAD; ++step) {
-            ahead = size_t(order[ahead]);
-        }
-        size_t place = start;
-        for (;;) {
-            done[place] = true;
-            const size_t from = size_t(order[place]);
-            if (from == start) {
-                std::memcpy(data + place * RECORD_LENGTH, held, RECORD_LENGTH);
-                break;
-            }
-            const char* next = data + ahead * RECORD_LENGTH;
-            for (int line = 0; line < RECORD_LENGTH; line += 64) {
-                __builtin_prefetch(next + line);
-            }
-            ahead = size_t(order[ahead]);
-            std::memcpy(data + place * RECORD_LENGTH, data + from * RECORD_LENGTH, RECORD_LENGTH);
-            place = from;
-        }
-    }
+    moveIntoOrder(store_.bytes_.data(), std::move(order));
 }
 
 }  // namespace airfields
