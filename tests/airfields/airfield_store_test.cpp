@@ -267,6 +267,66 @@ TEST(AirfieldStoreTest, LoadingSortsAsComparingTheRecordsDoes) {
     EXPECT_EQ(AirfieldStore(expected).records(), expected);
 }
 
+// A file large enough for the wide digits of the sort, with many names that
+// agree in their first eight folded letters and many equal records: sorted
+// as comparing the records does, equal ones in their file order, and the
+// file's order kept for the scan.
+TEST(AirfieldStoreTest, ALargeUnsortedFileLoadsAsComparingTheRecordsDoes) {
+    constexpr int COUNT = 250000;
+    const QByteArray blank = common::encodeWindows1252(NEW_RECORD);
+    // Windows-1252 bytes: umlauts, "ß", "Š", "œ" and their plain spellings.
+    const std::vector<QByteArray> starts = {"Flugplatz ", "FLUGPLATZ ", "Flugpl\xe4tz", "Stra\xdf",
+                                            "Strass",     "\x8aumava",  "Sumava",       "\x9cuvre",
+                                            "Oeuvre",     "Zell"};
+    const QByteArray letters = "abcdeosuzA \xe4\xf6\xfc\xdf";
+    std::mt19937 random(11);
+    QByteArray file;
+    file.reserve(qsizetype(COUNT) * RECORD_LENGTH);
+    for (int position = 0; position < COUNT; ++position) {
+        // Every tenth record repeats one of the ten before it.
+        if (position % 10 == 9) {
+            file.append(QByteArrayView(file).sliced(
+                qsizetype(position - 1 - int(random() % 9)) * RECORD_LENGTH, RECORD_LENGTH));
+            continue;
+        }
+        QByteArray record = blank;
+        QByteArray name = random() % 4 == 0 ? starts[random() % starts.size()] : QByteArray();
+        for (const int length = 1 + int(random() % 19); name.size() < length;) {
+            name += letters[int(random() % letters.size())];
+        }
+        std::copy_n(name.cbegin(), std::min<qsizetype>(name.size(), NAME_FIELD.width),
+                    record.begin());
+        record[APPROVAL_FIELD.position - 1] = char('0' + random() % 2);
+        file.append(record);
+    }
+    AirfieldStore store;
+    AirfieldStore::Loader loader(store);
+    loader.reserveBytes(file.size());
+    for (int position = 0; position < COUNT; ++position) {
+        loader.append(
+            QByteArrayView(file).sliced(qsizetype(position) * RECORD_LENGTH, RECORD_LENGTH));
+    }
+    loader.finish();
+    ASSERT_EQ(store.size(), COUNT);
+    std::vector<int> filePosition(COUNT, -1);
+    int scanned = 0;
+    store.scanPositionsInFileOrder([&](const AirfieldStore::Position& position) {
+        EXPECT_EQ(filePosition[size_t(position.index)], -1);
+        EXPECT_EQ(store.recordBytes(position.index),
+                  QByteArrayView(file).sliced(qsizetype(scanned) * RECORD_LENGTH, RECORD_LENGTH));
+        filePosition[size_t(position.index)] = scanned++;
+    });
+    EXPECT_EQ(scanned, COUNT);
+    for (int index = 1; index < COUNT; ++index) {
+        const QByteArrayView before = store.recordBytes(index - 1);
+        const QByteArrayView record = store.recordBytes(index);
+        ASSERT_FALSE(airfieldBytesLess(record, before)) << index;
+        if (!airfieldBytesLess(before, record)) {
+            ASSERT_LT(filePosition[size_t(index - 1)], filePosition[size_t(index)]) << index;
+        }
+    }
+}
+
 // The names that stand on more than one record, found while loading and
 // after a change alike.
 TEST(AirfieldStoreTest, RepeatedNamesAreFoundAsRunsOfRecords) {
