@@ -39,30 +39,45 @@ double degreesOf(const char* record) {
 }
 
 // Moves the records at `data` into the order `order` gives (the index of
-// the record for each place) in place, so that the database is never held
-// twice.
-void moveIntoOrder(char* data, std::vector<int> order) {
+// the record for each place; `fileOrder` is its inverse) in place, so that
+// the database is never held twice.
+void moveIntoOrder(char* data, std::vector<int> order, const std::vector<int>& fileOrder) {
     // The cycles of the order are written out first, each as its first place
     // (complemented) and then the places whose records move one into the
-    // other along it. Following a cycle waits at each step for a look into
-    // `order`; on its own that is quick, and the moves then know the records
-    // they take, which lie anywhere in the block, far enough ahead to ask
-    // for them in time.
+    // other along it: the moves then know the records they take, which lie
+    // anywhere in the block, far enough ahead to ask for them in time.
+    // Following a cycle waits at each step for a look into `order`; it is
+    // followed from its first place forwards and, through `fileOrder`,
+    // backwards at the same time, two looks waited for together, until the
+    // two ends meet. A place written out is marked done in `order`.
     std::vector<int> steps;
     steps.reserve(order.size());
+    // The places of a cycle's end, from its last place backwards.
+    std::vector<int> end;
     for (size_t start = 0; start < order.size(); ++start) {
         if (order[start] < 0 || size_t(order[start]) == start) {
             continue;
         }
         steps.push_back(~int(start));
-        for (size_t place = start;;) {
-            const int from = std::exchange(order[place], -1);
-            if (size_t(from) == start) {
-                break;
+        int ahead = std::exchange(order[start], -1);
+        int behind = fileOrder[start];
+        bool forwards = true;
+        bool backwards = true;
+        while (forwards || backwards) {
+            forwards = forwards && order[size_t(ahead)] >= 0;
+            if (forwards) {
+                steps.push_back(ahead);
+                ahead = std::exchange(order[size_t(ahead)], -1);
             }
-            steps.push_back(from);
-            place = size_t(from);
+            backwards = backwards && order[size_t(behind)] >= 0;
+            if (backwards) {
+                end.push_back(behind);
+                order[size_t(behind)] = -1;
+                behind = fileOrder[size_t(behind)];
+            }
         }
+        steps.insert(steps.end(), end.crbegin(), end.crend());
+        end.clear();
     }
     order = std::vector<int>();
     const auto recordAt = [data](int step) {
@@ -438,7 +453,7 @@ void AirfieldStore::Loader::finish() {
     for (size_t place = 0; place < order.size(); ++place) {
         fileOrder[size_t(order[place])] = int(place);
     }
-    moveIntoOrder(store_.bytes_.data(), std::move(order));
+    moveIntoOrder(store_.bytes_.data(), std::move(order), fileOrder);
 }
 
 }  // namespace airfields
