@@ -72,20 +72,17 @@ char16_t windows1252Character(unsigned char byte) {
 namespace {
 
 // Eight bytes at a time: whether any of them is below 0x20, is 0x7F or
-// lies in 0x80-0x9F, where the five unassigned bytes are. Exact for "none",
-// which is what nearly every line of a data file gives.
+// lies in 0x80-0x9F, where the five unassigned bytes are. Without its high
+// bit a byte is below 0x20 for 0x00-0x1F and 0x80-0x9F alike, and 0x7F for
+// 0x7F and 0xFF; what is added to it then carries into no other byte.
 constexpr quint64 ONES = 0x0101010101010101ULL;
 constexpr quint64 HIGH_BITS = 0x8080808080808080ULL;
 
-constexpr quint64 zeroBytes(quint64 word) {
-    return (word - ONES) & ~word & HIGH_BITS;
-}
-
 constexpr quint64 suspicious(quint64 word) {
-    const quint64 below0x20 = (word - ONES * 0x20) & ~word & HIGH_BITS;
-    const quint64 is0x7F = zeroBytes(word ^ (ONES * 0x7F));
-    const quint64 in0x80To0x9F = zeroBytes((word & (ONES * 0xE0)) ^ HIGH_BITS);
-    return below0x20 | is0x7F | in0x80To0x9F;
+    const quint64 low = word & ~HIGH_BITS;
+    const quint64 below0x20 = ~(low + ONES * 0x60);
+    const quint64 is0x7F = (low + ONES) & ~word;
+    return (below0x20 | is0x7F) & HIGH_BITS;
 }
 
 }  // namespace
