@@ -105,8 +105,18 @@ bool meetsSegment(const Segment& segment, const QRectF& rect) {
 // within the radius) asks only the few boxes near a position, not all.
 class BoxIndex {
   public:
+    // How a box finds its cells: by dividing its coordinates by the cells'
+    // side, as for an index whose boxes are taken in the order they are
+    // found (the names that give way to another), or by multiplying them by
+    // its inverse, quicker, where only whether some box is found counts.
+    enum class Lookup { Dividing, Multiplying };
+
     // Cells of `cell` twips a side.
-    BoxIndex(const QRectF& area, double cell) : area_(area), cell_(cell) {
+    BoxIndex(const QRectF& area, double cell, Lookup lookup)
+        : area_(area),
+          cell_(cell),
+          perCell_(1 / cell),
+          multiplying_(lookup == Lookup::Multiplying) {
         columns_ = std::max(1, int(std::ceil(area.width() / cell_)));
         rows_ = std::max(1, int(std::ceil(area.height() / cell_)));
         cells_.resize(std::size_t(columns_) * std::size_t(rows_));
@@ -216,10 +226,14 @@ class BoxIndex {
     // zero after the clamp, a cell number is the one rounding down gives.)
     Cells cellsOf(const QRectF& box) const {
         const auto column = [&](double x) {
-            return int(std::clamp((x - area_.left()) / cell_, 0.0, double(columns_ - 1)));
+            const double at = x - area_.left();
+            return int(
+                std::clamp(multiplying_ ? at * perCell_ : at / cell_, 0.0, double(columns_ - 1)));
         };
         const auto row = [&](double y) {
-            return int(std::clamp((y - area_.top()) / cell_, 0.0, double(rows_ - 1)));
+            const double at = y - area_.top();
+            return int(
+                std::clamp(multiplying_ ? at * perCell_ : at / cell_, 0.0, double(rows_ - 1)));
         };
         return {column(box.left()), column(box.right()), row(box.top()), row(box.bottom())};
     }
@@ -230,6 +244,8 @@ class BoxIndex {
 
     QRectF area_;
     double cell_;
+    double perCell_;
+    bool multiplying_;
     int columns_ = 1;
     int rows_ = 1;
     std::vector<std::vector<Entry>> cells_;
@@ -351,9 +367,9 @@ class Occupied {
              const QRectF& bounds)
         : bounds_(bounds),
           rings_(obstacles.rings),
-          taken_(bounds, NAME_CELL),
-          dots_(bounds, DOT_CELL),
-          leaders_(bounds, NAME_CELL) {
+          taken_(bounds, NAME_CELL, BoxIndex::Lookup::Dividing),
+          dots_(bounds, DOT_CELL, BoxIndex::Lookup::Multiplying),
+          leaders_(bounds, NAME_CELL, BoxIndex::Lookup::Dividing) {
         for (const QRectF& box : obstacles.blocked) {
             taken_.add(box);
         }
