@@ -365,7 +365,8 @@ exchange::MergeSource clubFile() {
         point.style = exchange::STYLE_GRASS_AIRFIELD;
         point.frequencyKHz = 122500;
         if (i % 2 == 0) {
-            const QString record = store.record(i * 97);
+            // Spread over the file, within it at every size.
+            const QString record = store.record(i * 97 % store.size());
             point.name = airfields::name(record).trimmed();
             point.latitude = airfields::latitudeOf(record) + 0.003;
             point.longitude = airfields::longitudeOf(record);
