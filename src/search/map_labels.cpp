@@ -788,13 +788,18 @@ std::vector<std::optional<PlacedLabel>> placeMapLabels(const std::vector<MapLabe
                 release(other);
             }
             take(i, box, leader);
+            // The first of them that finds no other place undoes the try:
+            // the ones after it are not placed at all.
             bool allPlaced = true;
             for (const std::size_t other : others) {
                 near(other);
                 if (!placed[other]) {
                     farther(other);
                 }
-                allPlaced = allPlaced && placed[other].has_value();
+                if (!placed[other]) {
+                    allPlaced = false;
+                    break;
+                }
             }
             if (allPlaced) {
                 return;
