@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <numeric>
@@ -394,22 +395,25 @@ class Occupied {
         int name = -1;
     };
     bool freeFor(const QRectF& box, KeptOffBy* kept = nullptr) const {
-        return inside(bounds_, box) &&
-               !dots_.overlaps(withHalo(box), kept != nullptr ? &kept->dot : nullptr) &&
-               !taken_.overlaps(box, kept != nullptr ? &kept->name : nullptr) &&
-               freeOfRingsAndLeaders(box);
+        return freeOfWhatStays(box, kept) && freeOfNames(box, kept);
     }
 
-    // Whether the halo of `box` keeps off every ring and leader.
-    bool freeOfRingsAndLeaders(const QRectF& box) const {
+    // freeFor() in two parts: what stays as long as the names are placed
+    // (the surface, the dots and marks, the rings), and the names and
+    // leaders (and the blocked boxes among them).
+    bool freeOfWhatStays(const QRectF& box, KeptOffBy* kept = nullptr) const {
         const QRectF halo = withHalo(box);
-        if (std::any_of(rings_.begin(), rings_.end(),
-                        [&](const MapRing& ring) { return crossesRing(halo, ring); })) {
-            return false;
-        }
-        return !leaders_.anyNear(halo, [&](int number, const QRectF&) {
-            return segmentMeetsRect(leaderLines_[std::size_t(number)], halo);
-        });
+        return inside(bounds_, box) &&
+               !dots_.overlaps(halo, kept != nullptr ? &kept->dot : nullptr) &&
+               std::none_of(rings_.begin(), rings_.end(),
+                            [&](const MapRing& ring) { return crossesRing(halo, ring); });
+    }
+    bool freeOfNames(const QRectF& box, KeptOffBy* kept = nullptr) const {
+        const QRectF halo = withHalo(box);
+        return !taken_.overlaps(box, kept != nullptr ? &kept->name : nullptr) &&
+               !leaders_.anyNear(halo, [&](int number, const QRectF&) {
+                   return segmentMeetsRect(leaderLines_[std::size_t(number)], halo);
+               });
     }
 
     // Where a leader may run: over no other dot, mark, name or leader
@@ -417,22 +421,21 @@ class Occupied {
     // (`OverRings`).
     enum class LeaderWay { Free, OverRings, Blocked };
     LeaderWay leaderWay(const QLineF& leader, int ownDot) const {
+        const LeaderWay overDots = leaderWayOverDots(leader, ownDot);
+        return overDots == LeaderWay::Blocked || !leaderFreeOfNames(leader) ? LeaderWay::Blocked
+                                                                            : overDots;
+    }
+
+    // leaderWay() in two parts, as freeFor(): over the dots and marks, which
+    // stay, and over the names and leaders.
+    LeaderWay leaderWayOverDots(const QLineF& leader, int ownDot) const {
         const QRectF area = segmentBounds(leader);
         const Segment segment(leader);
         const auto isRing = [&](int number) {
             return number < int(isRing_.size()) && isRing_[std::size_t(number)];
         };
-        if (dots_.anyNearFrom(area, leader.p1(),
-                              [&](int number, const QRectF& dot) {
-                                  return number != ownDot && !isRing(number) &&
-                                         meetsSegment(segment, dot);
-                              }) ||
-            taken_.anyNear(area,
-                           [&](int, const QRectF& box) { return meetsSegment(segment, box); }) ||
-            leaders_.anyNear(area, [&](int number, const QRectF&) {
-                QPointF crossing;
-                return leader.intersects(leaderLines_[std::size_t(number)], &crossing) ==
-                       QLineF::BoundedIntersection;
+        if (dots_.anyNearFrom(area, leader.p1(), [&](int number, const QRectF& dot) {
+                return number != ownDot && !isRing(number) && meetsSegment(segment, dot);
             })) {
             return LeaderWay::Blocked;
         }
@@ -443,6 +446,17 @@ class Occupied {
                              })
                    ? LeaderWay::OverRings
                    : LeaderWay::Free;
+    }
+    bool leaderFreeOfNames(const QLineF& leader) const {
+        const QRectF area = segmentBounds(leader);
+        const Segment segment(leader);
+        return !taken_.anyNear(area, [&](int, const QRectF& box) {
+            return meetsSegment(segment, box);
+        }) && !leaders_.anyNear(area, [&](int number, const QRectF&) {
+            QPointF crossing;
+            return leader.intersects(leaderLines_[std::size_t(number)], &crossing) ==
+                   QLineF::BoundedIntersection;
+        });
     }
 
     // The number the name is known by, for namesIn() and release().
@@ -705,9 +719,20 @@ std::vector<std::optional<PlacedLabel>> placeMapLabels(const std::vector<MapLabe
         }
     };
     const bool widely = labels.size() <= FEW_NAMES;
+    // What stays of each name's places farther away while the names are
+    // placed, found at the first look at a place: whether the place itself
+    // is kept off by the surface, a dot or a ring, and where its leader
+    // runs over the dots. A name moved to make room for another looks at
+    // its places again and again.
+    enum Fixed : std::uint8_t { UNKNOWN, KEPT_OFF, FREE, LEADER_BLOCKED, OVER_RINGS, LEADER_FREE };
+    std::vector<std::vector<std::uint8_t>> fixedFarther(labels.size());
     const auto farther = [&](std::size_t i) {
         const MapLabel& label = labels[i];
         const FartherPositions corners(label.dot, label.dotRadius, label.size, widely);
+        std::vector<std::uint8_t>& fixed = fixedFarther[i];
+        if (fixed.empty()) {
+            fixed.assign(corners.size(), UNKNOWN);
+        }
         // Over the small rings of own places only where no other way is
         // free: the first box whose leader would run over rings is kept
         // until every box has been tried.
@@ -718,11 +743,27 @@ std::vector<std::optional<PlacedLabel>> placeMapLabels(const std::vector<MapLabe
         for (std::size_t step = 0; step < corners.stepCount(); ++step) {
             for (std::size_t direction = 0; direction < corners.directionCount(); ++direction) {
                 const QRectF box(corners.at(step, direction), label.size);
-                if (!occupied.freeFor(box, &keptInDirection[direction])) {
+                Occupied::KeptOffBy& kept = keptInDirection[direction];
+                std::uint8_t& known = fixed[step * corners.directionCount() + direction];
+                if (known == UNKNOWN) {
+                    known = occupied.freeOfWhatStays(box, &kept) ? FREE : KEPT_OFF;
+                }
+                if (known == KEPT_OFF || !occupied.freeOfNames(box, &kept)) {
                     continue;
                 }
                 const QLineF leader = leaderTo(label, box);
-                const Occupied::LeaderWay way = occupied.leaderWay(leader, int(i));
+                if (known == FREE) {
+                    const Occupied::LeaderWay overDots = occupied.leaderWayOverDots(leader, int(i));
+                    known = overDots == Occupied::LeaderWay::Blocked ? LEADER_BLOCKED
+                            : overDots == Occupied::LeaderWay::Free  ? LEADER_FREE
+                                                                     : OVER_RINGS;
+                }
+                if (known == LEADER_BLOCKED || !occupied.leaderFreeOfNames(leader)) {
+                    continue;
+                }
+                const Occupied::LeaderWay way = known == LEADER_FREE
+                                                    ? Occupied::LeaderWay::Free
+                                                    : Occupied::LeaderWay::OverRings;
                 if (way == Occupied::LeaderWay::Free) {
                     take(i, box, leader);
                     return;
