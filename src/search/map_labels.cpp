@@ -416,18 +416,10 @@ class Occupied {
                });
     }
 
-    // Where a leader may run: over no other dot, mark, name or leader
-    // (`Free`), or over nothing of these but the rings of own places
-    // (`OverRings`).
+    // Where a leader may run over the dots and marks, which stay: over none
+    // but its own (`Free`), over the rings of own places only (`OverRings`),
+    // or not at all; and whether it runs over no name and no other leader.
     enum class LeaderWay { Free, OverRings, Blocked };
-    LeaderWay leaderWay(const QLineF& leader, int ownDot) const {
-        const LeaderWay overDots = leaderWayOverDots(leader, ownDot);
-        return overDots == LeaderWay::Blocked || !leaderFreeOfNames(leader) ? LeaderWay::Blocked
-                                                                            : overDots;
-    }
-
-    // leaderWay() in two parts, as freeFor(): over the dots and marks, which
-    // stay, and over the names and leaders.
     LeaderWay leaderWayOverDots(const QLineF& leader, int ownDot) const {
         const QRectF area = segmentBounds(leader);
         const Segment segment(leader);
