@@ -633,8 +633,12 @@ bool crossesRing(const QRectF& rect, const MapRing& ring, double halfWidth) {
            compareDistance(dx, dy, ring.radius - halfWidth) >= 0;
 }
 
-std::vector<QPointF> labelPositionsAround(const QPointF& dot, double dotRadius,
-                                          const QSizeF& size) {
+namespace {
+
+// labelPositionsAround() without a list made for each name.
+constexpr std::size_t POSITIONS_AROUND = 16;
+std::array<QPointF, POSITIONS_AROUND> positionsAround(const QPointF& dot, double dotRadius,
+                                                      const QSizeF& size) {
     const double x = dot.x();
     const double y = dot.y();
     const double w = size.width();
@@ -642,7 +646,7 @@ std::vector<QPointF> labelPositionsAround(const QPointF& dot, double dotRadius,
     const double d = dotRadius + NAME_GAP;
     // The corners keep the dot's diagonal clear of the box.
     const double c = d * 0.75;
-    return {
+    return {{
         {x + d, y - h / 2},          // right beside the dot
         {x - d - w, y - h / 2},      // left beside the dot
         {x + c, y - c - h},          // above, to the right
@@ -659,7 +663,15 @@ std::vector<QPointF> labelPositionsAround(const QPointF& dot, double dotRadius,
         {x - 3 * w / 4, y + d},
         {x - w / 4, y - d - h},
         {x - 3 * w / 4, y - d - h},
-    };
+    }};
+}
+
+}  // namespace
+
+std::vector<QPointF> labelPositionsAround(const QPointF& dot, double dotRadius,
+                                          const QSizeF& size) {
+    const std::array<QPointF, POSITIONS_AROUND> all = positionsAround(dot, dotRadius, size);
+    return {all.begin(), all.end()};
 }
 
 std::vector<std::optional<PlacedLabel>> placeMapLabels(const std::vector<MapLabel>& labels,
@@ -702,7 +714,7 @@ std::vector<std::optional<PlacedLabel>> placeMapLabels(const std::vector<MapLabe
     const auto near = [&](std::size_t i) {
         const MapLabel& label = labels[i];
         Occupied::KeptOffBy kept;
-        for (const QPointF& corner : labelPositionsAround(label.dot, label.dotRadius, label.size)) {
+        for (const QPointF& corner : positionsAround(label.dot, label.dotRadius, label.size)) {
             const QRectF box(corner, label.size);
             if (occupied.freeFor(box, &kept)) {
                 take(i, box, std::nullopt);
