@@ -3,6 +3,10 @@
 #include <array>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace common {
 namespace {
 
@@ -85,6 +89,52 @@ constexpr quint64 suspicious(quint64 word) {
     return (below0x20 | is0x7F) & HIGH_BITS;
 }
 
+// Whether any of the `size` bytes at `data` is suspicious() in the sense
+// above. Sixteen bytes at a time where the processor has the instructions
+// for it (the same test: a byte without its high bit below 0x20, or 0x7F),
+// two such pieces looked at side by side so that neither waits for the
+// other, and the last sixteen read again over the ones before them rather
+// than one by one.
+bool anySuspicious(const char* data, qsizetype size) {
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    if (size >= 16) {
+        const __m128i noHighBit = _mm_set1_epi8(0x7F);
+        const __m128i blank = _mm_set1_epi8(0x20);
+        const auto found = [&](const char* at) {
+            const __m128i piece = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+            return _mm_or_si128(_mm_cmplt_epi8(_mm_and_si128(piece, noHighBit), blank),
+                                _mm_cmpeq_epi8(piece, noHighBit));
+        };
+        __m128i seen = _mm_setzero_si128();
+        for (; i + 32 <= size; i += 32) {
+            seen = _mm_or_si128(seen, _mm_or_si128(found(data + i), found(data + i + 16)));
+        }
+        if (i + 16 <= size) {
+            seen = _mm_or_si128(seen, found(data + i));
+            i += 16;
+        }
+        if (i < size) {
+            seen = _mm_or_si128(seen, found(data + size - 16));
+        }
+        return _mm_movemask_epi8(seen) != 0;
+    }
+#endif
+    quint64 seen = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word = 0;
+        std::memcpy(&word, data + i, 8);
+        seen |= suspicious(word);
+    }
+    if (i < size) {
+        // The last few bytes, padded with letters.
+        quint64 word = ONES * 'a';
+        std::memcpy(&word, data + i, size_t(size - i));
+        seen |= suspicious(word);
+    }
+    return seen != 0;
+}
+
 }  // namespace
 
 bool hasControlByte(QByteArrayView bytes) {
@@ -97,20 +147,7 @@ bool hasControlByte(QByteArrayView bytes) {
     }();
     const char* data = bytes.data();
     const qsizetype size = bytes.size();
-    quint64 seen = 0;
-    qsizetype i = 0;
-    for (; i + 8 <= size; i += 8) {
-        quint64 word = 0;
-        std::memcpy(&word, data + i, 8);
-        seen |= suspicious(word);
-    }
-    if (seen == 0) {
-        // Only the last few bytes are left to look at one by one.
-        for (; i < size; ++i) {
-            if (CONTROL[static_cast<unsigned char>(data[i])]) {
-                return true;
-            }
-        }
+    if (!anySuspicious(data, size)) {
         return false;
     }
     for (qsizetype k = 0; k < size; ++k) {

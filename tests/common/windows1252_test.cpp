@@ -144,9 +144,9 @@ TEST(Windows1252, CharactersOutsideTheSetAreFoundAndNeverWrittenSilently) {
 
 // The loader tells control characters from the bytes; it must agree with
 // the decoded text for every byte at every place of a line, the first and
-// last eight bytes included.
+// last eight and sixteen bytes included.
 TEST(Windows1252, ControlBytesAreTheControlCharactersOfTheText) {
-    for (int length : {1, 7, 8, 9, 21}) {
+    for (int length : {1, 7, 8, 9, 15, 16, 17, 21, 32, 37}) {
         for (int at = 0; at < length; ++at) {
             for (int byte = 0; byte < 256; ++byte) {
                 QByteArray line(length, 'a');
