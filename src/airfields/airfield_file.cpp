@@ -155,14 +155,15 @@ class RecordCollector {
         }
         holding_ = false;
         const qsizetype layout = longest_ > 0 ? longest_ : RECORD_LENGTH;
-        if (!ended_ && held_.size() < layout) {
+        if (!ended_ && heldLength_ < layout) {
             cutLine_ = heldLine_;
-            cutName_ = common::decodeWindows1252(QByteArrayView(held_).first(std::min<qsizetype>(
-                                                     held_.size(), NAME_FIELD.width)))
+            cutName_ = common::decodeWindows1252(
+                           QByteArrayView(loader_.nextRecord(),
+                                          std::min<qsizetype>(heldLength_, NAME_FIELD.width)))
                            .trimmed();
             return;
         }
-        append(held_);
+        loader_.takeNext();
     }
 
     QStringList problems() const {
@@ -200,34 +201,27 @@ class RecordCollector {
 
   private:
     // A record is taken in only once the next line has come: the last one
-    // of a cut file is no record (finish()).
+    // of a cut file is no record (finish()). It waits in the loader's next
+    // place, brought to full length there (normalizeRecord() on the bytes).
     void hold(QByteArrayView line) {
         if (holding_) {
-            longest_ = std::max(longest_, held_.size());
-            append(held_);
+            longest_ = std::max(longest_, heldLength_);
+            loader_.takeNext();
         }
-        held_.resize(line.size());
-        std::memcpy(held_.data(), line.data(), size_t(line.size()));
+        char* record = loader_.nextRecord();
+        std::memcpy(record, line.data(), size_t(line.size()));
+        if (line.size() < RECORD_LENGTH) {
+            static const QByteArray TAIL = DEFAULT_TAIL.toLatin1();
+            std::memset(record + line.size(), ' ', size_t(RECORD_LENGTH - line.size()));
+            std::memcpy(record + CUSTOMS_FIELD.position - 1, TAIL.constData(), size_t(TAIL.size()));
+        }
+        heldLength_ = line.size();
         heldLine_ = lineNumber_;
         holding_ = true;
     }
 
-    // normalizeRecord() on the bytes.
-    void append(QByteArrayView line) {
-        if (line.size() == RECORD_LENGTH) {
-            loader_.append(line);
-            return;
-        }
-        static const QByteArray TAIL = DEFAULT_TAIL.toLatin1();
-        char record[RECORD_LENGTH];
-        std::memset(record, ' ', RECORD_LENGTH);
-        std::memcpy(record, line.data(), size_t(line.size()));
-        std::memcpy(record + CUSTOMS_FIELD.position - 1, TAIL.constData(), size_t(TAIL.size()));
-        loader_.append(QByteArrayView(record, RECORD_LENGTH));
-    }
-
     AirfieldStore::Loader& loader_;
-    QByteArray held_;
+    qsizetype heldLength_ = 0;
     bool holding_ = false;
     qsizetype heldLine_ = 0;
     qsizetype lineNumber_ = 0;

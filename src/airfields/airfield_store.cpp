@@ -413,12 +413,25 @@ void AirfieldStore::Loader::useBlock(QByteArray block) {
 }
 
 void AirfieldStore::Loader::append(QByteArrayView record) {
+    std::memcpy(nextRecord(), record.data(), RECORD_LENGTH);
+    takeNext();
+}
+
+char* AirfieldStore::Loader::nextRecord() {
     QByteArray& bytes = store_.bytes_;
-    bytes.append(record.data(), RECORD_LENGTH);
+    if (bytes.size() < filled_ + RECORD_LENGTH) {
+        // Within the room made ready nothing moves and nothing is touched.
+        bytes.resize(std::max({bytes.capacity(), 2 * bytes.size(), filled_ + RECORD_LENGTH}));
+    }
+    return bytes.data() + filled_;
+}
+
+void AirfieldStore::Loader::takeNext() {
+    const qsizetype last = filled_;
+    filled_ += RECORD_LENGTH;
     // Checked and keyed while the record is at hand: a second pass over the
     // whole block would read it all from memory once more.
-    const char* data = bytes.constData();
-    const qsizetype last = bytes.size() - RECORD_LENGTH;
+    const char* data = store_.bytes_.constData();
     if (inOrder_ && last > 0 &&
         sameName(QByteArrayView(data + last, RECORD_LENGTH),
                  QByteArrayView(data + last - RECORD_LENGTH, RECORD_LENGTH))) {
@@ -429,7 +442,7 @@ void AirfieldStore::Loader::append(QByteArrayView record) {
                           QByteArrayView(data + last - RECORD_LENGTH, RECORD_LENGTH))) {
         inOrder_ = false;
         // The block was made for the whole file.
-        sorter_.reserve(std::max<qsizetype>(bytes.capacity(), bytes.size()) / RECORD_LENGTH);
+        sorter_.reserve(std::max<qsizetype>(store_.bytes_.capacity(), filled_) / RECORD_LENGTH);
         for (qsizetype at = 0; at < last; at += RECORD_LENGTH) {
             sorter_.add(data + at);
         }
@@ -440,6 +453,7 @@ void AirfieldStore::Loader::append(QByteArrayView record) {
 }
 
 void AirfieldStore::Loader::finish() {
+    store_.bytes_.resize(filled_);
     store_.changed();
     if (inOrder_) {
         store_.repeatedNames_ = std::move(repeatedNames_);

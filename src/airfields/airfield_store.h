@@ -71,12 +71,22 @@ class AirfieldStore {
         void useBlock(QByteArray block);
         // A record of exactly RECORD_LENGTH bytes, after those appended so far.
         void append(QByteArrayView record);
-        int size() const { return store_.size(); }
+        // The same in two steps, so that a record is written only once,
+        // straight into its place: the RECORD_LENGTH bytes at the place
+        // after the records appended so far, to be filled, and then
+        // takeNext(), which appends what they hold. A place not taken
+        // before finish() is no record.
+        char* nextRecord();
+        void takeNext();
+        int size() const { return int(filled_ / RECORD_LENGTH); }
         // Sorts the records; the store is then ready for use.
         void finish();
 
       private:
         AirfieldStore& store_;
+        // The bytes of the records appended; the store's block is made as
+        // large as its room while it is filled, and cut to this at finish().
+        qsizetype filled_ = 0;
         // Whether the records came in order so far, and their sort keys
         // once they did not.
         bool inOrder_ = true;
