@@ -117,6 +117,7 @@ void RecordListView::keepSelectionWhile(Show show) {
     if (!show()) {
         return;
     }
+    fitGridToRows();
     // The reset dropped the selection. It comes back on the same record
     // wherever that now stands, never on a neighbour that moved into its row.
     if (row >= 0) {
@@ -132,6 +133,21 @@ void RecordListView::keepSelectionWhile(Show show) {
         }
     }
     verticalScrollBar()->setValue(scrolled);
+}
+
+void RecordListView::fitGridToRows() {
+    const int rows = model_->rowCount();
+    const QSize grid = rows > 0 ? sizeHintForIndex(model_->index(rows - 1)) : QSize();
+    if (grid != gridSize()) {
+        setGridSize(grid);
+    }
+}
+
+void RecordListView::changeEvent(QEvent* event) {
+    QListView::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        fitGridToRows();
+    }
 }
 
 int RecordListView::selectedRow() const {

@@ -78,8 +78,14 @@ class RecordListView : public QListView {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
+    // Every row is as large as the last one (uniform item sizes take the
+    // last row's size); with a grid of that size the view places the rows,
+    // a hundred thousand of them in a large database, without asking each
+    // for its size. Made anew whenever the rows or their font change.
+    void fitGridToRows();
     // Shows what `show` puts into the model, then brings back the selection.
     template <typename Show>
     void keepSelectionWhile(Show show);
