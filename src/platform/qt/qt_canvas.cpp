@@ -145,20 +145,11 @@ void QtCanvas::box(double x1, double y1, double x2, double y2, Color outline,
 
 void QtCanvas::circle(double centreX, double centreY, double radius, Color outline,
                       std::optional<Color> fill) {
-    const QPen pen(toQColor(outline), toDevice(lineWidth_ * TWIPS_PER_PIXEL), penStyle(lineStyle_));
-    const QPointF centre(toDevice(centreX), toDevice(centreY));
-    const double r = toDevice(radius);
-    paintWith([&](QPainter& painter) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(pen);
-        painter.setBrush(fill ? QBrush(toQColor(*fill)) : QBrush(Qt::NoBrush));
-        painter.drawEllipse(centre, r, r);
-    });
+    circles({{centreX, centreY, radius, outline, fill}});
 }
 
 void QtCanvas::circles(const std::vector<Circle>& all) {
-    // One painter state for all of them, each with the pen and brush
-    // circle() gives it.
+    // One painter state for all of them.
     paintWith([&](QPainter& painter) {
         painter.setRenderHint(QPainter::Antialiasing);
         for (const Circle& c : all) {
