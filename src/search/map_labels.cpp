@@ -144,10 +144,8 @@ class BoxIndex {
         const Cells cells = cellsOf(area);
         for (int r = cells.top; r <= cells.bottom; ++r) {
             for (int c = cells.left; c <= cells.right; ++c) {
-                for (const Entry& entry : cells_[index(r, c)]) {
-                    if (alive_[std::size_t(entry.number)] != 0 && meets(entry.number, entry.box)) {
-                        return true;
-                    }
+                if (anyInCell(r, c, meets)) {
+                    return true;
                 }
             }
         }
@@ -161,14 +159,7 @@ class BoxIndex {
     bool anyNearFrom(const QRectF& area, const QPointF& start, Meets&& meets) const {
         const Cells cells = cellsOf(area);
         const Cells first = cellsOf(QRectF(start, start));
-        const auto anyIn = [&](int r, int c) {
-            for (const Entry& entry : cells_[index(r, c)]) {
-                if (alive_[std::size_t(entry.number)] != 0 && meets(entry.number, entry.box)) {
-                    return true;
-                }
-            }
-            return false;
-        };
+        const auto anyIn = [&](int r, int c) { return anyInCell(r, c, meets); };
         const bool startInside = first.top >= cells.top && first.top <= cells.bottom &&
                                  first.left >= cells.left && first.left <= cells.right;
         if (startInside && anyIn(first.top, first.left)) {
@@ -214,6 +205,17 @@ class BoxIndex {
     }
 
   private:
+    // anyNear() for the boxes of one cell.
+    template <typename Meets>
+    bool anyInCell(int r, int c, Meets& meets) const {
+        for (const Entry& entry : cells_[index(r, c)]) {
+            if (alive_[std::size_t(entry.number)] != 0 && meets(entry.number, entry.box)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     struct Cells {
         int left, right, top, bottom;
     };
